@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds and runs every test: first a normal build, then the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a
+# bounded time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/deps.sh" test
+jobs=$(nproc)
+
+echo "== build and test (RelWithDebInfo)"
+bash "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOM2_WERROR=ON
+ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" --timeout 600
+
+echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+bash "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DOM2_SANITIZE=ON \
+    -DOM2_WERROR=ON -DOM2_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs" --timeout 900
+
+if ls "$root"/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
+    echo "== fuzz each reader of outside files for a bounded time"
+    cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DOM2_FUZZ=ON -DOM2_BENCH=OFF >/dev/null
+    cmake --build "$root/build/fuzz" -j "$jobs" --target fuzzers
+    bash "$root/scripts/fuzz.sh" "$root/build/fuzz" "${OM2_FUZZ_SECONDS:-60}"
+fi
