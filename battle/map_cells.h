@@ -15,13 +15,21 @@ constexpr int kCellPixels = 32;
 inline constexpr std::uint32_t PackPos(int x, int y) {
     return std::uint32_t(std::uint16_t(x)) | (std::uint32_t(std::uint16_t(y)) << 16);
 }
-inline constexpr std::int16_t PosX(std::uint32_t pos) { return std::int16_t(pos & 0xFFFF); }
-inline constexpr std::int16_t PosY(std::uint32_t pos) { return std::int16_t(pos >> 16); }
+inline constexpr std::int16_t PosX(std::uint32_t pos) {
+    return std::int16_t(pos & 0xFFFF);
+}
+inline constexpr std::int16_t PosY(std::uint32_t pos) {
+    return std::int16_t(pos >> 16);
+}
 
 // The cell under a map pixel coordinate (arithmetic shift, so -1 gives -1).
-inline constexpr int PixelToCell(int pixel) { return pixel >> 5; }
+inline constexpr int PixelToCell(int pixel) {
+    return pixel >> 5;
+}
 
 inline constexpr bool CellOnMap(int x, int y) {
     return x >= 0 && x < kMapCols && y >= 0 && y < kMapRows;
 }
-inline constexpr int CellIndex(int x, int y) { return x + kMapCols * y; }
+inline constexpr int CellIndex(int x, int y) {
+    return x + kMapCols * y;
+}

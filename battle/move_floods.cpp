@@ -15,10 +15,16 @@ constexpr std::int16_t kInMovement = 2;
 constexpr std::int16_t kReachable = 15;
 constexpr std::int16_t kInSight = 2;
 
-int HalfMovement(const ENEMY& e) { return e.creature.GetMovement() >> 1; }
-bool IsDefensive(const ENEMY& e) { return e.GetBehavior() == kBehaviorDefensive; }
+int HalfMovement(const ENEMY& e) {
+    return e.creature.GetMovement() >> 1;
+}
+bool IsDefensive(const ENEMY& e) {
+    return e.GetBehavior() == kBehaviorDefensive;
+}
 
-std::int16_t Pixels(int cell) { return std::int16_t(cell * kCellPixels); }
+std::int16_t Pixels(int cell) {
+    return std::int16_t(cell * kCellPixels);
+}
 
 } // namespace
 
@@ -28,8 +34,7 @@ std::int16_t Pixels(int cell) { return std::int16_t(cell * kCellPixels); }
 int MOVES::FloodFrom(std::uint32_t cell, int limit, std::int16_t enter, std::int16_t mark) {
     const int sx = PosX(cell);
     const int sy = PosY(cell);
-    if (!CellOnMap(sx, sy))
-        return 0;
+    if (!CellOnMap(sx, sy)) return 0;
     struct ENTRY {
         std::int16_t x, y, steps;
     };
@@ -39,8 +44,7 @@ int MOVES::FloodFrom(std::uint32_t cell, int limit, std::int16_t enter, std::int
     int marked = 0;
     auto offer = [&](int x, int y, int steps) {
         std::int16_t& a = aMoves[CellIndex(x, y)];
-        if (a != enter || steps > limit)
-            return;
+        if (a != enter || steps > limit) return;
         a = mark;
         queue[tail++] = {std::int16_t(x), std::int16_t(y), std::int16_t(steps)};
         ++marked;
@@ -48,14 +52,10 @@ int MOVES::FloodFrom(std::uint32_t cell, int limit, std::int16_t enter, std::int
     while (head < tail) {
         const ENTRY e = queue[head++];
         const int next = e.steps + 1;
-        if (e.y > 0)
-            offer(e.x, e.y - 1, next);
-        if (e.y < kMapRows - 1)
-            offer(e.x, e.y + 1, next);
-        if (e.x > 0)
-            offer(e.x - 1, e.y, next);
-        if (e.x < kMapCols - 1)
-            offer(e.x + 1, e.y, next);
+        if (e.y > 0) offer(e.x, e.y - 1, next);
+        if (e.y < kMapRows - 1) offer(e.x, e.y + 1, next);
+        if (e.x > 0) offer(e.x - 1, e.y, next);
+        if (e.x < kMapCols - 1) offer(e.x + 1, e.y, next);
     }
     return marked;
 }
@@ -65,21 +65,18 @@ void MOVES::FloodMoves(int x, int y, int limit) {
 }
 
 void MOVES::MarkHeroMoves() {
-    if (!hero)
-        return;
+    if (!hero) return;
     const std::uint32_t cell = CellPos(hero->creature.GetLocation());
     FloodMoves(PosX(cell), PosY(cell), hero->creature.GetMovement());
 }
 
 void MOVES::MarkOwnCell(std::int16_t v) {
     const int i = CellAt(enemy->creature.GetLocation());
-    if (i >= 0)
-        aMoves[i] = v;
+    if (i >= 0) aMoves[i] = v;
 }
 
 void MOVES::MarkEnemyMoves() {
-    if (!enemy)
-        return;
+    if (!enemy) return;
     const int limit = IsDefensive(*enemy) ? HalfMovement(*enemy) : enemy->creature.GetMovement();
     const std::uint32_t cell = CellPos(enemy->creature.GetLocation());
     FloodMoves(PosX(cell), PosY(cell), limit);
@@ -87,8 +84,7 @@ void MOVES::MarkEnemyMoves() {
 }
 
 void MOVES::MarkEnemyMovesFromPost() {
-    if (!enemy)
-        return;
+    if (!enemy) return;
     std::uint32_t cell;
     int limit;
     if (IsDefensive(*enemy)) {
@@ -136,7 +132,9 @@ void MOVES::ComputeRangeForAI() {
     MarkEnemyMovesFromPost();
 }
 
-void MOVES::PrepareTerrainMap() { OpenAllPassable(); }
+void MOVES::PrepareTerrainMap() {
+    OpenAllPassable();
+}
 
 void MOVES::PrepareMapNearObstacles() {
     OpenAllPassable();
@@ -167,11 +165,10 @@ int MOVES::ListAttackCells(NODELIST* list, std::int32_t factor, std::int16_t typ
     for (int y = 0; y < kMapRows; ++y)
         for (int x = 0; x < kMapCols; ++x) {
             const int i = CellIndex(x, y);
-            if (cMoves[i] != kInSight || aMoves[i] != kReachable)
-                continue;
+            if (cMoves[i] != kInSight || aMoves[i] != kReachable) continue;
             const std::int64_t value = std::int64_t(factor) * dMoves[i];
             list->Append(Pixels(x), Pixels(y),
-                         std::int32_t(value > INT32_MAX ? INT32_MAX
+                         std::int32_t(value > INT32_MAX   ? INT32_MAX
                                       : value < INT32_MIN ? INT32_MIN
                                                           : value),
                          type);
@@ -190,8 +187,7 @@ void MOVES::MergeCandidates(NODELIST* list) {
     std::array<std::int32_t, kMapCells> best{};
     for (const NODE& n : *list) {
         const int i = CellAt(PackPos(n.x, n.y));
-        if (i < 0)
-            continue;
+        if (i < 0) continue;
         if (best[i] < n.value) {
             best[i] = n.value;
             dMoves[i] = n.steps;
@@ -203,8 +199,7 @@ void MOVES::MergeCandidates(NODELIST* list) {
     for (int y = 0; y < kMapRows; ++y)
         for (int x = 0; x < kMapCols; ++x) {
             const int i = CellIndex(x, y);
-            if (scores[i] == 0)
-                continue;
+            if (scores[i] == 0) continue;
             list->AppendScored(Pixels(x), Pixels(y), std::uint32_t(scores[i]), dMoves[i]);
             ++count;
         }
@@ -214,8 +209,7 @@ void MOVES::MergeCandidates(NODELIST* list) {
 // The first node is the mover's own cell and always stays.
 void MOVES::TrimPath(NODELIST* path, std::uint32_t* out) {
     NODE* kept = path->First();
-    if (!kept)
-        return;
+    if (!kept) return;
     for (NODE* n = kept->next; n; kept = n, n = n->next) {
         const int i = CellAt(PackPos(n->x, n->y));
         if (i < 0 || aMoves[i] != kReachable) {

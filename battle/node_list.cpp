@@ -8,8 +8,7 @@ namespace {
 
 // A list operation that needs a node found none: a fault of the caller.
 void MustHave(const void* p) {
-    if (!p)
-        std::abort();
+    if (!p) std::abort();
 }
 
 } // namespace
@@ -65,18 +64,15 @@ void NODELIST::AppendPacked(std::uint32_t pos, std::int32_t value, std::int16_t 
 void NODELIST::PrependPoint(std::int16_t x, std::int16_t y) {
     NODE* node = new NODE{first_, x, y, 0, 0, 0};
     first_ = cursor_ = node;
-    if (!last_)
-        last_ = node;
+    if (!last_) last_ = node;
     ++count_;
 }
 
 void NODELIST::PopFront() {
-    if (!first_)
-        return;
+    if (!first_) return;
     NODE* gone = first_;
     first_ = gone->next;
-    if (!first_)
-        last_ = nullptr;
+    if (!first_) last_ = nullptr;
     cursor_ = nullptr;
     delete gone;
 }
@@ -98,7 +94,9 @@ void NODELIST::Rewind() {
     cursor_ = first_;
 }
 
-void NODELIST::Next() { cursor_ = cursor_ ? cursor_->next : nullptr; }
+void NODELIST::Next() {
+    cursor_ = cursor_ ? cursor_->next : nullptr;
+}
 
 std::int32_t NODELIST::GetValue() const {
     MustHave(cursor_);
@@ -106,8 +104,7 @@ std::int32_t NODELIST::GetValue() const {
 }
 
 int NODELIST::GetFirstPos(std::uint32_t* out) const {
-    if (!first_)
-        return 0;
+    if (!first_) return 0;
     *out = PackPos(first_->x, first_->y);
     return 1;
 }
@@ -139,19 +136,16 @@ int NODELIST::HitTest(std::uint32_t point) {
     for (cursor_ = first_; cursor_; cursor_ = cursor_->next) {
         TILERECT r;
         GetCurrentRect(&r);
-        if (px >= r.left && px < r.right && py >= r.top && py < r.bottom)
-            return 1;
+        if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return 1;
     }
     return 0;
 }
 
 int NODELIST::TakeBest(std::uint32_t* outPos, std::int16_t* outSteps) {
-    if (!first_)
-        return 0;
+    if (!first_) return 0;
     NODE* best = first_;
     for (cursor_ = first_; cursor_; cursor_ = cursor_->next)
-        if (cursor_->score > best->score)
-            best = cursor_;
+        if (cursor_->score > best->score) best = cursor_;
     *outPos = PackPos(best->x, best->y);
     *outSteps = best->steps;
     const bool scored = best->score != 0;
@@ -161,7 +155,6 @@ int NODELIST::TakeBest(std::uint32_t* outPos, std::int16_t* outSteps) {
 
 std::int32_t NODELIST::FirstNonZeroValue() const {
     for (const NODE& n : *this)
-        if (n.value != 0)
-            return n.value;
+        if (n.value != 0) return n.value;
     return 0;
 }

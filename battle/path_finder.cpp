@@ -21,7 +21,9 @@ std::int32_t Estimate(int x, int y, int gx, int gy) {
 
 } // namespace
 
-PATHFINDER::PATHFINDER() : byCell(kMapCells, kNone) { nodes.reserve(kMapCells); }
+PATHFINDER::PATHFINDER() : byCell(kMapCells, kNone) {
+    nodes.reserve(kMapCells);
+}
 
 void PATHFINDER::FindPathToList(int startX, int startY, int goalX, int goalY, NODELIST* path,
                                 MOVES* movesGrid, int eightNeighbours) {
@@ -43,22 +45,18 @@ void PATHFINDER::FindPathToList(int startX, int startY, int goalX, int goalY, NO
 
 int PATHFINDER::FindPath(int sx, int sy, int gx, int gy) {
     openHead = kNone;
-    if (!CellOnMap(sx, sy))
-        return kNone;
+    if (!CellOnMap(sx, sy)) return kNone;
     Insert(NewNode(kNone, sx, sy, 0, gx, gy));
     for (;;) {
         const int best = ReturnBestNode();
-        if (best == kNone)
-            return kNone;
-        if (nodes[best].x == gx && nodes[best].y == gy)
-            return best;
+        if (best == kNone) return kNone;
+        if (nodes[best].x == gx && nodes[best].y == gy) return best;
         GenerateSuccessors(best, gx, gy);
     }
 }
 
 bool PATHFINDER::IsFree(int x, int y) {
-    if (!CellOnMap(x, y) || grid->GetA(x, y) != kWalkable)
-        return false;
+    if (!CellOnMap(x, y) || grid->GetA(x, y) != kWalkable) return false;
     grid->SetC(x, y, kWalkable);
     return true;
 }
@@ -97,8 +95,7 @@ void PATHFINDER::AddSuccessor(int parent, int x, int y, int gx, int gy) {
         k.parent = std::int16_t(parent);
         k.g = g;
         k.f = g + k.h;
-        if (k.closed)
-            PropagateDown(known);
+        if (k.closed) PropagateDown(known);
     }
 }
 
@@ -130,8 +127,7 @@ void PATHFINDER::Insert(int node) {
 bool PATHFINDER::Lower(int node, int child) {
     SEARCHNODE& c = nodes[child];
     const std::int32_t g = nodes[node].g + kStepCost;
-    if (g >= c.g)
-        return false;
+    if (g >= c.g) return false;
     c.g = g;
     c.f = g + c.h;
     c.parent = std::int16_t(node);
@@ -140,13 +136,11 @@ bool PATHFINDER::Lower(int node, int child) {
 
 void PATHFINDER::PropagateDown(int node) {
     for (int i = 0; i < nodes[node].childCount; ++i)
-        if (Lower(node, nodes[node].child[i]))
-            stack.push_back(nodes[node].child[i]);
+        if (Lower(node, nodes[node].child[i])) stack.push_back(nodes[node].child[i]);
     while (!stack.empty()) {
         const int top = stack.back();
         stack.pop_back();
         for (int i = 0; i < nodes[top].childCount; ++i)
-            if (Lower(top, nodes[top].child[i]))
-                stack.push_back(nodes[top].child[i]);
+            if (Lower(top, nodes[top].child[i])) stack.push_back(nodes[top].child[i]);
     }
 }

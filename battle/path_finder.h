@@ -28,8 +28,8 @@ class PATHFINDER {
     // Fills path (normally new and empty) with pixel positions from the start
     // to the goal, one PrependPoint per node; without a path it holds the
     // start alone. Cells are given in cell coordinates.
-    void FindPathToList(int startX, int startY, int goalX, int goalY, NODELIST* path,
-                        MOVES* grid, int eightNeighbours);
+    void FindPathToList(int startX, int startY, int goalX, int goalY, NODELIST* path, MOVES* grid,
+                        int eightNeighbours);
 
   private:
     struct SEARCHNODE {

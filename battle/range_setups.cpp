@@ -20,9 +20,15 @@ constexpr std::int16_t kKindResurrectSpell = 8;
 constexpr std::int16_t kKindSelfHealSpell = 9;
 constexpr std::int16_t kKindLeaveOneHpSpell = 10;
 
-int SpellRange(std::int16_t spell) { return GetItem(std::uint16_t(spell)).GetStat(kSpellRangeStat); }
-int SpellArea(std::int16_t spell) { return GetItem(std::uint16_t(spell)).GetArea(); }
-std::int16_t SpellKind(std::int16_t spell) { return GetItem(std::uint16_t(spell)).GetKind(); }
+int SpellRange(std::int16_t spell) {
+    return GetItem(std::uint16_t(spell)).GetStat(kSpellRangeStat);
+}
+int SpellArea(std::int16_t spell) {
+    return GetItem(std::uint16_t(spell)).GetArea();
+}
+std::int16_t SpellKind(std::int16_t spell) {
+    return GetItem(std::uint16_t(spell)).GetKind();
+}
 
 } // namespace
 
@@ -39,39 +45,34 @@ void MOVES::InitSightPassable() {
 void MOVES::MarkRange(std::uint32_t centreCell, int n) {
     const int cx = PosX(centreCell);
     const int cy = PosY(centreCell);
-    if (CellOnMap(cx, cy))
-        MarkSightRange(cMoves, dMoves, cx, cy, n);
+    if (CellOnMap(cx, cy)) MarkSightRange(cMoves, dMoves, cx, cy, n);
 }
 
-void MOVES::MarkRangeAt(std::uint32_t pixelPos, int n) { MarkRange(CellPos(pixelPos), n); }
+void MOVES::MarkRangeAt(std::uint32_t pixelPos, int n) {
+    MarkRange(CellPos(pixelPos), n);
+}
 
 void MOVES::MarkHeroMelee() {
-    if (!hero)
-        return;
+    if (!hero) return;
     MarkRangeAt(hero->creature.GetLocation(), 1);
     const int i = CellAt(hero->creature.GetLocation());
-    if (i >= 0)
-        cMoves[i] = kInSight;
+    if (i >= 0) cMoves[i] = kInSight;
 }
 
 void MOVES::MarkHeroAdjacent() {
-    if (hero)
-        MarkRangeAt(hero->creature.GetLocation(), 1);
+    if (hero) MarkRangeAt(hero->creature.GetLocation(), 1);
 }
 
 void MOVES::MarkHeroRange() {
-    if (hero)
-        MarkRangeAt(hero->creature.GetLocation(), hero->creature.GetRange());
+    if (hero) MarkRangeAt(hero->creature.GetLocation(), hero->creature.GetRange());
 }
 
 void MOVES::MarkSpellRange() {
-    if (!hero)
-        return;
+    if (!hero) return;
     MarkRangeAt(hero->creature.GetLocation(), SpellRange(context.selectedSpell));
     const std::int16_t kind = SpellKind(context.selectedSpell);
     const int i = CellAt(hero->creature.GetLocation());
-    if ((kind == kKindHealSpell || kind == kKindSelfHealSpell) && i >= 0)
-        cMoves[i] = kInSight;
+    if ((kind == kKindHealSpell || kind == kKindSelfHealSpell) && i >= 0) cMoves[i] = kInSight;
 }
 
 void MOVES::MarkRangeAroundCell(std::uint32_t pixelPos, int n) {
@@ -84,36 +85,30 @@ void MOVES::MarkAreaAt(std::uint32_t pixelPos) {
 }
 
 void MOVES::MarkRangeAroundHero(int i, int mode) {
-    if (!enemy || !party || i < 0 || i >= HeroCount())
-        return;
+    if (!enemy || !party || i < 0 || i >= HeroCount()) return;
     const int n = mode == 1 ? enemy->creature.GetRange() : SpellRange(enemy->GetSpell());
     MarkRangeAt(Hero(i).creature.GetLocation(), n);
 }
 
 void MOVES::MarkEnemyRangeAt(std::uint32_t pixelPos) {
-    if (enemy)
-        MarkRangeAt(pixelPos, enemy->creature.GetRange());
+    if (enemy) MarkRangeAt(pixelPos, enemy->creature.GetRange());
 }
 
 void MOVES::MarkEnemyRange() {
-    if (enemy)
-        MarkRangeAt(enemy->creature.GetLocation(), enemy->creature.GetRange());
+    if (enemy) MarkRangeAt(enemy->creature.GetLocation(), enemy->creature.GetRange());
 }
 
 void MOVES::MarkEnemySpellRangeAt(std::uint32_t pixelPos) {
-    if (enemy)
-        MarkRangeAt(pixelPos, SpellRange(enemy->GetSpell()));
+    if (enemy) MarkRangeAt(pixelPos, SpellRange(enemy->GetSpell()));
 }
 
 void MOVES::MarkEnemySpellRangeSelf() {
-    if (enemy)
-        MarkRangeAt(enemy->creature.GetLocation(), SpellRange(enemy->GetSpell()));
+    if (enemy) MarkRangeAt(enemy->creature.GetLocation(), SpellRange(enemy->GetSpell()));
 }
 
 void MOVES::MarkEnemyAreaAt(std::uint32_t pixelPos) {
     const ENEMY* acting = ActingEnemy();
-    if (acting)
-        MarkRangeAroundCell(pixelPos, SpellArea(acting->GetSpell()) - 1);
+    if (acting) MarkRangeAroundCell(pixelPos, SpellArea(acting->GetSpell()) - 1);
 }
 
 void MOVES::SetupAttack() {
@@ -133,14 +128,11 @@ void MOVES::SetupOpen() {
 void MOVES::SetupResurrect() {
     InitSightPassable();
     for (int i = 0; i < BoxCount(); ++i)
-        if (BoxUnopened(i))
-            SetBAtPixel(BoxPos(i), std::uint16_t(i + 1));
+        if (BoxUnopened(i)) SetBAtPixel(BoxPos(i), std::uint16_t(i + 1));
     const int kind = GoalKind();
-    if (kind == 1 || kind == 2 || kind == 9)
-        SetBAtPixel(GoalPos(), 255);
+    if (kind == 1 || kind == 2 || kind == 9) SetBAtPixel(GoalPos(), 255);
     for (int i = 0; i < EnemyCount(); ++i)
-        if (Enemy(i).IsAlive())
-            SetBAtPixel(Enemy(i).creature.GetLocation(), std::uint16_t(i + 1));
+        if (Enemy(i).IsAlive()) SetBAtPixel(Enemy(i).creature.GetLocation(), std::uint16_t(i + 1));
     MarkHeroIds();
     MarkHeroAdjacent2();
 }
@@ -226,8 +218,7 @@ void MOVES::SearchAreaAround(std::uint32_t pixelPos, int n) {
 int MOVES::CountTargetsInRange() const {
     int count = 0;
     for (int i = 0; i < kMapCells; ++i)
-        if (cMoves[i] == kInSight && bMoves[i] != 0)
-            ++count;
+        if (cMoves[i] == kInSight && bMoves[i] != 0) ++count;
     return count;
 }
 
@@ -247,9 +238,9 @@ int MOVES::ListInRange(NODELIST* list) const {
     for (int y = 0; y < kMapRows; ++y)
         for (int x = 0; x < kMapCols; ++x) {
             const int i = CellIndex(x, y);
-            if (cMoves[i] != kInSight)
-                continue;
-            list->Append(std::int16_t(x * kCellPixels), std::int16_t(y * kCellPixels), bMoves[i], 0);
+            if (cMoves[i] != kInSight) continue;
+            list->Append(std::int16_t(x * kCellPixels), std::int16_t(y * kCellPixels), bMoves[i],
+                         0);
             ++count;
         }
     list->SetCount(std::int16_t(count));

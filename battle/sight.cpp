@@ -61,8 +61,7 @@ void MarkWalk(LAYERS l, int cx, int cy, int dx, int dy, int steps, int distPerSt
     for (int i = 1; i <= steps; ++i) {
         const int x = cx + dx * i;
         const int y = cy + dy * i;
-        if (!CellOnMap(x, y))
-            continue;
+        if (!CellOnMap(x, y)) continue;
         std::int16_t& c = l.sight[CellIndex(x, y)];
         if (c == kOpaque) {
             c = kOpaqueInRange;
@@ -82,19 +81,34 @@ void MarkRayOctant(LAYERS l, int cx, int cy, const RAY& ray, int end, int octant
         const int q = ray.q[k];
         int dx = 0, dy = 0;
         switch (octant) {
-        case 0: dx = p, dy = q; break;
-        case 1: dx = q, dy = p; break;
-        case 2: dx = -q, dy = p; break;
-        case 3: dx = -p, dy = q; break;
-        case 4: dx = -p, dy = -q; break;
-        case 5: dx = -q, dy = -p; break;
-        case 6: dx = q, dy = -p; break;
-        default: dx = p, dy = -q; break;
+        case 0:
+            dx = p, dy = q;
+            break;
+        case 1:
+            dx = q, dy = p;
+            break;
+        case 2:
+            dx = -q, dy = p;
+            break;
+        case 3:
+            dx = -p, dy = q;
+            break;
+        case 4:
+            dx = -p, dy = -q;
+            break;
+        case 5:
+            dx = -q, dy = -p;
+            break;
+        case 6:
+            dx = q, dy = -p;
+            break;
+        default:
+            dx = p, dy = -q;
+            break;
         }
         const int x = cx + dx;
         const int y = cy + dy;
-        if (!CellOnMap(x, y))
-            continue;
+        if (!CellOnMap(x, y)) continue;
         std::int16_t& c = l.sight[CellIndex(x, y)];
         if (c == kOpaque) {
             c = kOpaqueInRange;
@@ -120,8 +134,7 @@ void MarkRays(LAYERS l, int cx, int cy, int n, const std::array<RAY, N>& rays) {
         while (end < ray.length) {
             const int p = end + 1;
             const int q = ray.q[end];
-            if (p > limitP)
-                break;
+            if (p > limitP) break;
             if (p == limitP && q == limitQ) {
                 --limitP;
                 ++limitQ;
@@ -137,8 +150,7 @@ void MarkRays(LAYERS l, int cx, int cy, int n, const std::array<RAY, N>& rays) {
 } // namespace
 
 void MarkSightRange(std::int16_t* sight, std::int16_t* distance, int cx, int cy, int n) {
-    if (n <= 0)
-        return;
+    if (n <= 0) return;
     const LAYERS l{sight, distance};
     // No cell of the map lies further than this along an axis or diagonal.
     constexpr int kFarthest = kMapCols + kMapRows;
@@ -147,15 +159,13 @@ void MarkSightRange(std::int16_t* sight, std::int16_t* distance, int cx, int cy,
     MarkWalk(l, cx, cy, -1, 0, axis, 1);
     MarkWalk(l, cx, cy, 0, -1, axis, 1);
     MarkWalk(l, cx, cy, 0, 1, axis, 1);
-    if (n == 1)
-        return;
+    if (n == 1) return;
     const int diagonal = std::min(n / 2, kFarthest);
     MarkWalk(l, cx, cy, 1, 1, diagonal, 2);
     MarkWalk(l, cx, cy, -1, 1, diagonal, 2);
     MarkWalk(l, cx, cy, 1, -1, diagonal, 2);
     MarkWalk(l, cx, cy, -1, -1, diagonal, 2);
-    if (n == 2)
-        return;
+    if (n == 2) return;
     if (n <= 9)
         MarkRays(l, cx, cy, n, kSmallRays);
     else

@@ -15,18 +15,14 @@ void* AllocMem(std::size_t bytes) {
     for (;;) {
         HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
         void* p = handle ? GlobalLock(handle) : nullptr;
-        if (p)
-            return p;
-        if (handle)
-            GlobalFree(handle);
-        if (!CallOutOfMemoryHandler(bytes))
-            return nullptr;
+        if (p) return p;
+        if (handle) GlobalFree(handle);
+        if (!CallOutOfMemoryHandler(bytes)) return nullptr;
     }
 }
 
 void FreeMem(void* p) {
-    if (!p)
-        return;
+    if (!p) return;
     GlobalUnlock(GlobalHandle(p));
     GlobalFree(GlobalHandle(p));
 }
@@ -38,8 +34,7 @@ OUTOFMEMORYHANDLER SetOutOfMemoryHandler(OUTOFMEMORYHANDLER handler) {
 }
 
 int CallOutOfMemoryHandler(std::size_t bytes) {
-    if (!outOfMemoryHandler || handlerDepth != 0)
-        return 0;
+    if (!outOfMemoryHandler || handlerDepth != 0) return 0;
     ++handlerDepth;
     const int answer = outOfMemoryHandler(bytes);
     --handlerDepth;

@@ -67,8 +67,7 @@ const TILE* FixtureTiles();
 
 // A layer drawn back as text over the picture's width and height, one
 // character per cell through `glyph`.
-template <typename F>
-std::vector<std::string> Draw(int width, int height, F glyph) {
+template <typename F> std::vector<std::string> Draw(int width, int height, F glyph) {
     std::vector<std::string> rows;
     for (int y = 0; y < height; ++y) {
         std::string row;
@@ -101,11 +100,13 @@ inline TILE MakeTile(std::uint8_t flags) {
 }
 
 inline const TILE kTiles[] = {MakeTile(0x00), MakeTile(0x01), MakeTile(0x02), MakeTile(0x03),
-                       MakeTile(0x04)};
+                              MakeTile(0x04)};
 
 } // namespace fixture
 
-inline const TILE* FixtureTiles() { return fixture::kTiles; }
+inline const TILE* FixtureTiles() {
+    return fixture::kTiles;
+}
 
 inline BattleMap::BattleMap(const std::vector<std::string>& picture, std::int16_t goalKind) {
     for (auto& c : cells)
@@ -123,12 +124,23 @@ inline BattleMap::BattleMap(const std::vector<std::string>& picture, std::int16_
             std::uint16_t& tile = cells[CellIndex(x, y)];
             tile = kOpen;
             switch (ch) {
-            case '#': tile = kWall; break;
-            case '~': tile = kWater; break;
-            case '2': tile = kClass2; break;
-            case '3': tile = kClass3; break;
-            case '.': break;
-            case '@': marks.push_back(PackPos(px, py)); break;
+            case '#':
+                tile = kWall;
+                break;
+            case '~':
+                tile = kWater;
+                break;
+            case '2':
+                tile = kClass2;
+                break;
+            case '3':
+                tile = kClass3;
+                break;
+            case '.':
+                break;
+            case '@':
+                marks.push_back(PackPos(px, py));
+                break;
             case 'H':
             case 'h': {
                 HERO& h = party.member[heroCount++];
@@ -158,7 +170,8 @@ inline BattleMap::BattleMap(const std::vector<std::string>& picture, std::int16_
                 Goal().x = px;
                 Goal().y = py;
                 break;
-            default: throw std::invalid_argument(std::string("unknown map character ") + ch);
+            default:
+                throw std::invalid_argument(std::string("unknown map character ") + ch);
             }
         }
     quest.SetEnemyCount(std::uint16_t(enemyCount));
@@ -178,18 +191,28 @@ inline std::unique_ptr<MOVES> BattleMap::Grid(HERO* hero, ENEMY* enemy) {
     return std::make_unique<MOVES>(&party, &quest, hero, enemy, cells, context);
 }
 
-inline std::unique_ptr<MOVES> BattleMap::HeroGrid(int i) { return Grid(&Hero(i), nullptr); }
-inline std::unique_ptr<MOVES> BattleMap::EnemyGrid(int i) { return Grid(nullptr, &Enemy(i)); }
+inline std::unique_ptr<MOVES> BattleMap::HeroGrid(int i) {
+    return Grid(&Hero(i), nullptr);
+}
+inline std::unique_ptr<MOVES> BattleMap::EnemyGrid(int i) {
+    return Grid(nullptr, &Enemy(i));
+}
 
 inline std::vector<std::string> DrawA(const MOVES& grid, int width, int height) {
     return Draw(width, height, [&](int x, int y) {
         switch (grid.GetA(x, y)) {
-        case 0: return '#';
-        case 1: return '.';
-        case 2: return '2';
-        case 3: return '3';
-        case 15: return '*';
-        default: return '?';
+        case 0:
+            return '#';
+        case 1:
+            return '.';
+        case 2:
+            return '2';
+        case 3:
+            return '3';
+        case 15:
+            return '*';
+        default:
+            return '?';
         }
     });
 }
@@ -197,13 +220,20 @@ inline std::vector<std::string> DrawA(const MOVES& grid, int width, int height) 
 inline std::vector<std::string> DrawC(const MOVES& grid, int width, int height) {
     return Draw(width, height, [&](int x, int y) {
         switch (grid.GetC(x, y)) {
-        case 0: return '#';
-        case 1: return '.';
-        case 2: return 'o';
-        case 3: return '-';
-        case 4: return 'X';
-        case 15: return '*';
-        default: return '?';
+        case 0:
+            return '#';
+        case 1:
+            return '.';
+        case 2:
+            return 'o';
+        case 3:
+            return '-';
+        case 4:
+            return 'X';
+        case 15:
+            return '*';
+        default:
+            return '?';
         }
     });
 }
@@ -213,9 +243,12 @@ inline SpellTable::SpellTable() : items(kItemCount) {
     BindItemTable(items.data());
 }
 
-inline SpellTable::~SpellTable() { BindItemTable(nullptr); }
+inline SpellTable::~SpellTable() {
+    BindItemTable(nullptr);
+}
 
-inline void SpellTable::Set(std::uint16_t id, std::int16_t kind, std::int16_t range, std::int16_t area) {
+inline void SpellTable::Set(std::uint16_t id, std::int16_t kind, std::int16_t range,
+                            std::int16_t area) {
     items[id].kind = kind;
     items[id].stat[13] = range;
     items[id].area = area;

@@ -33,15 +33,13 @@ struct LiteralPathSearch {
         return all.back();
     }
     bool IsFree(int x, int y) {
-        if (x < 0 || x >= 40 || y < 0 || y >= 30 || !walkable(x, y))
-            return false;
+        if (x < 0 || x >= 40 || y < 0 || y >= 30 || !walkable(x, y)) return false;
         examined.push_back({x, y});
         return true;
     }
     Node* Check(Node& head, int tile) {
         for (Node* n = head.next; n; n = n->next)
-            if (n->tile == tile)
-                return n;
+            if (n->tile == tile) return n;
         return nullptr;
     }
     void Insert(Node* node) {
@@ -63,8 +61,7 @@ struct LiteralPathSearch {
     }
     void PropagateDown(Node* old) {
         for (Node* c : old->child) {
-            if (!c)
-                break;
+            if (!c) break;
             if (old->g + 1 < c->g) {
                 c->g = old->g + 1;
                 c->f = c->g + c->h;
@@ -76,8 +73,7 @@ struct LiteralPathSearch {
             Node* p = stack.back();
             stack.pop_back();
             for (Node* c : p->child) {
-                if (!c)
-                    break;
+                if (!c) break;
                 if (p->g + 1 < c->g) {
                     c->g = p->g + 1;
                     c->f = c->g + c->h;
@@ -132,8 +128,7 @@ struct LiteralPathSearch {
         static const int fourSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
         for (;;) {
             Node* best = open.next;
-            if (!best)
-                return {{sx, sy}};
+            if (!best) return {{sx, sy}};
             open.next = best->next;
             best->next = closed.next;
             closed.next = best;

@@ -61,16 +61,8 @@ TEST(Moves, HeroMovementFloodsOpenGroundAroundBlockers) {
          {"#**..3", //
           "######"},
          2},
-        {"an opened box blocks as an unopened one",
-         {"H.b.B."},
-         6,
-         {"#*#.#."},
-         1},
-        {"dead heroes and enemies do not block",
-         {"H.h.e."},
-         5,
-         {"#*****"},
-         5},
+        {"an opened box blocks as an unopened one", {"H.b.B."}, 6, {"#*#.#."}, 1},
+        {"dead heroes and enemies do not block", {"H.h.e."}, 5, {"#*****"}, 5},
     };
     for (const HeroMoveCase& c : cases) {
         BattleMap map(c.picture);

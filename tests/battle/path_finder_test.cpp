@@ -162,8 +162,7 @@ TEST(PathFinder, AgreesWithTheLiteralRulesOnRandomMaps) {
         Rows picture(kMapRows, std::string(kMapCols, '.'));
         for (auto& row : picture)
             for (char& c : row)
-                if (int(rng() % 100) < density)
-                    c = '#';
+                if (int(rng() % 100) < density) c = '#';
         const int sx = int(rng() % kMapCols), sy = int(rng() % kMapRows);
         const int gx = int(rng() % kMapCols), gy = int(rng() % kMapRows);
         const int eight = int(rng() % 4 != 0);

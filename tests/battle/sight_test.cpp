@@ -29,8 +29,7 @@ struct Sight {
     std::set<Offset> With(int value) const {
         std::set<Offset> cells;
         for (int i = 0; i < kMapCells; ++i)
-            if (c[i] == value)
-                cells.insert({i % kMapCols - cx, i / kMapCols - cy});
+            if (c[i] == value) cells.insert({i % kMapCols - cx, i / kMapCols - cy});
         return cells;
     }
 };
@@ -90,7 +89,8 @@ struct ShadowCase {
 // The eight mirror images of an offset, in the order of the octants.
 Offset Mirror(Offset o, int k) {
     auto [p, q] = o;
-    const Offset images[8] = {{p, q}, {q, p}, {-q, p}, {-p, q}, {-p, -q}, {-q, -p}, {q, -p}, {p, -q}};
+    const Offset images[8] = {{p, q},   {q, p},   {-q, p}, {-p, q},
+                              {-p, -q}, {-q, -p}, {q, -p}, {p, -q}};
     return images[k];
 }
 
@@ -110,7 +110,8 @@ TEST(Sight, AnOpaqueCellCastsItsShadowInEveryOctant) {
                 hidden.insert(Mirror(h, k));
             Sight s(20, 15, {wall});
             s.Mark(c.radius);
-            EXPECT_EQ(s.With(4), std::set<Offset>{wall}) << "radius " << c.radius << " octant " << k;
+            EXPECT_EQ(s.With(4), std::set<Offset>{wall})
+                << "radius " << c.radius << " octant " << k;
             EXPECT_EQ(s.With(3), hidden) << "radius " << c.radius << " octant " << k;
             const int diamond = 2 * c.radius * (c.radius + 1);
             EXPECT_EQ(s.With(2).size(), std::size_t(diamond) - 1 - hidden.size());
