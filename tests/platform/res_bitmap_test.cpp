@@ -1,3 +1,5 @@
+#include "gdi/objects.h"
+#include "gdi/picture.h"
 #include "gdi_test_util.h"
 #include "w32/res.h"
 
@@ -60,6 +62,8 @@ TEST(ResBitmap, FourBitMaskAndSpriteComposePixelExactly) {
         TestCanvas scene(8, 4, RGB(0x12, 0x34, 0x56));
         BitBlt(scene.dc, 0, 0, 8, 4, mask.dc, 0, 0, SRCAND);
         BitBlt(scene.dc, 0, 0, 8, 4, sprite.dc, 0, 0, SRCINVERT);
+        plat::WritePng(::testing::TempDir() + "/res_masked_sprite_" + maskName + ".png",
+                       *plat::BitmapSurface(scene.bitmap));
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 8; ++x) {
                 char c = kSprite[y][x];
