@@ -1,0 +1,19 @@
+#include "mm/headless_audio.h"
+
+#include "mm/mixer.h"
+#include "mm/timer_thread.h"
+
+namespace w32::mm::headless {
+
+void OpenSink(int rate) { SetOutputRate(rate); }
+void CloseSink() { SetOutputRate(0); }
+
+std::vector<float> Render(std::size_t frames) {
+    std::vector<float> out(frames * 2);
+    Mixer().Render(out.data(), frames);
+    return out;
+}
+
+void RunTimersUntil(std::uint64_t nowMs) { mm::RunTimersUntil(nowMs); }
+
+} // namespace w32::mm::headless

@@ -1,0 +1,36 @@
+// The headless side of audio, for tests and tools: an output sink rendered on
+// demand (deterministic) and a MIDI recorder that stands in for the
+// synthesizer. Self-contained: only the interface and the standard library.
+#pragma once
+
+#include "w32/mm.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace w32::mm::headless {
+
+// An audio output with no device: midiOutOpen and sndPlaySoundA then work,
+// and Render pulls the mixed stream. CloseSink removes it (no audio again).
+void OpenSink(int rate = 44100);
+void CloseSink();
+// The next frames of the mix, interleaved stereo floats.
+std::vector<float> Render(std::size_t frames);
+
+struct MIDIRECORD {
+    enum KIND { Open, Short, Reset, Close } kind;
+    DWORD msg; // Short only
+    bool operator==(const MIDIRECORD&) const = default;
+};
+// While on, midiOutOpen opens a recorder (even with no sink): every call on
+// it is recorded, and short messages are recorded only when their status is
+// one the synthesizer would receive.
+void RecordMidi(bool on);
+std::vector<MIDIRECORD> TakeMidiRecord();
+
+// The timers whose deadlines are at or before nowMs run now, on this thread.
+void RunTimersUntil(std::uint64_t nowMs);
+
+} // namespace w32::mm::headless
