@@ -26,14 +26,4 @@ w32::DWORD SwapLong(const BYTE* p) {
     return (w32::DWORD(p[0]) << 24) | (w32::DWORD(p[1]) << 16) | (w32::DWORD(p[2]) << 8) | p[3];
 }
 
-int MIDITRACK::ReadTempo() {
-    int value = 0;
-    for (int i = 0; i < 3; ++i) {
-        int b = ReadByte();
-        if (b == -1) return -1;
-        value = (value << 8) | b;
-    }
-    return value;
-}
-
 } // namespace om2

@@ -37,8 +37,6 @@ struct MIDITRACK {
     // The sequencer's readers: they never leave the track's data; -1 at its end.
     int ReadByte() { return om2::ReadByte(pCursor, End()); }
     int ReadVarLen() { return om2::ReadVarLen(pCursor, End()); }
-    // Reads three bytes as a big-endian 24-bit value; -1 when they run out.
-    int ReadTempo();
 };
 
 } // namespace om2

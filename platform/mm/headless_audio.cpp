@@ -1,7 +1,6 @@
 #include "mm/headless_audio.h"
 
 #include "mm/mixer.h"
-#include "mm/timer_thread.h"
 
 namespace w32::mm::headless {
 
@@ -13,7 +12,5 @@ std::vector<float> Render(std::size_t frames) {
     Mixer().Render(out.data(), frames);
     return out;
 }
-
-void RunTimersUntil(std::uint64_t nowMs) { mm::RunTimersUntil(nowMs); }
 
 } // namespace w32::mm::headless

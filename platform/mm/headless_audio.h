@@ -30,7 +30,10 @@ struct MIDIRECORD {
 void RecordMidi(bool on);
 std::vector<MIDIRECORD> TakeMidiRecord();
 
-// The timers whose deadlines are at or before nowMs run now, on this thread.
-void RunTimersUntil(std::uint64_t nowMs);
+// Virtual time: the multimedia timers then run only when time is advanced,
+// on the advancing thread, each at its own deadline.
+void UseVirtualTime(std::uint64_t startMs);
+void UseRealTime();
+void AdvanceTime(std::uint64_t toMs);
 
 } // namespace w32::mm::headless

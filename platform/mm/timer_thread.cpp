@@ -36,7 +36,6 @@ public:
 private:
     void Run() {
         using Clock = std::chrono::steady_clock;
-        const Clock::time_point origin = Clock::now() - std::chrono::milliseconds(ClockNowMs());
         std::unique_lock<std::mutex> lock(m_lock);
         while (!m_quit) {
             m_changed = false;
@@ -45,7 +44,7 @@ private:
                 m_wake.wait(lock, [this] { return m_quit || m_changed; });
                 continue;
             }
-            auto deadline = origin + std::chrono::milliseconds(*next);
+            auto deadline = Clock::time_point(std::chrono::milliseconds(*next));
             if (m_wake.wait_until(lock, deadline, [this] { return m_quit || m_changed; })) continue;
             lock.unlock();
             Timers().RunDue(ClockNowMs());
@@ -75,7 +74,5 @@ TIMERQUEUE& Timers() {
 void WakeTimerThread() {
     if (!ClockIsVirtual()) Thread().Wake();
 }
-
-void RunTimersUntil(std::uint64_t nowMs) { Timers().RunDue(nowMs); }
 
 } // namespace w32::mm

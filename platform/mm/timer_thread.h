@@ -11,8 +11,5 @@ TIMERQUEUE& Timers();
 // Wakes the timer thread after a timer was added (starts it on first use).
 // With the virtual clock there is no thread.
 void WakeTimerThread();
-// The virtual clock calls this as it moves: every timer due by nowMs runs now,
-// on the calling thread.
-void RunTimersUntil(std::uint64_t nowMs);
 
 } // namespace w32::mm
