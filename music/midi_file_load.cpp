@@ -1,9 +1,12 @@
 #include "music/midi_file.h"
 
-#include <cstdio>
+#include "w32/kernel.h"
+
 #include <vector>
 
 namespace om2 {
+
+using namespace w32;
 
 namespace {
 
@@ -11,24 +14,31 @@ constexpr const char* kCannotOpen = "File cannot be loaded for reading.";
 constexpr const char* kFileHeader = "Error encountered when reading the MIDI file header.";
 constexpr const char* kAllocation = "Error encountered when allocating memory for this file.";
 // Songs are a few kilobytes; anything this large is not one of ours.
-constexpr long kMaxFileBytes = 64L << 20;
+constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
+constexpr DWORD kChunk = 64 * 1024;
+
+// The whole file, read in pieces; null text on success.
+const char* ReadWholeFile(HANDLE file, std::vector<BYTE>& bytes) {
+    for (;;) {
+        if (bytes.size() > kMaxFileBytes) return kAllocation;
+        std::size_t at = bytes.size();
+        bytes.resize(at + kChunk);
+        DWORD read = 0;
+        if (!ReadFile(file, bytes.data() + at, kChunk, &read, nullptr)) return kFileHeader;
+        bytes.resize(at + read);
+        if (read < kChunk) return nullptr;
+    }
+}
 
 } // namespace
 
 const char* LoadMidiFile(const char* path, MIDISONG* song) {
-    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
-    if (!file) return kCannotOpen;
-    std::vector<w32::BYTE> bytes;
-    const char* text = nullptr;
-    if (std::fseek(file, 0, SEEK_END) != 0) text = kFileHeader;
-    long size = text ? -1 : std::ftell(file);
-    if (!text && (size < 0 || std::fseek(file, 0, SEEK_SET) != 0)) text = kFileHeader;
-    if (!text && size > kMaxFileBytes) text = kAllocation;
-    if (!text) {
-        bytes.resize(std::size_t(size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    }
-    std::fclose(file);
+    if (!path) return kCannotOpen;
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return kCannotOpen;
+    std::vector<BYTE> bytes;
+    const char* text = ReadWholeFile(file, bytes);
+    CloseHandle(file);
     return text ? text : CheckMidiBytes(bytes, song);
 }
 

@@ -2,7 +2,7 @@
 
 #include "music/midi_event.h"
 #include "music/music_log.h"
-#include "music/pause.h"
+#include "w32/kernel.h"
 
 #include <climits>
 #include <cmath>
@@ -37,7 +37,7 @@ HMIDIOUT OpenMidiOut(int deviceId) {
     midiOutReset(device);
     for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
         SendProgramChange(device, channel, 0);
-        PauseMs(kSettleMs);
+        Sleep(kSettleMs);
     }
     return device;
 }
@@ -94,7 +94,7 @@ void MIDIMESSAGES::Stop() {
         timeEndPeriod(UINT(nTimerPeriod));
         midiOutReset(hMidiOut);
     }
-    PauseMs(kSettleMs);
+    Sleep(kSettleMs);
 }
 
 void MIDIMESSAGES::Unload() {

@@ -1,5 +1,6 @@
 #include "mm/timer_thread.h"
 
+#include "kernel/clock.h"
 #include "mm/mm_clock.h"
 
 #include <chrono>
@@ -11,8 +12,9 @@ namespace w32::mm {
 
 namespace {
 
-// One thread serves every timer. It sleeps to the next absolute deadline of
-// the monotonic clock and runs what is due; it lives until the process ends.
+// With the real clock one thread serves every timer: it sleeps to the next
+// absolute deadline of the monotonic clock and runs what is due. It lives
+// until the process ends. With the virtual clock it stays idle.
 class TIMERTHREAD {
 public:
     ~TIMERTHREAD() {
@@ -35,19 +37,19 @@ public:
 
 private:
     void Run() {
-        using Clock = std::chrono::steady_clock;
+        using Clock = std::chrono::steady_clock; // the real clock's time base
         std::unique_lock<std::mutex> lock(m_lock);
         while (!m_quit) {
             m_changed = false;
             auto next = Timers().NextDeadline();
-            if (!next) {
+            if (!next || ClockIsVirtual()) {
                 m_wake.wait(lock, [this] { return m_quit || m_changed; });
                 continue;
             }
             auto deadline = Clock::time_point(std::chrono::milliseconds(*next));
             if (m_wake.wait_until(lock, deadline, [this] { return m_quit || m_changed; })) continue;
             lock.unlock();
-            Timers().RunDue(ClockNowMs());
+            if (!ClockIsVirtual()) Timers().RunDue(ClockNowMs());
             lock.lock();
         }
     }
@@ -59,20 +61,29 @@ private:
     bool m_changed = false;
 };
 
-TIMERTHREAD& Thread() {
-    static TIMERTHREAD thread;
-    return thread;
-}
+// With the virtual clock the timers run as it moves, on the thread moving it.
+class VIRTUALTIMERS : public plat::VirtualTimeSink {
+public:
+    std::uint64_t NextDue() override { return Timers().NextDeadline().value_or(plat::Clock::kNever); }
+    void RunDue(std::uint64_t now) override { Timers().RunDue(now); }
+};
 
 } // namespace
 
+// Never destroyed: the clock, which is never destroyed either, may reach it
+// from global destructors.
 TIMERQUEUE& Timers() {
-    static TIMERQUEUE queue;
-    return queue;
+    static TIMERQUEUE* queue = [] {
+        auto* q = new TIMERQUEUE;
+        plat::Clock::Get().AddSink(new VIRTUALTIMERS);
+        return q;
+    }();
+    return *queue;
 }
 
 void WakeTimerThread() {
-    if (!ClockIsVirtual()) Thread().Wake();
+    static TIMERTHREAD thread;
+    if (!ClockIsVirtual()) thread.Wake();
 }
 
 } // namespace w32::mm

@@ -36,7 +36,7 @@ TEST(OpenMidiOut, WithoutADeviceTheplayerRunsSilent) {
     SONGFILES files;
     player.Play(files.Write("s1.mid", Song(500, {kS1})));
     EXPECT_NE(player.TimerId(), 0u);
-    w32::mm::headless::AdvanceTime(50);
+    w32::mm::headless::AdvanceTime(w32::timeGetTime() + 50);
     EXPECT_EQ(player.Position(), 50.0f); // the song runs, nothing is heard
     player.Close();
     player.Close();
@@ -176,9 +176,10 @@ TEST_F(PlayerTest, StopSilencesAndUnloadFrees) {
 
 TEST_F(PlayerTest, TheTimerDrivesThePlayerOnePeriodAMillisecond) {
     Play(files.Write("s1.mid", Song(500, {kS1})));
-    w32::mm::headless::AdvanceTime(100);
+    w32::DWORD start = w32::timeGetTime();
+    w32::mm::headless::AdvanceTime(start + 100);
     EXPECT_EQ(w32::mm::headless::TakeMidiRecord().size(), 2u);
-    w32::mm::headless::AdvanceTime(101);
+    w32::mm::headless::AdvanceTime(start + 101);
     EXPECT_EQ(w32::mm::headless::TakeMidiRecord(),
               (std::vector<MIDIRECORD>{{MIDIRECORD::Short, 0x403C80}, {MIDIRECORD::Reset, 0}}));
 }
