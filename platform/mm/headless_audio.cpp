@@ -1,6 +1,7 @@
 #include "mm/headless_audio.h"
 
 #include "mm/mixer.h"
+#include "mm/synth.h"
 
 namespace w32::mm::headless {
 
@@ -12,5 +13,7 @@ std::vector<float> Render(std::size_t frames) {
     Mixer().Render(out.data(), frames);
     return out;
 }
+
+void SetSoundFont(const std::string& path) { SetSoundFontPath(path); }
 
 } // namespace w32::mm::headless

@@ -18,6 +18,10 @@ void OpenSink(int rate = 44100);
 void CloseSink();
 // The next frames of the mix, interleaved stereo floats.
 std::vector<float> Render(std::size_t frames);
+// The soundfont midiOutOpen loads ("" returns to the system's own).
+void SetSoundFont(const std::string& path);
+// The small General MIDI soundfont the tests use.
+constexpr const char* kTestSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct MIDIRECORD {
     enum KIND { Open, Short, Reset, Close } kind;
