@@ -1,5 +1,6 @@
 #include "mm/wave_image.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr WORD kFormatPcm = 1;
 constexpr int kMaxRate = 384000;
+constexpr std::size_t kMaxSeconds = 60; // the one voice plays sound effects
 
 DWORD Le32(const BYTE* p) {
     return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
@@ -56,9 +58,11 @@ std::size_t RiffImageSize(const BYTE* header8) {
 }
 
 std::optional<WAVEPCM> ReadWaveImage(std::span<const BYTE> image) {
-    if (image.size() < 12 || RiffImageSize(image.data()) > image.size()) return std::nullopt;
+    if (image.size() < 12) return std::nullopt;
+    std::size_t riffSize = RiffImageSize(image.data());
+    if (riffSize < 12 || riffSize > image.size()) return std::nullopt;
     if (std::memcmp(image.data() + 8, "WAVE", 4) != 0) return std::nullopt;
-    std::span<const BYTE> rest = image.subspan(12, RiffImageSize(image.data()) - 12);
+    std::span<const BYTE> rest = image.subspan(12, riffSize - 12);
     WAVEPCM wave;
     bool haveFormat = false;
     CHUNK chunk;
@@ -82,7 +86,7 @@ std::vector<float> ConvertWave(const WAVEPCM& wave, int deviceRate) {
     std::size_t frames = wave.samples.size() / frameBytes;
     if (frames == 0 || deviceRate <= 0) return {};
     double step = double(wave.rate) / deviceRate;
-    std::size_t outFrames = std::size_t(double(frames) / step);
+    std::size_t outFrames = std::min(std::size_t(double(frames) / step), kMaxSeconds * deviceRate);
     std::vector<float> out(outFrames * 2);
     for (std::size_t i = 0; i < outFrames; ++i) {
         double at = double(i) * step;

@@ -77,6 +77,8 @@ TEST(SndPlaySound, AMalformedImagePlaysNothingAndReadsNothingPastItsEnd) {
         {"24 bits", Patched(good, 34, 24, 2)},
         {"rate 0", Patched(good, 24, 0)},
         {"not wave", Patched(good, 8, 0x45564157 + 1)},
+        {"not riff", Patched(good, 0, 0x46466C52)},
+        {"riff size below its form", Patched(good, 4, 2)},
     };
     SINK sink;
     EXACTBLOCK playing(WaveImage(1, 16, 44100, 44100, 5000));
