@@ -60,6 +60,23 @@ bool HasExtension(const std::string& path) {
     return dot != std::string::npos && (slash == std::string::npos || dot > slash);
 }
 
+// A name typed in another case than the file on disk ("SAVE1.SAV" for
+// "save1.sav") finds that file.
+std::string MatchCase(const std::string& path) {
+    std::error_code ec;
+    fs::path p(path);
+    if (fs::exists(p, ec)) return path;
+    std::string want = p.filename().string();
+    fs::directory_iterator it(p.parent_path(), ec);
+    if (ec) return path;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::string name = it->path().filename().string();
+        if (w32::_stricmp(name.c_str(), want.c_str()) == 0) return (p.parent_path() / name).string();
+    }
+    return path;
+}
+
 } // namespace
 
 std::vector<FilterPair> ParseFilterList(const char* filter) {
@@ -140,7 +157,7 @@ TypedName ReadTypedName(const std::string& dir, const std::string& typed, const 
     }
     if (!HasExtension(path) && defExt && *defExt) path += std::string(".") + defExt;
     r.kind = TypedKind::File;
-    r.path = path;
+    r.path = MatchCase(path);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "w32/base.h"
+#include "w32/user.h"
 
 namespace w32 {
 
@@ -75,6 +76,51 @@ constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 constexpr UINT DM_GETDEFID = 0x0400;
 constexpr UINT DM_SETDEFID = 0x0401;
 constexpr WORD DC_HASDEFID = 0x534B;
+
+// What a control wants of the dialog manager's keys (WM_GETDLGCODE).
+constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+constexpr LRESULT DLGC_WANTTAB = 0x0002;
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+constexpr LRESULT DLGC_WANTMESSAGE = 0x0004;
+constexpr LRESULT DLGC_HASSETSEL = 0x0008;
+constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
+constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+constexpr LRESULT DLGC_STATIC = 0x0100;
+constexpr LRESULT DLGC_BUTTON = 0x2000;
+
+// Runs a modal dialog built from an in-memory template. Returns the value
+// given to EndDialog, -1 when the dialog cannot be created (a bad template or
+// a control of an unknown class), and 0 when the dialog went without
+// EndDialog (its owner destroyed, or WM_QUIT, which is posted again).
+INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl, HWND owner,
+                                DLGPROC proc, LPARAM initParam);
+// Dialogs from resources: the game has none, so this fails with -1.
+INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc,
+                        LPARAM initParam);
+// Ends the dialog's loop once the current message returns. FALSE for a window
+// that is not a running dialog.
+BOOL EndDialog(HWND dialog, INT_PTR result);
+// Handles the dialog keys of a message meant for `dialog` or one of its
+// controls (Tab, Enter, Esc, arrows, mnemonics); TRUE when it took it.
+BOOL IsDialogMessageA(HWND dialog, MSG* msg);
+// 8 x 16: one dialog unit is 2 x 2 pixels.
+LONG GetDialogBaseUnits();
+
+// 0 when the dialog has no control with that id.
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int max);
+BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
+UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
+// Checks `check` and unchecks the other existing buttons of [first, last].
+BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
+BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, int id);
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 
 // ---------------------------------------------------------------------------
 // BUTTON.
@@ -264,6 +310,14 @@ constexpr UINT SBM_GETPOS = 0x00E1;
 constexpr UINT SBM_SETRANGE = 0x00E2;
 constexpr UINT SBM_GETRANGE = 0x00E3;
 
+// Scroll bar controls only (SB_CTL); window scroll bars are not part of the
+// layer, and the calls fail for them.
+int SetScrollPos(HWND bar, int which, int pos, BOOL redraw);
+int GetScrollPos(HWND bar, int which);
+BOOL SetScrollRange(HWND bar, int which, int min, int max, BOOL redraw);
+BOOL GetScrollRange(HWND bar, int which, INT* min, INT* max);
+BOOL ShowScrollBar(HWND bar, int which, BOOL show);
+
 // ---------------------------------------------------------------------------
 // Common Open and Save dialogs, drawn and run by the layer itself.
 using LPOFNHOOKPROC = UINT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
@@ -299,5 +353,11 @@ constexpr DWORD OFN_ENABLEHOOK = 0x20;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
 constexpr DWORD OFN_EXPLORER = 0x80000;
+
+// The layer's own Open and Save dialogs, modal inside the 800x600 screen.
+// TRUE with the full path in lpstrFile (and the bare name in lpstrFileTitle);
+// FALSE on Cancel, with the buffers left as they were.
+BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn);
+BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn);
 
 } // namespace w32
