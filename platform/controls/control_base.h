@@ -18,15 +18,29 @@ namespace w32::plat {
 // and dropped at WM_NCDESTROY.
 template <class State> class StateTable {
 public:
+    // Null for a window that has died (its state goes with it).
     State* Find(HWND h) {
         auto it = map_.find(h);
-        return it == map_.end() ? nullptr : it->second.get();
+        if (it == map_.end()) return nullptr;
+        if (!IsWindow(h)) {
+            map_.erase(it);
+            return nullptr;
+        }
+        return it->second.get();
     }
-    State& Make(HWND h) { return *(map_[h] = std::make_unique<State>()); }
+    State& Make(HWND h) {
+        if (++made_ % 64 == 0) Sweep();
+        return *(map_[h] = std::make_unique<State>());
+    }
     void Drop(HWND h) { map_.erase(h); }
 
 private:
+    void Sweep() {
+        for (auto it = map_.begin(); it != map_.end();)
+            it = IsWindow(it->first) ? std::next(it) : map_.erase(it);
+    }
     std::unordered_map<HWND, std::unique_ptr<State>> map_;
+    unsigned made_ = 0;
 };
 
 // The layer's palette.

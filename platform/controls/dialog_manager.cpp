@@ -69,9 +69,10 @@ Snapshot TakeSnapshot(HWND dialog) {
         it.kind = KindOf(h);
         it.id = ControlId(h);
         it.text = WindowText(h);
-        it.visible = IsWindowVisible(h) != 0;
-        it.enabled = IsWindowEnabled(h) != 0;
+        // The control's own flags: the dialog may still be hidden.
         DWORD style = ControlStyle(h);
+        it.visible = (style & WS_VISIBLE) != 0;
+        it.enabled = (style & WS_DISABLED) == 0;
         it.tabStop = (style & WS_TABSTOP) != 0;
         it.groupStart = (style & WS_GROUP) != 0;
         s.items.push_back(it);
@@ -228,8 +229,8 @@ LRESULT DefaultDialogMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, DialogState
         SendCommand(h, IDCANCEL);
         return 0;
     case WM_SETFOCUS: {
-        HWND target = st.lastFocus && IsWithin(h, st.lastFocus) && IsWindowVisible(st.lastFocus) &&
-                              IsWindowEnabled(st.lastFocus)
+        HWND target = st.lastFocus && IsWithin(h, st.lastFocus) && st.lastFocus != h &&
+                              (StyleOf(st.lastFocus) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE
                           ? st.lastFocus
                           : FirstTabStopWindow(h);
         if (target) FocusControl(target);
