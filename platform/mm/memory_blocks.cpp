@@ -1,6 +1,9 @@
 #include "mm/memory_blocks.h"
 
+#include "res/bundle.h"
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -21,7 +24,24 @@ void UnregisterMemoryBlock(const void* start) {
     g_blocks.erase(reinterpret_cast<std::uintptr_t>(start));
 }
 
+namespace {
+
+// The resources embedded in the program: what LockResource hands out.
+std::span<const unsigned char> FindInBundle(const void* p) {
+    const auto* at = static_cast<const unsigned char*>(p);
+    const plat::ResourceBundle& bundle = plat::LinkedBundle();
+    for (std::size_t i = 0; i < bundle.count; ++i) {
+        const plat::ResourceEntry& e = bundle.entries[i];
+        if (std::less_equal<>()(e.begin, at) && std::less<>()(at, e.end))
+            return {at, std::size_t(e.end - at)};
+    }
+    return {};
+}
+
+} // namespace
+
 std::span<const unsigned char> FindMemoryBlock(const void* p) {
+    if (auto resource = FindInBundle(p); !resource.empty()) return resource;
     std::lock_guard<std::mutex> guard(g_lock);
     auto at = reinterpret_cast<std::uintptr_t>(p);
     auto it = g_blocks.upper_bound(at);

@@ -1,6 +1,7 @@
-// Blocks of memory whose size the layer knows (resource data handed out by
-// LockResource, for one). sndPlaySoundA with SND_MEMORY receives only a
-// pointer; inside a known block it reads nothing past the block's end.
+// Blocks of memory whose size the layer knows: the embedded resources that
+// LockResource hands out, and blocks registered here. sndPlaySoundA with
+// SND_MEMORY receives only a pointer; inside a known block it reads nothing
+// past the block's end.
 // Self-contained, so that other parts of the layer and tests may include it.
 #pragma once
 
