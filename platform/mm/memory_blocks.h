@@ -6,14 +6,15 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace w32::mm {
 
 void RegisterMemoryBlock(const void* start, std::size_t size);
 void UnregisterMemoryBlock(const void* start);
-// The bytes from p to the end of the known block holding p; empty when p lies
-// in no known block.
-std::span<const unsigned char> FindMemoryBlock(const void* p);
+// The bytes from p to the end of the known block holding p (a block of 0
+// bytes holds its own start); nothing when p lies in no known block.
+std::optional<std::span<const unsigned char>> FindMemoryBlock(const void* p);
 
 } // namespace w32::mm
