@@ -111,4 +111,4 @@ BENCHMARK(BM_TimerJitter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+
