@@ -50,7 +50,7 @@ Bytes Cut(Bytes b, std::size_t n) {
 }
 
 Bytes Patched(Bytes b, std::size_t at, std::uint32_t v, int bytes = 4) {
-    for (int i = 0; i < bytes; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
+    for (int i = 0; i < bytes; ++i) b.at(at + i) = std::uint8_t(v >> (8 * i));
     return b;
 }
 
