@@ -7,7 +7,7 @@ int UnopenedCount(std::int16_t kind, int boxes, std::int16_t goalState) {
 
 int RemainingCount(std::int16_t kind, int living, int boxes, std::int16_t goalState,
                    bool goalEnemyDefeated) {
-    if (kind == GOAL_DEFEAT_LEADER)
+    if (kind == GOAL_DEFEAT_GOAL_ENEMY)
         return goalEnemyDefeated ? 0 : living + 1;
     if (kind < 4)
         return living;

@@ -79,10 +79,10 @@ TEST(Quest, ImagesCopyWithoutTheirBuffers) {
     a.SetEnemies(enemiesA);
     b.SetEnemies(enemiesB);
     a.SetEnemyCount(7);
-    a.GetGoal()->kind = GOAL_DEFEAT_LEADER;
+    a.GetGoal()->kind = GOAL_DEFEAT_GOAL_ENEMY;
     b.Image() = a.Image();
     EXPECT_EQ(b.GetEnemyCount(), 7);
-    EXPECT_EQ(b.GetGoal()->GetKind(), GOAL_DEFEAT_LEADER);
+    EXPECT_EQ(b.GetGoal()->GetKind(), GOAL_DEFEAT_GOAL_ENEMY);
     EXPECT_EQ(b.GetEnemies(), enemiesB);
     EXPECT_EQ(b.GetEnemy(3), &enemiesB[3]);
 }
