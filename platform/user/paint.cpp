@@ -74,6 +74,17 @@ void DrawVertical(Surface& s, const RECT& clip, int x, int y0, int y1, std::uint
 
 constexpr std::uint32_t kFramePixel = 0x000000;
 constexpr std::uint32_t kCaptionPixel = 0x000080;
+constexpr COLORREF kCaptionText = 0xFFFFFF;
+
+void DrawCaptionText(Window* w, Surface& s, const RECT& bar, const RECT& clip) {
+    HDC dc = CreateSurfaceDC(&s, POINT{bar.left, bar.top}, Intersect(bar, clip));
+    if (!dc) return;
+    SetTextColor(dc, kCaptionText);
+    SetBkMode(dc, TRANSPARENT);
+    RECT r{4, 0, bar.right - bar.left - 4, bar.bottom - bar.top};
+    DrawTextA(dc, w->text.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DestroySurfaceDC(dc);
+}
 
 } // namespace
 
@@ -138,6 +149,7 @@ void DrawFrame(Window* w) {
         RECT bar{frame.left + b, frame.top + b, frame.right - b, frame.top + b + cap};
         for (int y = bar.top; y < bar.bottom; ++y)
             DrawHorizontal(s, clip, y, bar.left, bar.right, kCaptionPixel);
+        DrawCaptionText(w, s, bar, clip);
     }
 }
 
