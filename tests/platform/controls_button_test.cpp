@@ -162,3 +162,30 @@ TEST_F(Buttons, StaticRepaintsAtOnceWithoutInvalidatingItsParent) {
 }
 
 } // namespace
+
+namespace {
+
+// The battle screen's panel buttons: plain "button" children of the main
+// window, made without any dialog.
+TEST_F(Buttons, PanelButtonOnTheMainWindowTakesTheFocusAndNotifies) {
+    HWND main = MakeMain();
+    HWND menu = Make("button", WS_CHILD, 31, 100, 82, 24, main, 234, "&Menu");
+    ASSERT_NE(menu, nullptr);
+    ShowWindow(main, SW_SHOW);
+    ShowWindow(menu, SW_SHOW);
+    SetFocus(main);
+    usertest::Drain();
+    usertest::Log().clear();
+    plat::QueueMouseMove(60, 110);
+    plat::QueueMouseButton(60, 110, plat::MouseButton::Left, true);
+    plat::QueueMouseButton(60, 110, plat::MouseButton::Left, false);
+    usertest::Drain();
+    EXPECT_EQ(GetFocus(), menu);
+    EXPECT_EQ(usertest::Count(main, WM_KILLFOCUS), 1) << "the battle's hold flag depends on it";
+    std::vector<WPARAM> commands;
+    for (const auto& l : usertest::Log())
+        if (l.hwnd == main && l.msg == WM_COMMAND) commands.push_back(l.wParam);
+    EXPECT_EQ(commands, std::vector<WPARAM>{MAKEWPARAM(234, BN_CLICKED)});
+}
+
+} // namespace
