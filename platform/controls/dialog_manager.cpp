@@ -315,7 +315,8 @@ HWND CreateDialogFromLayout(HINSTANCE instance, const DialogLayout& layout, HWND
                                at.y, w, hgt, owner, nullptr, instance, &rec);
     if (!dlg) return nullptr;
     for (const DialogItemLayout& it : layout.items) {
-        std::string text = it.textIsOrdinal ? "#" + std::to_string(it.textOrdinal) : it.text;
+        std::string text = it.text;
+        if (it.textIsOrdinal) text = OrdinalName(it.textOrdinal);
         HWND child = it.className.empty()
                          ? nullptr
                          : CreateWindowExA(
