@@ -273,7 +273,9 @@ LRESULT DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     DialogState* st = Dialogs().Find(h);
     if (!st) return DefWindowProcA(h, msg, wp, lp);
-    if (st->proc) {
+    // As with the system's dialogs, the procedure's first message comes after
+    // the window is made (its size is final by then).
+    if (st->proc && msg != WM_CREATE) {
         DialogFn proc = st->proc; // the procedure may end the window under us
         INT_PTR r = proc(h, msg, wp, lp);
         st = Dialogs().Find(h);

@@ -134,6 +134,32 @@ TEST_F(Combos, ArrowKeysMoveTheSelectionOfAFocusedCombo) {
     EXPECT_EQ(changes, 4) << "0, 1, 2, back to 1; the last line and 'm' change nothing";
 }
 
+TEST_F(Combos, DroppedListTakesArrowsEnterAndEscape) {
+    TemplateWriter t(kDialog, 0, 0, 150, 80);
+    t.Item("COMBOBOX", "", 202, kDropList, 5, 5, 100, 56);
+    std::vector<Notice> log;
+    std::vector<LRESULT> sels;
+    auto note = [&] { sels.push_back(Cb(Top(), CB_GETCURSEL) * 10 + Cb(Top(), CB_GETDROPPEDSTATE)); };
+    Key(VK_F4), Step(note);                     // drops: line 0, dropped
+    Key(VK_DOWN), Key(VK_DOWN), Step(note);     // the highlight moves, the selection not yet
+    Key(VK_RETURN), Step(note);                 // picks line 2 and closes, the dialog stays
+    Key(VK_F4), Key(VK_UP), Key(VK_ESCAPE), Step(note); // Esc closes without a change
+    Key(VK_ESCAPE);                             // now Esc is the dialog's
+    EXPECT_EQ(Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
+                  if (msg == WM_INITDIALOG) {
+                      for (const char* s : {"Dagger", "Mace", "Sword"}) Cb(d, CB_ADDSTRING, 0, s);
+                      Cb(d, CB_SETCURSEL, 0);
+                  }
+                  return Notices(log)(d, msg, wp, lp);
+              }),
+              IDCANCEL);
+    std::vector<LRESULT> expected{1, 1, 20, 20};
+    EXPECT_EQ(sels, expected);
+    int changes = 0;
+    for (const Notice& n : log) changes += n.code == CBN_SELCHANGE;
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(Combos, DropDownComboTakesTyping) {
     TemplateWriter t(kDialog, 0, 0, 150, 80);
     t.Item("COMBOBOX", "", 602, kShown | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL, 5, 5, 100, 56)
