@@ -66,7 +66,7 @@ def new_rgba(w, h):
 def outline(img, colour=OUTLINE):
     """Adds a one-pixel outline around every opaque area of an RGBA image."""
     a = np.array(img)
-    alpha = a[:, :, 3] > 0
+    alpha = a[:, :, 3] >= 128
     grown = alpha.copy()
     grown[1:, :] |= alpha[:-1, :]
     grown[:-1, :] |= alpha[1:, :]
@@ -80,7 +80,7 @@ def outline(img, colour=OUTLINE):
 def inner_outline(img, colour=OUTLINE):
     """Darkens the outermost opaque pixels (keeps the silhouette size)."""
     a = np.array(img)
-    alpha = a[:, :, 3] > 0
+    alpha = a[:, :, 3] >= 128
     inner = alpha.copy()
     inner[1:, :] &= alpha[:-1, :]
     inner[:-1, :] &= alpha[1:, :]
