@@ -1130,12 +1130,6 @@ def main():
     for i in range(-32, 32, 8):
         d.line([(i, 31), (i + 31, 0)], fill=(34, 30, 44))
     A.save(off, 'OffScreenTile')
-    dot = Image.new('RGB', (8, 8), (255, 255, 255))
-    for y in range(8):
-        for x in range(8):
-            if (x + y) % 2 == 0:
-                dot.putpixel((x, y), (0, 0, 0))
-    A.save(dot, 'DotPattern')
     path = os.path.join(A.ROOT, 'content', 'tiles.tsv')
     with open(path, 'w') as f:
         f.write('tile\tmove\tsee\tname\n')
