@@ -440,8 +440,15 @@ def intro():
     d = ImageDraw.Draw(img)
     # an evening sky in bands
     sky = [(38, 34, 78), (70, 50, 100), (130, 70, 100), (200, 100, 80), (236, 160, 90), (250, 210, 130)]
-    for i, c in enumerate(sky):
-        d.rectangle((0, i * 20, W, i * 20 + 20), fill=c)
+    # an evening sky: the bands blended into 30 steps, lighter towards the hills
+    steps = 30
+    for i in range(steps):
+        t = i / (steps - 1) * (len(sky) - 1)
+        a, b = sky[int(t)], sky[min(len(sky) - 1, int(t) + 1)]
+        k = t - int(t)
+        c = tuple(int(a[j] + (b[j] - a[j]) * k) for j in range(3))
+        d.rectangle((0, i * 5, W, i * 5 + 5), fill=c)
+    d.rectangle((0, steps * 5, W, H), fill=sky[-1])
     d.ellipse((200, 88, 244, 132), fill=(255, 236, 170))
     # far mountains, near hills, a castle on the hill
     rnd = A.rng(3)
