@@ -108,6 +108,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     S = Sheets()
     heroes_page(S, out)
+    sample_maps(S, out)
     grid_page('BackGrd', 32, 32, 20, 900, out, 2)
     grid_page('Enemies', 64, 32, 10, 130, out, 3, mask='EnemiesMk')
     grid_page('Affects', 64, 64, 10, 150, out, 2, mask='AffectsMk')
@@ -122,6 +123,41 @@ def main():
             im = Image.open(p).convert('RGB')
             k = 1 if im.width >= 400 else 3
             im.resize((im.width * k, im.height * k), Image.NEAREST).save(os.path.join(out, name + '.png'))
+
+
+
+
+def corner_map(S, row, field, w, h):
+    """Tiles of one transition row chosen from a corner field (True = terrain A)."""
+    img = np.zeros((h * 32, w * 32, 3), np.uint8)
+    for y in range(h):
+        for x in range(w):
+            bits = (field[y][x] * 1) | (field[y][x + 1] * 2) | (field[y + 1][x] * 4) | (field[y + 1][x + 1] * 8)
+            n = row * 20 + bits if bits != 0 else (0 if row not in (21, 22, 24) else row * 20 + 16)
+            tile(S, img, x * 32, y * 32, n)
+    return img
+
+
+def sample_maps(S, out):
+    """Small maps built the way a map maker would, with figures on them."""
+    r = random.Random(3)
+    w, h = 16, 10
+    base = np.array(Image.fromarray((np.random.RandomState(5).rand(4, 5) * 255).astype(np.uint8)).resize((w + 1, h + 1), Image.BICUBIC)) / 255.0
+    pages = []
+    for row, thr in ((11, 0.55), (16, 0.5), (18, 0.6), (6, 0.45), (22, 0.5)):
+        field = [[bool(base[y][x] > thr) for x in range(w + 1)] for y in range(h + 1)]
+        img = corner_map(S, row, field, w, h)
+        for k in range(5):
+            x, y = r.randrange(w), r.randrange(h)
+            if k < 3:
+                compose(S, img, x * 32, y * 32, r.randrange(29), r.random() < .5, r.randrange(32),
+                        r.randrange(32), r.randrange(36), r.randrange(29))
+            else:
+                n = r.randrange(114)
+                blit_masked(img, S.s['Enemies'], S.s['EnemiesMk'], x * 32, y * 32, (n % 10) * 64, (n // 10) * 32, 32, 32)
+        pages.append(img)
+    full = np.concatenate(pages, axis=0)
+    Image.fromarray(full).save(os.path.join(out, 'sample_maps.png'))
 
 
 if __name__ == '__main__':
