@@ -57,7 +57,12 @@ TEST(Texts, TitlesKeepToTheLettering) {
 }
 
 TEST(Texts, HelpTextsEndInCrLfAndAZeroByte) {
-    for (const char* name : {"statsH_txt", "statsE_txt"}) {
+    struct Case {
+        const char* name;
+        const char* rule;
+    } cases[] = {{"statsH_txt", "Hit Points (HP) = 3 x Endurance"},
+                 {"statsE_txt", "between AP and twice AP, less the DP"}};
+    for (const auto& [name, rule] : cases) {
         std::string t = fixture::ReadText(std::string(OM2_RESOURCES_DIR) + "/text/" + name + ".txt");
         ASSERT_GT(t.size(), 2u) << name;
         EXPECT_EQ(t.back(), '\0') << name;
@@ -67,7 +72,7 @@ TEST(Texts, HelpTextsEndInCrLfAndAZeroByte) {
                 EXPECT_TRUE(i > 0 && t[i - 1] == '\r') << name << " at " << i;
             }
         }
-        EXPECT_NE(t.find("Hit Points (HP) = 3 x Endurance"), std::string::npos);
+        EXPECT_NE(t.find(rule), std::string::npos) << name;
     }
 }
 
