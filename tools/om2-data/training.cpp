@@ -2,6 +2,7 @@
 
 #include "data/quest.h"
 #include "data/record_check.h"
+#include "tools/om2-data/battle_image.h"
 #include "tools/om2-data/enemies.h"
 #include "tools/om2-data/values.h"
 
@@ -35,38 +36,28 @@ std::vector<ENEMY> CompileTraining(const Table& table, std::span<const ITEM> ite
 }
 
 Bytes TrainingImage(std::span<const ENEMY> enemies) {
-    QUESTIMAGE q;
-    SetTag(q.tag, "QUST");
-    q.questNumber = kTrainingQuest;
-    q.battleNumber = 0;
-    q.levelIndex = std::uint16_t(10 * q.questNumber + q.battleNumber);
-    q.enemyCount = std::uint16_t(enemies.size());
-    SetTag(q.goal.tag, "GOAL");
-    q.goal.enemy.creature.SetMagic("ENEM");
-    q.goal.enemy.SetSpell(kNoSpell);
-    q.goal.enemy.SetSpellName("NONE");
-    Bytes out;
-    AppendRecord(out, q);
-    AppendRecords(out, enemies);
-    return out;
+    BattleRecord r;
+    SetTag(r.quest.tag, "QUST");
+    r.quest.questNumber = kTrainingQuest;
+    SetTag(r.quest.goal.tag, "GOAL");
+    r.quest.goal.enemy.creature.SetMagic("ENEM");
+    r.quest.goal.enemy.SetSpell(kNoSpell);
+    r.quest.goal.enemy.SetSpellName("NONE");
+    r.enemies.assign(enemies.begin(), enemies.end());
+    return BattleImage(r);
 }
 
 bool ReadTrainingImage(std::span<const std::uint8_t> bytes, std::vector<ENEMY>& enemies,
                        std::string& error) {
-    if (bytes.size() < sizeof(QUESTIMAGE)) {
-        error = "shorter than a battle record";
-        return false;
-    }
-    QUESTIMAGE q = RecordAt<QUESTIMAGE>(bytes, 0);
-    if (!TagIs(q.tag, "QUST")) {
+    if (bytes.size() >= sizeof(QUESTIMAGE) && !TagIs(reinterpret_cast<const char*>(bytes.data()), "QUST")) {
         error = "the battle record is not tagged QUST";
         return false;
     }
-    if (RecordFault f = CheckQuest(q); f != RecordFault::None) {
-        error = RecordFaultName(f);
+    std::size_t offset = 0;
+    BattleRecord r;
+    if (!ReadBattleImage(bytes, offset, r, error))
         return false;
-    }
-    enemies = RecordsOf<ENEMY>(bytes.subspan(sizeof(QUESTIMAGE)), q.enemyCount);
+    enemies = std::move(r.enemies);
     return true;
 }
 
