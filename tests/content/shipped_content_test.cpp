@@ -10,6 +10,7 @@
 #include "tools/om2-data/hero_files.h"
 #include "tools/om2-data/items.h"
 #include "tools/om2-data/parties.h"
+#include "tools/om2-data/tiles.h"
 #include "tools/om2-data/training.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(ShippedContent, FilesHaveTheSizesTheGameReads) {
     struct Case {
         const char* file;
         std::size_t bytes;
-    } cases[] = {{"items.dta", 165 * 168}, {"ph.dta", 42 * 264}, {"phq.dta", 4 * 264},
+    } cases[] = {{"items.dta", 165 * 168}, {"tiles.dta", 900 * 38}, {"ph.dta", 42 * 264}, {"phq.dta", 4 * 264},
                  {"pp.dta", 5 * 1646},     {"train.dta", 2682 + 41 * 136}};
     for (const Case& c : cases)
         EXPECT_EQ(File(c.file).size(), c.bytes) << c.file;
@@ -65,6 +66,35 @@ TEST(ShippedContent, EveryTablePrintsBackAsItsSource) {
         ASSERT_TRUE(content::DumpData(c.file, File(c.file), File("items.dta"), text, error)) << error;
         EXPECT_EQ(text, WithoutComments(fixture::ContentText(c.table))) << c.table;
     }
+}
+
+// The other half of the round trip: a dumped file compiles to the same bytes.
+TEST(ShippedContent, ADumpCompilesToTheSameBytes) {
+    std::vector<ITEM> items = content::RecordsOf<ITEM>(File("items.dta"), 165);
+    BindItemTable(items.data());
+    for (const char* file : {"items.dta", "tiles.dta", "ph.dta", "phq.dta", "pp.dta", "train.dta"}) {
+        std::string text, error;
+        ASSERT_TRUE(content::DumpData(file, File(file), File("items.dta"), text, error)) << error;
+        content::Diagnostics diag;
+        content::Table t = content::Table::Parse(file, text, {}, diag);
+        std::string name = file;
+        Bytes again;
+        if (name == "items.dta")
+            content::AppendRecords(again, std::span<const ITEM>(content::CompileItems(t, diag)));
+        else if (name == "tiles.dta")
+            content::AppendRecords(again, std::span<const TILE>(content::CompileTiles(t, diag)));
+        else if (name == "ph.dta")
+            content::AppendRecords(again, std::span<const HERO>(content::CompilePremadeHeroes(t, items, diag)));
+        else if (name == "phq.dta")
+            content::AppendRecords(again, std::span<const HERO>(content::CompileQuestHeroes(t, items, diag)));
+        else if (name == "pp.dta")
+            content::AppendRecords(again, std::span<const PARTY>(content::CompileParties(t, items, diag)));
+        else
+            again = content::TrainingImage(content::CompileTraining(t, items, diag));
+        EXPECT_FALSE(diag.Failed()) << file << "\n" << fixture::AllMessages(diag);
+        EXPECT_EQ(again, File(file)) << file;
+    }
+    BindItemTable(nullptr);
 }
 
 TEST(ShippedContent, TheGameAcceptsEveryRecord) {

@@ -72,7 +72,7 @@ CompiledContent CompileContent(const std::string& contentDir, Diagnostics& diag)
     else
         out.notes.push_back("content/sounds.tsv is missing: sound numbers are checked for 0-92 only");
     if (fs::exists(path("tiles.tsv")))
-        out.files["tiles.dta"] = ImageOf(CompileTiles(Table::Read(path("tiles.tsv"), {"id"}, diag), diag));
+        out.files["tiles.dta"] = ImageOf(CompileTiles(Table::Read(path("tiles.tsv"), {}, diag), diag));
     else
         out.notes.push_back("content/tiles.tsv is missing: tiles.dta is not made");
 

@@ -34,10 +34,11 @@ void CheckArena(const std::vector<TILE>& tiles, const std::string& file, Diagnos
 std::vector<TILE> CompileTiles(const Table& table, Diagnostics& diag) {
     std::vector<TILE> tiles(kTileCount, TILE{});
     std::vector<bool> seen(kTileCount, false);
+    const char* idColumn = table.HasColumn("id") ? "id" : "tile";
     const char* classColumn = table.HasColumn("class") ? "class" : "move";
     for (const Row& row : table.Rows()) {
         long id = 0;
-        if (!ReadInt(row.where, table.Field(row, "id"), "tile id", 0, kTileCount - 1, id, diag))
+        if (!ReadInt(row.where, table.Field(row, idColumn), "tile id", 0, kTileCount - 1, id, diag))
             continue;
         if (seen[std::size_t(id)]) {
             diag.Error(row.where, "tile " + std::to_string(id) + " is given twice");
@@ -55,11 +56,8 @@ std::vector<TILE> CompileTiles(const Table& table, Diagnostics& diag) {
             diag.Error(row.where, "see is 0 or 1");
             ok = false;
         }
+        // The name is a note for whoever reads the file; it is cut to fit.
         std::string name = TextOf(table.Field(row, "name"));
-        if (name.size() >= kNameBytes) {
-            diag.Error(row.where, "a tile name has at most " + std::to_string(kNameBytes - 1) + " characters");
-            ok = false;
-        }
         if (!ok)
             continue;
         TILE& t = tiles[std::size_t(id)];
