@@ -6,6 +6,7 @@
 #include "tools/om2-data/items.h"
 #include "tools/om2-data/names.h"
 #include "tools/om2-data/parties.h"
+#include "tools/om2-data/sounds.h"
 #include "tools/om2-data/tiles.h"
 #include "tools/om2-data/training.h"
 
@@ -186,6 +187,24 @@ TEST(CompilerErrors, Tiles) {
     Diagnostics diag;
     content::CompileTiles(Table::Parse("tiles", fixture::WithField(text, "885", "class", "0"), {"id"}, diag), diag);
     EXPECT_NE(fixture::AllMessages(diag).find("tile 885 is the training arena's floor"), std::string::npos);
+}
+
+// Every sound that items and opponents play must be in the sound catalogue.
+TEST(CompilerErrors, SoundsMissingFromTheCatalogue) {
+    const auto& items = fixture::ShippedItems();
+    std::string catalogue = "id\tname\n";
+    for (int n = 0; n < 93; ++n)
+        if (n != 0 && n != 46)
+            catalogue += std::to_string(n) + "\tsound " + std::to_string(n) + "\n";
+    Diagnostics diag;
+    std::vector<ENEMY> training = content::CompileTraining(
+        Table::Parse("training", fixture::ContentText("training"), content::TrainingColumns(), diag), items, diag);
+    ASSERT_FALSE(diag.Failed()) << fixture::AllMessages(diag);
+    content::CheckSoundsListed(Table::Parse("sounds", catalogue, {}, diag), items, training, diag);
+    std::string all = fixture::AllMessages(diag);
+    EXPECT_NE(all.find("sound 0 (Bare Hands) is not in the catalogue"), std::string::npos) << all;
+    EXPECT_NE(all.find("sound 46 (Troll Brute hurt) is not in the catalogue"), std::string::npos) << all;
+    EXPECT_EQ(all.find("sound 5 "), std::string::npos) << all;
 }
 
 TEST(CompilerErrors, RowOfTheWrongWidthAndMissingColumn) {

@@ -1,6 +1,7 @@
 #include "tools/om2-data/sounds.h"
 
 #include "data/record_image.h"
+#include "tools/om2-data/item_words.h"
 #include "tools/om2-data/values.h"
 
 #include <set>
@@ -29,7 +30,8 @@ void CheckSoundsListed(const Table& catalogue, std::span<const ITEM> items,
             diag.Error(catalogue.File(), "sound " + std::to_string(n) + " (" + who + ") is not in the catalogue");
     };
     for (const ITEM& it : items)
-        if (it.kind != 0 && it.category != 4 && it.sound >= 0)
+        if (it.kind == KIND_WEAPON || IsSpellKind(it.kind) || it.kind == KIND_HEALING_POTION ||
+            it.kind == KIND_MAGIC_POTION)
             need(it.sound, std::string(it.GetName()));
     for (const ENEMY& e : enemies) {
         need(e.creature.hurtSound, std::string(e.creature.GetName()) + " hurt");
