@@ -114,11 +114,7 @@ TEST(CompilerErrors, PartiesAndQuestHeroes) {
     Table t = Table::Parse("parties", fixture::WithField(fixture::ContentText("parties"), "2", "slot", "1"),
                            content::PartyColumns(), diag);
     content::CompileParties(t, items, diag);
-    EXPECT_TRUE(fixture::HasMessage(diag, "parties", 0, "") || diag.Failed()) << fixture::AllMessages(diag);
-    bool named = false;
-    for (const std::string& m : diag.Messages())
-        named = named || m.find("party 2 has no name line") != std::string::npos;
-    EXPECT_TRUE(named) << fixture::AllMessages(diag);
+    EXPECT_TRUE(fixture::HasMessage(diag, "parties", 0, "party 2 has no name line")) << fixture::AllMessages(diag);
 
     ExpectErrors("quest_heroes", content::QuestHeroColumns(),
                  {{"1", "quest", "7", "quest 7 is outside 0 to 3"}},

@@ -102,7 +102,7 @@ const std::vector<ITEM>& ShippedItems() {
 
 bool HasMessage(const content::Diagnostics& diag, const std::string& file, int line,
                 const std::string& text) {
-    std::string prefix = file + ":" + std::to_string(line) + ": ";
+    std::string prefix = line == 0 ? file + ": " : file + ":" + std::to_string(line) + ": ";
     for (const std::string& m : diag.Messages())
         if (m.rfind(prefix, 0) == 0 && m.find(text) != std::string::npos)
             return true;

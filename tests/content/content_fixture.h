@@ -24,7 +24,8 @@ std::string WithoutRow(const std::string& text, const std::string& key);
 // The compiled shipped item table (also bound for the records' rules).
 const std::vector<ITEM>& ShippedItems();
 
-// True when one of the messages is "FILE:LINE: ..." and holds the text.
+// True when one of the messages is "FILE:LINE: ..." (or "FILE: ..." for line
+// 0, a message about the whole table) and holds the text.
 bool HasMessage(const content::Diagnostics& diag, const std::string& file, int line,
                 const std::string& text);
 std::string AllMessages(const content::Diagnostics& diag);

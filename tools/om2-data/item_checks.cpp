@@ -156,7 +156,7 @@ void CheckItemTable(std::span<const ITEM> items, std::span<const Where> where, D
     for (int shop : {CATEGORY_WEAPONS, CATEGORY_BODY_ARMOR, CATEGORY_ITEMS, CATEGORY_SCROLLS,
                      CATEGORY_HELMETS, CATEGORY_SHIELDS})
         if (!last.count(shop))
-            diag.Error(where.empty() ? Where{} : Where{where[0].file, 0},
+            diag.Error(where.empty() ? std::string() : where[0].file,
                        "shop " + NamedText(kShopNames, shop) + " has no items; an empty shop ends the game");
 }
 

@@ -93,7 +93,7 @@ std::vector<ITEM> CompileItems(const Table& table, Diagnostics& diag) {
     }
     for (int id = 0; id < kItemCount; ++id)
         if (!seen[std::size_t(id)])
-            diag.Error(Where{table.File(), 0}, "item " + std::to_string(id) + " is missing");
+            diag.Error(table.File(), "item " + std::to_string(id) + " is missing");
     if (!diag.Failed())
         CheckItemTable(items, where, diag);
     return items;
