@@ -70,4 +70,16 @@ TEST(TextLayout, AdviceStaysASmallBox) {
         EXPECT_LE(control.Height(s[id], 264) / line, 6) << id << ": " << s[id];
 }
 
+// An item's effect line is one line of a control 320 pixels wide in the
+// control font.
+TEST(TextLayout, ItemEffectLinesFitOneLine) {
+    Layout control(-12, "Arial Bold");
+    for (const ITEM& it : fixture::ShippedItems()) {
+        std::string line(it.GetEffectText());
+        SIZE size{};
+        GetTextExtentPoint32A(control.dc, line.c_str(), int(line.size()), &size);
+        EXPECT_LE(size.cx, 320) << it.GetName() << ": " << line;
+    }
+}
+
 } // namespace
