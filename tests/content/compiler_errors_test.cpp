@@ -219,8 +219,9 @@ TEST(CompilerErrors, NothingIsWrittenWhenACheckFails) {
     for (const auto& e : fs::directory_iterator(OM2_CONTENT_DIR))
         if (e.path().extension() == ".tsv")
             fs::copy_file(e.path(), root / "content" / e.path().filename());
+    int line = 0;
     std::ofstream(root / "content" / "training.tsv", std::ios::trunc)
-        << fixture::WithField(fixture::ContentText("training"), "0", "hp", "0");
+        << fixture::WithField(fixture::ContentText("training"), "0", "hp", "0", &line);
     std::string cmd = std::string(OM2_DATA_TOOL) + " --content " + (root / "content").string() +
                       " --out " + (root / "run").string() + " --names-header " +
                       (root / "names.h").string() + " 2>" + (root / "errors.txt").string();
@@ -228,7 +229,9 @@ TEST(CompilerErrors, NothingIsWrittenWhenACheckFails) {
     EXPECT_FALSE(fs::exists(root / "run") && !fs::is_empty(root / "run"));
     EXPECT_FALSE(fs::exists(root / "names.h"));
     std::string errors = fixture::ReadText((root / "errors.txt").string());
-    EXPECT_NE(errors.find("training.tsv:10: hp 0 is outside 1 to 32767"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("training.tsv:" + std::to_string(line) + ": hp 0 is outside 1 to 32767"),
+              std::string::npos)
+        << errors;
     fs::remove_all(root);
 }
 
