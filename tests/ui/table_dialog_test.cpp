@@ -188,13 +188,14 @@ TEST_F(TableDialogRun, TitlePlaceholderIsHiddenAndTheTitlePaintedOverIt) {
         RECT w{};
         GetWindowRect(dlg, &w);
         const int left = w.left + 1 + 20, top = w.top + 1 + 10;
+        const plat::Surface& screen = plat::ComposeScreen();
         int dark = 0;
         for (int y = top; y < top + 14; ++y)
             for (int x = left + 35; x < left + 35 + 89; ++x)
-                if ((uitest::ScreenPixel(x, y) & 0xFF) < 0x80) ++dark;
+                if ((screen.Row(y)[x] & 0xFF) < 0x80) ++dark;
         EXPECT_GT(dark, 100) << "the title's dark lettering";
         for (int y = top; y < top + 14; ++y)
-            EXPECT_EQ(uitest::ScreenPixel(left + 34, y), 0xFFFFFFu) << "no frame left at " << y;
+            EXPECT_EQ(screen.Row(y)[left + 34], 0xFFFFFFu) << "no frame left at " << y;
     });
     Shot("table_dialog_title");
     Key(VK_RETURN, 13);

@@ -88,9 +88,4 @@ class DialogTest : public ::testing::Test {
     std::deque<std::function<void()>> steps_;
 };
 
-// The pixel of the composed screen at (x, y), 0x00RRGGBB.
-inline std::uint32_t ScreenPixel(int x, int y) {
-    return w32::plat::ComposeScreen().Row(y)[x];
-}
-
 } // namespace uitest
