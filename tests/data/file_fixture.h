@@ -130,6 +130,8 @@ class FileTest : public ::testing::Test {
         FreeGameBuffers();
         std::filesystem::remove_all(dir);
     }
+
+  public:
     std::string Write(const std::string& name, const Bytes& bytes) {
         const std::string path = (dir / name).string();
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
