@@ -51,7 +51,8 @@ class DialogTest : public ::testing::Test {
         steps_.clear();
         w32::plat::InstallBackend(std::make_unique<w32::plat::HeadlessBackend>());
         w32::MSG m;
-        while (w32::plat::TakeMessage(&m)) w32::DispatchMessageA(&m);
+        while (w32::plat::TakeMessage(&m))
+            w32::DispatchMessageA(&m);
         w32::plat::Clock::Get().UseRealTime();
     }
 
