@@ -74,9 +74,10 @@ private:
     std::vector<VirtualTimeSink*> sinks_;
 };
 
-// Called by Sleep before it waits, on the window thread: the window manager
-// presents the screen and queues pending input there. Null means nothing.
-using SleepHook = void (*)();
+// Called by Sleep (with its length) before it waits, on the window thread:
+// the window manager presents the screen and queues pending input there.
+// Null means nothing.
+using SleepHook = void (*)(std::uint32_t ms);
 void SetSleepHook(SleepHook hook);
 SleepHook GetSleepHook();
 

@@ -17,6 +17,7 @@ struct ScreenState {
     Surface screen{kScreenWidth, kScreenHeight};
     bool dirty = true;
     int openWindowDcs = 0;
+    std::uint64_t lastPresent = 0;
     std::unique_ptr<Backend> backend;
 };
 
@@ -34,7 +35,16 @@ void CopySurface(Surface& dst, const Surface& src, int x, int y) {
         std::memcpy(dst.Row(row) + r.left, src.Row(row - y) + (r.left - x), bytes);
 }
 
-void BeforeSleep() {
+// While a window DC is out (a scene drawn inside its paint, between pauses),
+// drawing may happen at any time: a pause presents then, except that the
+// 1 ms steps of a busy wait present at most once a frame.
+constexpr std::uint64_t kFrameMs = 15;
+
+void BeforeSleep(std::uint32_t ms) {
+    auto& s = State();
+    std::uint64_t now = Clock::Get().Now();
+    if (s.openWindowDcs > 0 && (ms >= kFrameMs || now - s.lastPresent >= kFrameMs))
+        s.dirty = true;
     PresentIfDirty();
     CurrentBackend().PumpEvents();
 }
@@ -53,12 +63,17 @@ void MarkScreenDirty() { State().dirty = true; }
 
 void PresentIfDirty() {
     auto& s = State();
-    if (!s.dirty && s.openWindowDcs == 0) return;
+    if (!s.dirty) return;
     s.dirty = false;
+    s.lastPresent = Clock::Get().Now();
     CurrentBackend().Present(ComposeScreen());
 }
 
-void NoteWindowDcOpened() { ++State().openWindowDcs; }
+void NoteWindowDcOpened() {
+    auto& s = State();
+    ++s.openWindowDcs;
+    s.dirty = true; // presented whenever the thread waits while it is out
+}
 void NoteWindowDcClosed() {
     auto& s = State();
     if (s.openWindowDcs > 0) --s.openWindowDcs;
