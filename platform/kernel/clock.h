@@ -25,7 +25,7 @@ namespace w32::plat {
 // With the real clock, sinks are never called; the multimedia timer runs its
 // own thread and waits with Clock::WaitUntil.
 class VirtualTimeSink {
-public:
+  public:
     virtual ~VirtualTimeSink() = default;
     // The earliest time (ms on this clock) at which RunDue has work, or
     // kNever. Called with no lock of the clock held.
@@ -36,7 +36,7 @@ public:
 };
 
 class Clock {
-public:
+  public:
     static constexpr std::uint64_t kNever = UINT64_MAX;
 
     static Clock& Get();
@@ -62,7 +62,7 @@ public:
     void AddSink(VirtualTimeSink* sink);
     void RemoveSink(VirtualTimeSink* sink);
 
-private:
+  private:
     Clock() = default;
     std::uint64_t RealNow() const;
     std::vector<VirtualTimeSink*> SinksSnapshot();

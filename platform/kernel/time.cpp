@@ -4,7 +4,9 @@
 
 namespace w32 {
 
-DWORD GetTickCount() { return static_cast<DWORD>(plat::Clock::Get().Now()); }
+DWORD GetTickCount() {
+    return static_cast<DWORD>(plat::Clock::Get().Now());
+}
 
 void Sleep(DWORD ms) {
     if (auto hook = plat::GetSleepHook()) hook(ms);

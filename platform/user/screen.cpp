@@ -27,8 +27,8 @@ ScreenState& State() {
 }
 
 void CopySurface(Surface& dst, const Surface& src, int x, int y) {
-    RECT r = Intersect(RECT{x, y, x + src.width, y + src.height},
-                       RECT{0, 0, dst.width, dst.height});
+    RECT r =
+        Intersect(RECT{x, y, x + src.width, y + src.height}, RECT{0, 0, dst.width, dst.height});
     if (IsEmpty(r)) return;
     std::size_t bytes = std::size_t(r.right - r.left) * sizeof(std::uint32_t);
     for (int row = r.top; row < r.bottom; ++row)
@@ -43,8 +43,7 @@ constexpr std::uint64_t kFrameMs = 15;
 void BeforeSleep(std::uint32_t ms) {
     auto& s = State();
     std::uint64_t now = Clock::Get().Now();
-    if (s.openWindowDcs > 0 && (ms >= kFrameMs || now - s.lastPresent >= kFrameMs))
-        s.dirty = true;
+    if (s.openWindowDcs > 0 && (ms >= kFrameMs || now - s.lastPresent >= kFrameMs)) s.dirty = true;
     PresentIfDirty();
     CurrentBackend().PumpEvents();
 }
@@ -55,11 +54,14 @@ const Surface& ComposeScreen() {
     auto& s = State();
     std::fill(s.screen.pixels.begin(), s.screen.pixels.end(), 0u);
     for (Window* w : TopLevelWindows())
-        if (w->Visible() && w->surface) CopySurface(s.screen, *w->surface, w->rect.left, w->rect.top);
+        if (w->Visible() && w->surface)
+            CopySurface(s.screen, *w->surface, w->rect.left, w->rect.top);
     return s.screen;
 }
 
-void MarkScreenDirty() { State().dirty = true; }
+void MarkScreenDirty() {
+    State().dirty = true;
+}
 
 void PresentIfDirty() {
     auto& s = State();

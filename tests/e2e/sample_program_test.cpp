@@ -43,7 +43,9 @@ void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
 
 LRESULT SampleProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_TIMER: ++g_state.ticks; return 0;
+    case WM_TIMER:
+        ++g_state.ticks;
+        return 0;
     case WM_COMMAND:
         if (LOWORD(wp) == kButtonId) ++g_state.commands;
         InvalidateRect(h, nullptr, TRUE);
@@ -62,8 +64,11 @@ LRESULT SampleProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         EndPaint(h, &ps);
         return 0;
     }
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcA(h, msg, wp, lp);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(h, msg, wp, lp);
     }
 }
 
@@ -135,12 +140,13 @@ TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
         int x, y;
         std::uint32_t pixel;
     } expected[] = {
-        {50, 25, 0x0000FF},  {99, 49, 0x0000FF}, {100, 50, 0xFFFFFF}, // the command's mark
+        {50, 25, 0x0000FF},   {99, 49, 0x0000FF},   {100, 50, 0xFFFFFF},  // the command's mark
         {400, 300, 0xFF0000}, {390, 290, 0xFF0000}, {410, 310, 0xFFFFFF}, // the click's square
         {740, 565, 0x000000}, {699, 565, 0xFFFFFF}, // the child control, black
         {10, 590, 0xFFFFFF},
     };
-    for (const auto& e : expected) EXPECT_EQ(shot.Row(e.y)[e.x], e.pixel) << e.x << "," << e.y;
+    for (const auto& e : expected)
+        EXPECT_EQ(shot.Row(e.y)[e.x], e.pixel) << e.x << "," << e.y;
     plat::Clock::Get().UseRealTime();
 }
 

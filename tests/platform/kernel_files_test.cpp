@@ -16,7 +16,7 @@ namespace {
 
 // A scratch directory that is the current directory during the test.
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/om2_files_XXXXXX";
         dir_ = ::mkdtemp(tmpl);
@@ -52,10 +52,11 @@ TEST_F(FilesTest, PathsResolveCaseInsensitivelyPerComponent) {
         {"SONGS/TOWN.mid", "Songs/Town.MID"},
         {".\\Items.Dta", "./items.dta"},
         {"game1.sav", "GAME1.SAV"},
-        {"new.sav", "new.sav"},               // no match: as written
-        {"songs\\new.mid", "Songs/new.mid"},  // directory matched, new name kept
+        {"new.sav", "new.sav"},              // no match: as written
+        {"songs\\new.mid", "Songs/new.mid"}, // directory matched, new name kept
     };
-    for (const auto& c : cases) EXPECT_EQ(plat::ResolvePath(c.written), c.expected) << c.written;
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::ResolvePath(c.written), c.expected) << c.written;
     std::string abs = (dir_ / "SONGS\\TOWN.MID").string();
     EXPECT_EQ(plat::ResolvePath(abs), (dir_ / "Songs/Town.MID").string());
 }
@@ -88,8 +89,8 @@ TEST_F(FilesTest, CreateFileReadsSeeksAndCloses) {
     char cwd[MAX_PATH];
     ASSERT_GT(GetCurrentDirectoryA(MAX_PATH, cwd), 0u);
     std::string path = std::string(cwd) + "\\songs\\TOWN.MID"; // as the song list joins it
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           0, nullptr);
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     char buf[8];
     DWORD got = 99;
@@ -166,7 +167,8 @@ TEST(Wsprintf, FormatsTheGamesPatterns) {
         {(wsprintfA(out, "%lX ", DWORD(0xBEEF)), out), "BEEF "},
         {(wsprintfA(out, "%hu %5d|%-3s|%%", 70000, 42, "a"), out), "4464    42|a  |%"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected);
     std::string longText(2000, 'z');
     EXPECT_EQ(wsprintfA(out, "%s", longText.c_str()), 1024) << "output stops at 1024 characters";
     EXPECT_EQ(std::string(out).size(), 1024u);

@@ -13,7 +13,7 @@ using namespace usertest;
 namespace {
 
 class PaintTest : public UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         static bool registered = false;
