@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace w32::plat {
 namespace {
@@ -18,6 +19,7 @@ struct ScreenState {
     bool dirty = true;
     int openWindowDcs = 0;
     std::uint64_t lastPresent = 0;
+    std::thread::id windowThread = std::this_thread::get_id(); // the first user of the screen
     std::unique_ptr<Backend> backend;
 };
 
@@ -42,6 +44,7 @@ constexpr std::uint64_t kFrameMs = 15;
 
 void BeforeSleep(std::uint32_t ms) {
     auto& s = State();
+    if (std::this_thread::get_id() != s.windowThread) return; // a timer thread sleeping
     std::uint64_t now = Clock::Get().Now();
     if (s.openWindowDcs > 0 && (ms >= kFrameMs || now - s.lastPresent >= kFrameMs)) s.dirty = true;
     PresentIfDirty();

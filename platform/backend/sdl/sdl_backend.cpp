@@ -18,6 +18,9 @@ namespace {
 class SdlBackend : public Backend {
   public:
     SdlBackend() {
+        // Ctrl+C and kill end the program as they end any other; only the
+        // window manager's close request becomes WM_CLOSE.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay();
         // Created at the desktop's size as well as full screen, so that it
         // covers the screen even where no window manager honours the request.
