@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -114,6 +115,22 @@ TEST_F(FilesTest, OpenFileExistGivesFullPathAndDeleteRemoves) {
     EXPECT_FALSE(fs::exists("GAME1.SAV"));
     EXPECT_EQ(OpenFile("game1.sav", &ofs, OF_EXIST), HFILE_ERROR);
     EXPECT_EQ(ofs.nErrCode, 2);
+}
+
+TEST_F(FilesTest, OpenFileRefusesAPathLongerThanItsBuffer) {
+    std::string deep = "d";
+    while (deep.size() < 200)
+        deep += "/" + std::string(20, 'x');
+    fs::create_directories(deep);
+    Write(deep + "/f.sav", "x");
+    OFSTRUCT ofs;
+    std::memset(&ofs, 0x55, sizeof ofs);
+    EXPECT_EQ(OpenFile((deep + "/f.sav").c_str(), &ofs, OF_EXIST), HFILE_ERROR);
+    EXPECT_EQ(ofs.nErrCode, 206);
+    EXPECT_EQ(ofs.szPathName[0], '\0');
+    HFILE f = _lopen((deep + "/F.SAV").c_str(), OF_READ); // the 16-bit open has no such limit
+    EXPECT_NE(f, HFILE_ERROR);
+    _lclose(f);
 }
 
 TEST_F(FilesTest, LcreatWritesAndReplacesExistingSpelling) {
