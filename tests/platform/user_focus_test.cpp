@@ -70,8 +70,8 @@ TEST_F(FocusTest, LosingAndRegainingTheDesktopFocus) {
     Drain();
     std::vector<std::pair<UINT, WPARAM>> seq;
     for (const auto& l : Log())
-        if (l.hwnd == main && (l.msg == WM_ACTIVATEAPP || l.msg == WM_KILLFOCUS ||
-                               l.msg == WM_SETFOCUS))
+        if (l.hwnd == main &&
+            (l.msg == WM_ACTIVATEAPP || l.msg == WM_KILLFOCUS || l.msg == WM_SETFOCUS))
             seq.push_back({l.msg, l.msg == WM_ACTIVATEAPP ? l.wParam : 0});
     std::vector<std::pair<UINT, WPARAM>> expected{
         {WM_ACTIVATEAPP, FALSE}, {WM_KILLFOCUS, 0}, {WM_ACTIVATEAPP, TRUE}, {WM_SETFOCUS, 0}};

@@ -31,11 +31,16 @@ Arguments Parse(int argc, char** argv) {
         std::string opt = argv[i];
         if (i + 1 >= argc) Usage(opt + " needs a value");
         std::string value = argv[++i];
-        if (opt == "--dir") a.dir = value;
-        else if (opt == "--script") a.script = value;
-        else if (opt == "--shots") a.shots = value;
-        else if (opt == "--start-ticks") continue; // read before the game's constructors
-        else Usage("unknown option " + opt);
+        if (opt == "--dir")
+            a.dir = value;
+        else if (opt == "--script")
+            a.script = value;
+        else if (opt == "--shots")
+            a.shots = value;
+        else if (opt == "--start-ticks")
+            continue; // read before the game's constructors
+        else
+            Usage("unknown option " + opt);
     }
     if (a.dir.empty() || a.script.empty()) Usage("--dir and --script are needed");
     return a;
@@ -62,7 +67,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     w32::plat::ScriptOptions options;
-    options.shotsDir = args.shots.empty() ? fs::absolute(".").string() : fs::absolute(args.shots).string();
+    options.shotsDir =
+        args.shots.empty() ? fs::absolute(".").string() : fs::absolute(args.shots).string();
     options.log = &std::cout;
     std::error_code ec;
     fs::create_directories(options.shotsDir, ec);

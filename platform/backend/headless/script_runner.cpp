@@ -14,7 +14,9 @@ namespace {
 
 using Kind = ScriptStep::Kind;
 
-std::uint64_t Now() { return Clock::Get().Now(); }
+std::uint64_t Now() {
+    return Clock::Get().Now();
+}
 
 void Click(int x, int y, MouseButton b) {
     QueueMouseMove(x, y);
@@ -73,8 +75,10 @@ void ScriptRunner::CloseMainWindow() {
 
 bool ScriptRunner::RunStep(const ScriptStep& s) {
     switch (s.kind) {
-    case Kind::WaitControl: return Wait(s, FindVisibleControl(s.id) != nullptr);
-    case Kind::WaitText: return Wait(s, AnyWindowShowsText(s.text));
+    case Kind::WaitControl:
+        return Wait(s, FindVisibleControl(s.id) != nullptr);
+    case Kind::WaitText:
+        return Wait(s, AnyWindowShowsText(s.text));
     case Kind::Ticks: {
         std::uint64_t target = stepStart_ + std::uint64_t(s.ticks) * kTickMs;
         if (Now() >= target) return true;
@@ -95,21 +99,30 @@ bool ScriptRunner::RunStep(const ScriptStep& s) {
         Click(s.x, s.y, s.kind == Kind::Click ? MouseButton::Left : MouseButton::Right);
         Next();
         return false;
-    case Kind::Move: QueueMouseMove(s.x, s.y); Next(); return false;
+    case Kind::Move:
+        QueueMouseMove(s.x, s.y);
+        Next();
+        return false;
     case Kind::Key:
-        QueueKey(s.vk, true, s.alt, s.vk == VK_ESCAPE ? 27 : s.vk == VK_RETURN ? 13
-                                    : s.vk == VK_TAB  ? 9 : s.vk == VK_SPACE ? ' ' : 0);
+        QueueKey(s.vk, true, s.alt,
+                 s.vk == VK_ESCAPE   ? 27
+                 : s.vk == VK_RETURN ? 13
+                 : s.vk == VK_TAB    ? 9
+                 : s.vk == VK_SPACE  ? ' '
+                                     : 0);
         QueueKey(s.vk, false, s.alt, 0);
         Next();
         return false;
     case Kind::Char:
     case Kind::Type:
-        for (char c : s.text) TypeChar(static_cast<unsigned char>(c));
+        for (char c : s.text)
+            TypeChar(static_cast<unsigned char>(c));
         Next();
         return false;
     case Kind::Shot: {
         std::string name = s.text.size() > 4 && s.text.substr(s.text.size() - 4) == ".png"
-                               ? s.text : s.text + ".png";
+                               ? s.text
+                               : s.text + ".png";
         if (!WritePng(options_.shotsDir + "/" + name, ComposeScreen()))
             Fail(s, "cannot write " + options_.shotsDir + "/" + name);
         return true;
@@ -130,7 +143,10 @@ bool ScriptRunner::RunStep(const ScriptStep& s) {
     case Kind::Dump:
         if (options_.log) DumpWindowTree(*options_.log);
         return true;
-    case Kind::End: CloseMainWindow(); Next(); return false;
+    case Kind::End:
+        CloseMainWindow();
+        Next();
+        return false;
     }
     return true;
 }
@@ -151,8 +167,8 @@ bool ScriptRunner::OnIdle() {
         return true;
     }
     if (Now() >= closeStart_ + std::uint64_t(kDefaultWaitTicks) * kTickMs)
-        throw ScriptFailure("the program did not end within " +
-                            std::to_string(kDefaultWaitTicks) + " ticks of closing its window");
+        throw ScriptFailure("the program did not end within " + std::to_string(kDefaultWaitTicks) +
+                            " ticks of closing its window");
     LetTimePass(closeStart_ + std::uint64_t(kDefaultWaitTicks) * kTickMs);
     return true;
 }

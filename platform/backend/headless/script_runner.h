@@ -18,17 +18,17 @@ namespace w32::plat {
 // A step failed: thrown out of the message loop (through the program's
 // frames) to whoever started the program.
 class ScriptFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 struct ScriptOptions {
-    std::string shotsDir = "."; // where `shot NAME` writes NAME.png
+    std::string shotsDir = ".";  // where `shot NAME` writes NAME.png
     std::ostream* log = nullptr; // window openings and dumps; null for none
 };
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(std::vector<ScriptStep> steps, ScriptOptions options);
 
     // The idle handler. Throws ScriptFailure.
@@ -37,7 +37,7 @@ public:
     // whole script ran and the program ended as asked, else why not.
     std::string CheckEnd(int exitCode) const;
 
-private:
+  private:
     bool RunStep(const ScriptStep& s); // true: next step now; false: let the program run
     bool Wait(const ScriptStep& s, bool satisfied);
     void LetTimePass(std::uint64_t limit);
