@@ -117,7 +117,7 @@ bool ScriptRunner::RunStep(const ScriptStep& s) {
     case Kind::ExpectText: {
         HWND h = FindVisibleControl(s.id);
         if (!h) Fail(s, "no visible control has this id");
-        std::string text = WindowText(h);
+        std::string text = ShownText(h);
         if (text != s.text) Fail(s, "the control shows \"" + text + "\"");
         return true;
     }

@@ -28,7 +28,7 @@ HWND FindIn(Window* w, int id) {
 
 bool ShowsText(Window* w, const std::string& text) {
     if (!w->alive || !w->Visible()) return false;
-    std::string t = WindowText(w->handle);
+    std::string t = ShownText(w->handle);
     if (t.find(text) != std::string::npos || WithoutPrefixes(t).find(text) != std::string::npos)
         return true;
     for (Window* c : w->children)
@@ -40,7 +40,7 @@ void DumpWindow(std::ostream& out, Window* w, int depth) {
     RECT r;
     GetWindowRect(w->handle, &r);
     out << std::string(depth * 2, ' ') << (w->wndClass ? w->wndClass->name : "?") << " id=" << w->id
-        << " \"" << WindowText(w->handle) << "\" (" << r.left << "," << r.top << ")-(" << r.right
+        << " \"" << ShownText(w->handle) << "\" (" << r.left << "," << r.top << ")-(" << r.right
         << "," << r.bottom << ")" << (w->Visible() ? " visible" : " hidden")
         << (w->Enabled() ? "" : " disabled") << (GetFocus() == w->handle ? " focus" : "") << "\n";
     for (Window* c : w->children)
@@ -49,7 +49,7 @@ void DumpWindow(std::ostream& out, Window* w, int depth) {
 
 } // namespace
 
-std::string WindowText(HWND hwnd) {
+std::string ShownText(HWND hwnd) {
     char buf[2048];
     int n = GetWindowTextA(hwnd, buf, sizeof buf);
     return std::string(buf, n > 0 ? std::size_t(n) : 0);
@@ -80,12 +80,12 @@ void DumpWindowTree(std::ostream& out) {
 std::string DescribeTopLevel(HWND hwnd) {
     Window* w = FindWindowOf(hwnd);
     if (!w) return "";
-    std::string s = (w->wndClass ? w->wndClass->name : "?") + " \"" + WindowText(hwnd) + "\"";
+    std::string s = (w->wndClass ? w->wndClass->name : "?") + " \"" + ShownText(hwnd) + "\"";
     std::string controls;
     std::function<void(Window*)> walk = [&](Window* p) {
         for (Window* c : p->children) {
             if (!c->alive || !c->Visible()) continue;
-            std::string t = WindowText(c->handle);
+            std::string t = ShownText(c->handle);
             if (!t.empty()) controls += (controls.empty() ? "" : ", ") + ("\"" + t + "\"");
             walk(c);
         }

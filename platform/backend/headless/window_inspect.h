@@ -16,7 +16,7 @@ HWND FindVisibleControl(int id);
 // prefixes removed before comparing).
 bool AnyWindowShowsText(const std::string& text);
 // The text as WM_GETTEXT gives it.
-std::string WindowText(HWND hwnd);
+std::string ShownText(HWND hwnd);
 // One line per window, indented by depth, top-level windows from the top of
 // the z-order: class, id, "text", rectangle in screen pixels, visible,
 // enabled, focus.
