@@ -167,7 +167,10 @@ void Draw(HWND h, HDC dc) {
     if (old) SelectObject(dc, old);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Buttons().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 

@@ -75,7 +75,10 @@ void Draw(HWND h, HDC dc) {
     DrawArrowGlyph(dc, b, Arrow::Down, enabled);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Combos().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 

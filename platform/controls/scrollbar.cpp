@@ -82,7 +82,10 @@ void Draw(HWND h, HDC dc) {
     }
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Bars().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
