@@ -227,6 +227,18 @@ void FitHeight(HWND h, const ComboState& st) {
     MoveWindow(h, p.x, p.y, r.right - r.left, FieldHeight(st), FALSE);
 }
 
+// A click in the edit field puts the caret between the letters under it.
+void PlaceCaret(HWND h, ComboState& st, int x) {
+    HDC dc = GetDC(h);
+    if (dc) {
+        HGDIOBJ old = SelectObject(dc, FontOr(st.font));
+        st.edit.MoveTo(CaretFromX(dc, st.edit.Text(), x - 4 + st.scroll), false);
+        if (old) SelectObject(dc, old);
+        ReleaseDC(h, dc);
+    }
+    Refresh(h);
+}
+
 LRESULT CopyText(const std::string& s, WPARAM max, LPARAM out) {
     if (!out || max == 0) return 0;
     std::size_t n = std::min<std::size_t>(s.size(), max - 1);
@@ -336,8 +348,7 @@ LRESULT ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         auto v = static_cast<std::uintptr_t>(lp);
         int x = static_cast<SHORT>(LOWORD(v));
         if (st->hasEdit && x < ButtonRect(h).left && !st->popup) {
-            st->edit.SetSelection(-1, 0);
-            Refresh(h);
+            PlaceCaret(h, *st, x);
             return 0;
         }
         Toggle(h, *st);

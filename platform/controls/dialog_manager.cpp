@@ -349,9 +349,11 @@ INT_PTR RunModal(HWND dlg, HWND owner, LPARAM initParam) {
     ShowWindow(dlg, SW_SHOW);
     HWND focus = GetFocus();
     if (!focus || (focus != dlg && !IsWithin(dlg, focus))) SetFocus(dlg);
+    // A child given as the owner stands for its top-level window.
+    HWND ownerTop = TopLevelHandle(owner);
     bool ownerDisabled = false;
-    if (owner && IsWindow(owner) && IsWindowEnabled(owner)) {
-        EnableWindow(owner, FALSE);
+    if (ownerTop && ownerTop != dlg && IsWindowEnabled(ownerTop)) {
+        EnableWindow(ownerTop, FALSE);
         ownerDisabled = true;
     }
 
@@ -377,7 +379,7 @@ INT_PTR RunModal(HWND dlg, HWND owner, LPARAM initParam) {
 
     DialogState* st = Dialogs().Find(dlg);
     INT_PTR result = st && st->ended ? st->result : 0;
-    if (ownerDisabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+    if (ownerDisabled && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
     if (IsWindow(dlg)) DestroyWindow(dlg);
     if (owner && IsWindow(owner)) SetFocus(owner);
     if (quit) PostQuitMessage(static_cast<int>(quitCode));

@@ -33,6 +33,11 @@ bool IsWithin(HWND ancestor, HWND h) {
     return false;
 }
 
+HWND TopLevelHandle(HWND h) {
+    Window* w = FindWindowOf(h);
+    return w ? TopLevelOf(w)->handle : nullptr;
+}
+
 POINT ClientOriginOnScreenOf(HWND h) {
     Window* w = FindWindowOf(h);
     return w ? ClientOriginOnScreen(w) : POINT{0, 0};

@@ -177,13 +177,20 @@ TEST_F(Combos, DropDownComboTakesTyping) {
     Key(VK_END), Type("n"), Step(note);
     Step([] { SetDlgItemTextA(Top(), 602, "Brakus"); });
     Step(note);
+    Step([] { // a click left of the field's text puts the caret at its start
+        RECT r = ControlRect(602);
+        plat::QueueMouseMove(r.left + 3, r.top + 5);
+        plat::QueueMouseButton(r.left + 3, r.top + 5, plat::MouseButton::Left, true);
+        plat::QueueMouseButton(r.left + 3, r.top + 5, plat::MouseButton::Left, false);
+    });
+    Type("Sir "), Step(note);
     Key(VK_ESCAPE);
     std::vector<Notice> log;
     Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
         if (msg == WM_INITDIALOG) SetDlgItemTextA(d, 602, "Unnamed");
         return Notices(log)(d, msg, wp, lp);
     });
-    std::vector<std::string> expected{"Unnamed", "Thor", "ho", "hon", "Brakus"};
+    std::vector<std::string> expected{"Unnamed", "Thor", "ho", "hon", "Brakus", "Sir Brakus"};
     EXPECT_EQ(texts, expected);
 }
 
