@@ -110,6 +110,45 @@ TEST_F(Combos, ClickDropsTheListAndAClickPicksALine) {
     for (const Notice& n : log) EXPECT_NE(n.code, 0) << "combo notices are never BN_CLICKED";
 }
 
+TEST_F(Combos, LongDroppedListScrollsByItsBarAndStaysOpen) {
+    TemplateWriter t(kDialog, 10, 10, 150, 100);
+    t.Item("COMBOBOX", "", 202, kDropList, 5, 5, 100, 56);
+    std::vector<Notice> log;
+    RECT combo{};
+    int lineH = 0;
+    bool openAfterBar = false;
+    LRESULT sel = -5;
+    ClickControl(202);
+    Step([&] {
+        GetWindowRect(GetDlgItem(Top(), 202), &combo);
+        lineH = combo.bottom - combo.top - 6;
+    });
+    for (int i = 0; i < 3; ++i) {
+        Step([&] { // the down arrow at the bottom right of the dropped list
+            int x = combo.right - 8, y = combo.top + 112 - 4; // the list ends at the table height
+            plat::QueueMouseMove(x, y);
+            plat::QueueMouseButton(x, y, plat::MouseButton::Left, true);
+            plat::QueueMouseButton(x, y, plat::MouseButton::Left, false);
+        });
+    }
+    Step([&] { openAfterBar = Cb(Top(), CB_GETDROPPEDSTATE) != 0; });
+    Step([&] { // the first line shown is now line 3
+        int x = combo.left + 20, y = combo.bottom + 1 + lineH / 2;
+        plat::QueueMouseMove(x, y);
+        plat::QueueMouseButton(x, y, plat::MouseButton::Left, true);
+        plat::QueueMouseButton(x, y, plat::MouseButton::Left, false);
+    });
+    Step([&] { sel = Cb(Top(), CB_GETCURSEL); });
+    Key(VK_ESCAPE);
+    Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
+        if (msg == WM_INITDIALOG)
+            for (int i = 0; i < 20; ++i) Cb(d, CB_ADDSTRING, 0, ("Potion " + std::to_string(i)).c_str());
+        return Notices(log)(d, msg, wp, lp);
+    });
+    EXPECT_TRUE(openAfterBar);
+    EXPECT_EQ(sel, 3);
+}
+
 TEST_F(Combos, ArrowKeysMoveTheSelectionOfAFocusedCombo) {
     TemplateWriter t(kDialog, 0, 0, 150, 80);
     t.Item("COMBOBOX", "", 202, kDropList, 5, 5, 100, 56);

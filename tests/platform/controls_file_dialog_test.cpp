@@ -146,6 +146,30 @@ TEST_F(FileDialogs, ListShowsFoldersAndMatchingFilesAndOpensFolders) {
     EXPECT_EQ(lines, std::vector<std::string>{"[..]"});
 }
 
+TEST_F(FileDialogs, DoubleClicksOpenAFolderAndTakeAFile) {
+    fs::create_directories(dir_ / "older");
+    std::ofstream(dir_ / "older" / "first.sav") << "x";
+    OPENFILENAMEA o = Ofn(kOpenFlags & ~OFN_ENABLEHOOK, "");
+    // Line 1 is [older] (after [..]); in it, line 1 is first.sav.
+    auto doubleClickLine = [this](int line) {
+        Step([line] {
+            RECT r;
+            GetWindowRect(GetDlgItem(Top(), 1120), &r);
+            int h = static_cast<int>(SendDlgItemMessageA(Top(), 1120, LB_GETITEMHEIGHT, 0, 0));
+            int x = r.left + 30, y = r.top + 1 + line * h + h / 2;
+            plat::QueueMouseMove(x, y);
+            for (int i = 0; i < 2; ++i) {
+                plat::QueueMouseButton(x, y, plat::MouseButton::Left, true);
+                plat::QueueMouseButton(x, y, plat::MouseButton::Left, false);
+            }
+        });
+    };
+    doubleClickLine(1);
+    doubleClickLine(1);
+    ASSERT_TRUE(GetOpenFileNameA(&o));
+    EXPECT_EQ(fs::path(file_), dir_ / "older" / "first.sav");
+}
+
 UINT_PTR HookProc(HWND h, UINT msg, WPARAM, LPARAM lp);
 HWND g_hookParent = nullptr;
 LPARAM g_hookParam = 0;
