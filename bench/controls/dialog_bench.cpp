@@ -1,6 +1,7 @@
 // A table dialog of 64 controls, the most a game dialog holds: opening and
 // closing it (template read, windows made, WM_INITDIALOG, shown, destroyed),
 // and painting it with all its controls.
+#include "backend/headless/headless_backend.h"
 #include "controls/dialog_manager.h"
 #include "w32/controls.h"
 #include "w32/gdi.h"
@@ -62,10 +63,15 @@ void BM_Paint64ControlDialog(benchmark::State& state) {
     HWND dlg = CreateDialogFromLayout(nullptr, SixtyFour(), nullptr, white);
     ShowWindow(dlg, SW_SHOW);
     UpdateWindow(dlg);
+    auto* headless = dynamic_cast<HeadlessBackend*>(&CurrentBackend());
+    int before = headless ? headless->PresentCount() : 0;
     for (auto _ : state) {
         InvalidateRect(dlg, nullptr, TRUE);
         UpdateWindow(dlg);
     }
+    // Screens composed and presented per paint of the dialog (one per EndPaint).
+    if (headless && state.iterations())
+        state.counters["presents"] = double(headless->PresentCount() - before) / double(state.iterations());
     DestroyWindow(dlg);
 }
 BENCHMARK(BM_Paint64ControlDialog)->Unit(benchmark::kMicrosecond);
