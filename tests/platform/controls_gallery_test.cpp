@@ -35,7 +35,7 @@ TemplateWriter Gallery() {
               3000, kShown | SS_LEFT, 10, 82, 130, 32)
         .Item("STATIC", "Centred text", 3005, kShown | SS_CENTER, 10, 118, 130, 8)
         .Item("STATIC", "", 2016, kShown | SS_BLACKRECT, 230, 24, 24, 24)
-        .Item("STATIC", "OCIcon", 2000, kShown | SS_ICON, 262, 24, 16, 16)
+        .Item("STATIC", "TestIcon", 2000, kShown | SS_ICON, 262, 24, 16, 16)
         .Item("SCROLLBAR", "", 621, kShown | SBS_VERT | WS_TABSTOP, 282, 24, 8, 60)
         .Item("LISTBOX", "", 1120, kShown | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 154, 68, 120, 48)
         .Item("EDIT", "save1.sav", 1152, kShown | WS_TABSTOP, 10, 130, 130, 12)
@@ -105,11 +105,12 @@ TEST_F(Gallery_, EveryControlKindIsDrawnAndSaved) {
     HWND main = MakeMain();
     ShowWindow(main, SW_SHOW);
     TemplateWriter t = Gallery();
-    COLORREF background = 0, okFace = 0, okOutline = 0, blackRect = 0, owner = 0;
+    COLORREF background = 0, okFace = 0, okOutline = 0, blackRect = 0, owner = 0, icon = 0;
     Step([&] {
         const auto& s = plat::ComposeScreen();
         ASSERT_TRUE(plat::WritePng(ShotPath("controls_gallery.png"), s));
-        RECT dlg, ok, rect, od;
+        RECT dlg, ok, rect, od, ic;
+        GetWindowRect(GetDlgItem(Top(), 2000), &ic);
         GetWindowRect(Top(), &dlg);
         GetWindowRect(GetDlgItem(Top(), 1), &ok);
         GetWindowRect(GetDlgItem(Top(), 2016), &rect);
@@ -120,6 +121,7 @@ TEST_F(Gallery_, EveryControlKindIsDrawnAndSaved) {
         okFace = at(ok.left + 6, ok.top + 4);
         blackRect = at(rect.left + 10, rect.top + 10);
         owner = at(od.left + 5, od.top + 5);
+        icon = at(ic.left, ic.top);
     });
     ClickControl(202); // the weapon list drops over the controls below it
     Step([&] { ASSERT_TRUE(plat::WritePng(ShotPath("controls_gallery_dropped.png"), plat::ComposeScreen())); });
@@ -131,6 +133,7 @@ TEST_F(Gallery_, EveryControlKindIsDrawnAndSaved) {
     EXPECT_NE(okFace, RGB(255, 255, 255)) << "push buttons keep their own face";
     EXPECT_EQ(blackRect, RGB(0, 0, 0));
     EXPECT_EQ(owner, RGB(40, 90, 160));
+    EXPECT_EQ(icon, RGB(255, 0, 0)) << "the icon its text names";
 }
 
 } // namespace
