@@ -30,8 +30,10 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int max) {
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
     char buf[16];
-    if (isSigned) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(value));
-    else std::snprintf(buf, sizeof buf, "%u", value);
+    if (isSigned)
+        std::snprintf(buf, sizeof buf, "%d", static_cast<int>(value));
+    else
+        std::snprintf(buf, sizeof buf, "%u", value);
     return SetDlgItemTextA(dialog, id, buf);
 }
 

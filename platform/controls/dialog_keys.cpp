@@ -8,8 +8,8 @@ namespace {
 void PressReturn(HWND dialog, HWND focus) {
     Snapshot s = TakeSnapshot(dialog);
     int at = s.IndexOf(ChildOf(dialog, focus));
-    if (at >= 0 && (s.items[at].kind == NavKind::PushButton ||
-                    s.items[at].kind == NavKind::DefPushButton)) {
+    if (at >= 0 &&
+        (s.items[at].kind == NavKind::PushButton || s.items[at].kind == NavKind::DefPushButton)) {
         SendCommand(dialog, s.items[at].id);
         return;
     }
@@ -43,8 +43,8 @@ void MoveInGroup(HWND dialog, HWND focus, bool backward) {
 }
 
 bool HandleKeyDown(HWND dialog, const MSG& msg) {
-    LRESULT code = SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam,
-                                reinterpret_cast<LPARAM>(&msg));
+    LRESULT code =
+        SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
     if (code & DLGC_WANTALLKEYS) return false;
     switch (static_cast<int>(msg.wParam)) {
     case VK_TAB:
@@ -62,8 +62,7 @@ bool HandleKeyDown(HWND dialog, const MSG& msg) {
     case VK_RIGHT:
     case VK_DOWN:
         if (code & DLGC_WANTARROWS) return false;
-        MoveInGroup(dialog, msg.hwnd,
-                    msg.wParam == WPARAM(VK_LEFT) || msg.wParam == WPARAM(VK_UP));
+        MoveInGroup(dialog, msg.hwnd, msg.wParam == WPARAM(VK_LEFT) || msg.wParam == WPARAM(VK_UP));
         return true;
     default:
         return false;
@@ -73,8 +72,8 @@ bool HandleKeyDown(HWND dialog, const MSG& msg) {
 bool HandleChar(HWND dialog, const MSG& msg, bool alt) {
     char c = static_cast<char>(msg.wParam);
     if (!alt) {
-        LRESULT code = SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam,
-                                    reinterpret_cast<LPARAM>(&msg));
+        LRESULT code =
+            SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
         if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) return false;
         if (c == ' ') return false; // a focused button presses itself
         if (static_cast<unsigned char>(c) < 32) return true;
@@ -94,10 +93,14 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
     if (!IsWithin(dialog, msg->hwnd)) return FALSE;
     NoteKeyMessage(*msg);
     switch (msg->message) {
-    case WM_KEYDOWN: return HandleKeyDown(dialog, *msg);
-    case WM_CHAR: return HandleChar(dialog, *msg, false);
-    case WM_SYSCHAR: return HandleChar(dialog, *msg, true);
-    default: return FALSE;
+    case WM_KEYDOWN:
+        return HandleKeyDown(dialog, *msg);
+    case WM_CHAR:
+        return HandleChar(dialog, *msg, false);
+    case WM_SYSCHAR:
+        return HandleChar(dialog, *msg, true);
+    default:
+        return FALSE;
     }
 }
 

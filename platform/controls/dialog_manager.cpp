@@ -15,7 +15,9 @@ struct DialogCreateRecord {
 
 int g_modalDepth = 0;
 
-bool IsCtlColor(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
+bool IsCtlColor(UINT msg) {
+    return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC;
+}
 
 void RememberFocus(HWND dialog) {
     DialogState* st = Dialogs().Find(dialog);
@@ -87,7 +89,9 @@ std::vector<HWND> ChildWindows(HWND parent) {
     return ChildrenOf(parent);
 }
 
-int ModalDepth() { return g_modalDepth; }
+int ModalDepth() {
+    return g_modalDepth;
+}
 
 LRESULT DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_NCCREATE) {
@@ -138,7 +142,8 @@ HWND CreateDialogFromLayout(HINSTANCE instance, const DialogLayout& layout, HWND
         hgt += 2 * GetSystemMetrics(SM_CYBORDER);
     }
     if ((style & WS_CAPTION) == WS_CAPTION) hgt += GetSystemMetrics(SM_CYCAPTION);
-    POINT at{DialogUnitsToPixelsX(layout.x, kBaseUnitX), DialogUnitsToPixelsY(layout.y, kBaseUnitY)};
+    POINT at{DialogUnitsToPixelsX(layout.x, kBaseUnitX),
+             DialogUnitsToPixelsY(layout.y, kBaseUnitY)};
     if (owner && !(style & WS_CHILD)) {
         POINT o = ClientOriginOnScreenOf(owner);
         at.x += o.x;
@@ -152,16 +157,16 @@ HWND CreateDialogFromLayout(HINSTANCE instance, const DialogLayout& layout, HWND
     for (const DialogItemLayout& it : layout.items) {
         std::string text = it.text;
         if (it.textIsOrdinal) text = OrdinalName(it.textOrdinal);
-        HWND child = it.className.empty()
-                         ? nullptr
-                         : CreateWindowExA(
-                               it.exStyle, it.className.c_str(), text.c_str(), it.style | WS_CHILD,
-                               DialogUnitsToPixelsX(it.x, kBaseUnitX),
-                               DialogUnitsToPixelsY(it.y, kBaseUnitY),
-                               DialogUnitsToPixelsX(it.cx, kBaseUnitX),
-                               DialogUnitsToPixelsY(it.cy, kBaseUnitY), dlg,
-                               reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(it.id)),
-                               instance, nullptr);
+        HWND child =
+            it.className.empty()
+                ? nullptr
+                : CreateWindowExA(it.exStyle, it.className.c_str(), text.c_str(),
+                                  it.style | WS_CHILD, DialogUnitsToPixelsX(it.x, kBaseUnitX),
+                                  DialogUnitsToPixelsY(it.y, kBaseUnitY),
+                                  DialogUnitsToPixelsX(it.cx, kBaseUnitX),
+                                  DialogUnitsToPixelsY(it.cy, kBaseUnitY), dlg,
+                                  reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(it.id)),
+                                  instance, nullptr);
         if (!child) {
             DestroyWindow(dlg);
             return nullptr;
@@ -173,7 +178,8 @@ HWND CreateDialogFromLayout(HINSTANCE instance, const DialogLayout& layout, HWND
 
 INT_PTR RunModal(HWND dlg, HWND owner, LPARAM initParam) {
     HWND first = FirstTabStopWindow(dlg);
-    LRESULT takeDefault = SendMessageA(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
+    LRESULT takeDefault =
+        SendMessageA(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
     if (!IsWindow(dlg)) return 0;
     if (takeDefault) {
         first = FirstTabStopWindow(dlg);
@@ -242,7 +248,9 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl, HWND o
     return RunDialog(instance, *layout, owner, std::move(fn), initParam);
 }
 
-INT_PTR DialogBoxParamA(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM) { return -1; }
+INT_PTR DialogBoxParamA(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM) {
+    return -1;
+}
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {
     DialogState* st = Dialogs().Find(dialog);
@@ -253,6 +261,8 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     return TRUE;
 }
 
-LONG GetDialogBaseUnits() { return static_cast<LONG>(MAKELONG(kBaseUnitX, kBaseUnitY)); }
+LONG GetDialogBaseUnits() {
+    return static_cast<LONG>(MAKELONG(kBaseUnitX, kBaseUnitY));
+}
 
 } // namespace w32

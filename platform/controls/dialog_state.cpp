@@ -21,7 +21,8 @@ StateTable<DialogState>& Dialogs() {
 }
 
 HWND ChildOf(HWND dialog, HWND h) {
-    while (h && GetParent(h) != dialog) h = GetParent(h);
+    while (h && GetParent(h) != dialog)
+        h = GetParent(h);
     return h;
 }
 

@@ -43,11 +43,19 @@ POINT ClientOriginOnScreenOf(HWND h) {
     return w ? ClientOriginOnScreen(w) : POINT{0, 0};
 }
 
-void CaptureMouse(HWND h) { SetCaptureWindow(h); }
-void ReleaseMouse() { ReleaseCaptureWindow(); }
-HWND MouseCapture() { return CaptureWindow(); }
+void CaptureMouse(HWND h) {
+    SetCaptureWindow(h);
+}
+void ReleaseMouse() {
+    ReleaseCaptureWindow();
+}
+HWND MouseCapture() {
+    return CaptureWindow();
+}
 
-bool ShiftDown() { return g_shift; }
+bool ShiftDown() {
+    return g_shift;
+}
 
 void NoteKeyMessage(const MSG& msg) {
     if (msg.wParam != VK_SHIFT) return;

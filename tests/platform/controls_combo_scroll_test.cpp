@@ -26,8 +26,10 @@ struct Notice {
 DialogHandler Notices(std::vector<Notice>& log) {
     return [&log](HWND h, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
         if (msg != WM_COMMAND) return 0;
-        if (LOWORD(wp) == IDCANCEL) EndDialog(h, IDCANCEL);
-        else log.push_back({LOWORD(wp), HIWORD(wp)});
+        if (LOWORD(wp) == IDCANCEL)
+            EndDialog(h, IDCANCEL);
+        else
+            log.push_back({LOWORD(wp), HIWORD(wp)});
         return 1;
     };
 }
@@ -38,7 +40,7 @@ TEST_F(Combos, MessagesGiveTheExactReturnValues) {
     std::vector<LRESULT> got;
     Run(t, nullptr, [&](HWND d, UINT msg, WPARAM, LPARAM) -> INT_PTR {
         if (msg != WM_INITDIALOG) return 0;
-        got = {Cb(d, CB_SETCURSEL, 0),                                // empty list
+        got = {Cb(d, CB_SETCURSEL, 0), // empty list
                Cb(d, CB_GETCURSEL),
                Cb(d, CB_ADDSTRING, 0, "Scroll of Fire"),
                Cb(d, CB_ADDSTRING, 0, "Potion of Healing"),
@@ -48,7 +50,7 @@ TEST_F(Combos, MessagesGiveTheExactReturnValues) {
                Cb(d, CB_SELECTSTRING, WPARAM(-1), "SCROLL OF L"),
                Cb(d, CB_GETCURSEL),
                Cb(d, CB_SELECTSTRING, WPARAM(-1), "Wand"),
-               Cb(d, CB_GETCURSEL),                                   // kept
+               Cb(d, CB_GETCURSEL), // kept
                Cb(d, CB_GETCOUNT),
                Cb(d, CB_RESETCONTENT),
                Cb(d, CB_GETCURSEL),
@@ -59,7 +61,8 @@ TEST_F(Combos, MessagesGiveTheExactReturnValues) {
         EndDialog(d, 1);
         return 1;
     });
-    std::vector<LRESULT> expected{CB_ERR, CB_ERR, 0, 1, 2, 1, 1, 2, 2, CB_ERR, 2, 3, CB_OKAY, CB_ERR, 0};
+    std::vector<LRESULT> expected{CB_ERR, CB_ERR, 0, 1, 2,       1,      1, 2,
+                                  2,      CB_ERR, 2, 3, CB_OKAY, CB_ERR, 0};
     EXPECT_EQ(got, expected);
 }
 
@@ -97,7 +100,8 @@ TEST_F(Combos, ClickDropsTheListAndAClickPicksALine) {
     Key(VK_ESCAPE);
     Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
         if (msg == WM_INITDIALOG) {
-            for (const char* s : {"Dagger", "Mace", "Sword", "Axe"}) Cb(d, CB_ADDSTRING, 0, s);
+            for (const char* s : {"Dagger", "Mace", "Sword", "Axe"})
+                Cb(d, CB_ADDSTRING, 0, s);
             Cb(d, CB_SETCURSEL, 0);
         }
         return Notices(log)(d, msg, wp, lp);
@@ -107,7 +111,8 @@ TEST_F(Combos, ClickDropsTheListAndAClickPicksALine) {
     EXPECT_EQ(sel, 2);
     std::vector<Notice> expected{{202, CBN_SELCHANGE}, {202, CBN_SELENDOK}, {202, CBN_CLOSEUP}};
     EXPECT_EQ(afterPick, expected);
-    for (const Notice& n : log) EXPECT_NE(n.code, 0) << "combo notices are never BN_CLICKED";
+    for (const Notice& n : log)
+        EXPECT_NE(n.code, 0) << "combo notices are never BN_CLICKED";
 }
 
 TEST_F(Combos, LongDroppedListScrollsByItsBarAndStaysOpen) {
@@ -142,7 +147,8 @@ TEST_F(Combos, LongDroppedListScrollsByItsBarAndStaysOpen) {
     Key(VK_ESCAPE);
     Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
         if (msg == WM_INITDIALOG)
-            for (int i = 0; i < 20; ++i) Cb(d, CB_ADDSTRING, 0, ("Potion " + std::to_string(i)).c_str());
+            for (int i = 0; i < 20; ++i)
+                Cb(d, CB_ADDSTRING, 0, ("Potion " + std::to_string(i)).c_str());
         return Notices(log)(d, msg, wp, lp);
     });
     EXPECT_TRUE(openAfterBar);
@@ -163,13 +169,15 @@ TEST_F(Combos, ArrowKeysMoveTheSelectionOfAFocusedCombo) {
     Key(VK_ESCAPE);
     Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
         if (msg == WM_INITDIALOG)
-            for (const char* s : {"Dagger", "Mace", "Sword"}) Cb(d, CB_ADDSTRING, 0, s);
+            for (const char* s : {"Dagger", "Mace", "Sword"})
+                Cb(d, CB_ADDSTRING, 0, s);
         return Notices(log)(d, msg, wp, lp);
     });
     std::vector<LRESULT> expected{0, 1, 2, 1, 1};
     EXPECT_EQ(sels, expected);
     int changes = 0;
-    for (const Notice& n : log) changes += n.code == CBN_SELCHANGE;
+    for (const Notice& n : log)
+        changes += n.code == CBN_SELCHANGE;
     EXPECT_EQ(changes, 4) << "0, 1, 2, back to 1; the last line and 'm' change nothing";
 }
 
@@ -178,24 +186,29 @@ TEST_F(Combos, DroppedListTakesArrowsEnterAndEscape) {
     t.Item("COMBOBOX", "", 202, kDropList, 5, 5, 100, 56);
     std::vector<Notice> log;
     std::vector<LRESULT> sels;
-    auto note = [&] { sels.push_back(Cb(Top(), CB_GETCURSEL) * 10 + Cb(Top(), CB_GETDROPPEDSTATE)); };
-    Key(VK_F4), Step(note);                     // drops: line 0, dropped
-    Key(VK_DOWN), Key(VK_DOWN), Step(note);     // the highlight moves, the selection not yet
-    Key(VK_RETURN), Step(note);                 // picks line 2 and closes, the dialog stays
+    auto note = [&] {
+        sels.push_back(Cb(Top(), CB_GETCURSEL) * 10 + Cb(Top(), CB_GETDROPPEDSTATE));
+    };
+    Key(VK_F4), Step(note);                 // drops: line 0, dropped
+    Key(VK_DOWN), Key(VK_DOWN), Step(note); // the highlight moves, the selection not yet
+    Key(VK_RETURN), Step(note);             // picks line 2 and closes, the dialog stays
     Key(VK_F4), Key(VK_UP), Key(VK_ESCAPE), Step(note); // Esc closes without a change
-    Key(VK_ESCAPE);                             // now Esc is the dialog's
-    EXPECT_EQ(Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
-                  if (msg == WM_INITDIALOG) {
-                      for (const char* s : {"Dagger", "Mace", "Sword"}) Cb(d, CB_ADDSTRING, 0, s);
-                      Cb(d, CB_SETCURSEL, 0);
-                  }
-                  return Notices(log)(d, msg, wp, lp);
-              }),
+    Key(VK_ESCAPE);                                     // now Esc is the dialog's
+    EXPECT_EQ(Run(t, nullptr,
+                  [&](HWND d, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
+                      if (msg == WM_INITDIALOG) {
+                          for (const char* s : {"Dagger", "Mace", "Sword"})
+                              Cb(d, CB_ADDSTRING, 0, s);
+                          Cb(d, CB_SETCURSEL, 0);
+                      }
+                      return Notices(log)(d, msg, wp, lp);
+                  }),
               IDCANCEL);
     std::vector<LRESULT> expected{1, 1, 20, 20};
     EXPECT_EQ(sels, expected);
     int changes = 0;
-    for (const Notice& n : log) changes += n.code == CBN_SELCHANGE;
+    for (const Notice& n : log)
+        changes += n.code == CBN_SELCHANGE;
     EXPECT_EQ(changes, 1);
 }
 
@@ -250,7 +263,8 @@ DialogHandler ScrollLog(std::vector<Scroll>& log) {
         }
         if (msg == WM_HSCROLL) {
             EXPECT_EQ(reinterpret_cast<HWND>(lp), GetDlgItem(h, 620));
-            if (LOWORD(wp) != SB_ENDSCROLL) log.push_back({LOWORD(wp), static_cast<SHORT>(HIWORD(wp))});
+            if (LOWORD(wp) != SB_ENDSCROLL)
+                log.push_back({LOWORD(wp), static_cast<SHORT>(HIWORD(wp))});
             return 0;
         }
         if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) EndDialog(h, 2);
@@ -279,7 +293,8 @@ TEST_F(ScrollBars, ArrowsAndPagesSendCodesAndLeaveThePositionToTheParent) {
     Step([&] { positions.push_back(GetScrollPos(GetDlgItem(Top(), 620), SB_CTL)); });
     Key(VK_ESCAPE);
     Run(t, nullptr, ScrollLog(log));
-    std::vector<Scroll> expected{{SB_LINELEFT, 0}, {SB_LINERIGHT, 0}, {SB_PAGELEFT, 0}, {SB_PAGERIGHT, 0}};
+    std::vector<Scroll> expected{
+        {SB_LINELEFT, 0}, {SB_LINERIGHT, 0}, {SB_PAGELEFT, 0}, {SB_PAGERIGHT, 0}};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(positions, std::vector<int>{50}) << "clicks do not move the thumb";
 }
@@ -329,14 +344,16 @@ TEST_F(ScrollBars, HeldArrowRepeats) {
     Key(VK_ESCAPE);
     Run(t, nullptr, ScrollLog(log));
     ASSERT_GE(log.size(), 5u);
-    for (const Scroll& s : log) EXPECT_EQ(s.code, SB_LINELEFT);
+    for (const Scroll& s : log)
+        EXPECT_EQ(s.code, SB_LINELEFT);
 }
 
 TEST_F(ScrollBars, FocusedVerticalBarTurnsKeysIntoCodes) {
     TemplateWriter t(kDialog, 0, 0, 150, 80);
     t.Item("SCROLLBAR", "", 620, kShown | SBS_VERT | WS_TABSTOP, 10, 10, 8, 60);
     std::vector<Scroll> log;
-    for (UINT vk : {VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END}) Key(vk);
+    for (UINT vk : {VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END})
+        Key(vk);
     Key(VK_ESCAPE);
     Run(t, nullptr, [&](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
         if (msg == WM_VSCROLL) {
@@ -346,8 +363,8 @@ TEST_F(ScrollBars, FocusedVerticalBarTurnsKeysIntoCodes) {
         if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) EndDialog(h, 2);
         return 0;
     });
-    std::vector<Scroll> expected{{SB_LINEUP, 0}, {SB_LINEDOWN, 0}, {SB_PAGEUP, 0},
-                                 {SB_PAGEDOWN, 0}, {SB_TOP, 0}, {SB_BOTTOM, 0}};
+    std::vector<Scroll> expected{{SB_LINEUP, 0},   {SB_LINEDOWN, 0}, {SB_PAGEUP, 0},
+                                 {SB_PAGEDOWN, 0}, {SB_TOP, 0},      {SB_BOTTOM, 0}};
     EXPECT_EQ(log, expected);
 }
 

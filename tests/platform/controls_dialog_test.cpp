@@ -162,12 +162,12 @@ TEST_F(DialogManager, TabMovesAmongTabStopsAndArrowsWithinTheGroup) {
     std::vector<int> seen;
     auto note = [&] { seen.push_back(GetDlgCtrlID(GetFocus())); };
     Step(note);
-    Key(VK_TAB), Step(note);    // A -> C (B is no tab stop)
-    Key(VK_TAB), Step(note);    // C -> A (D is disabled)
-    Key(VK_RIGHT), Step(note);  // A -> B in A's group
-    Key(VK_RIGHT), Step(note);  // B -> A, wrapping inside the group
+    Key(VK_TAB), Step(note);   // A -> C (B is no tab stop)
+    Key(VK_TAB), Step(note);   // C -> A (D is disabled)
+    Key(VK_RIGHT), Step(note); // A -> B in A's group
+    Key(VK_RIGHT), Step(note); // B -> A, wrapping inside the group
     Step([] { plat::QueueKey(VK_SHIFT, true, false, 0); });
-    Key(VK_TAB), Step(note);    // Shift+Tab: A -> C
+    Key(VK_TAB), Step(note); // Shift+Tab: A -> C
     Step([] { plat::QueueKey(VK_SHIFT, false, false, 0); });
     Key(VK_ESCAPE);
     Run(t, nullptr, EndOnCommand());
@@ -179,7 +179,8 @@ TEST_F(DialogManager, InitDialogResultDecidesTheFirstFocus) {
     TemplateWriter t(kDialog, 0, 0, 200, 60);
     t.Item("STATIC", "Pick:", 5, kShown, 5, 5, 30, 8)
         .Item("BUTTON", "Hidden", 6, WS_TABSTOP, 5, 20, 30, 14)
-        .Item("COMBOBOX", "", 202, kShown | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 40, 5, 80, 56)
+        .Item("COMBOBOX", "", 202, kShown | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 40, 5, 80,
+              56)
         .Item("BUTTON", "&OK", 1, kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 130, 5, 30, 14);
     for (bool keep : {false, true}) {
         int focus = 0;
@@ -273,7 +274,8 @@ TEST_F(DialogManager, DlgItemTextAndNumbers) {
     DialogHandler h = [&](HWND d, UINT msg, WPARAM, LPARAM) -> INT_PTR {
         if (msg != WM_INITDIALOG) return 0;
         char buf[32];
-        for (auto [v, s] : {std::pair<UINT, BOOL>{UINT(-5), TRUE}, {UINT(-5), FALSE}, {42, FALSE}}) {
+        for (auto [v, s] :
+             {std::pair<UINT, BOOL>{UINT(-5), TRUE}, {UINT(-5), FALSE}, {42, FALSE}}) {
             SetDlgItemInt(d, 7, v, s);
             GetDlgItemTextA(d, 7, buf, sizeof buf);
             shown.push_back(buf);
