@@ -91,7 +91,6 @@ using namespace w32::plat;
 BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
     if (!msg || !msg->hwnd || !Dialogs().Find(dialog)) return FALSE;
     if (!IsWithin(dialog, msg->hwnd)) return FALSE;
-    NoteKeyMessage(*msg);
     switch (msg->message) {
     case WM_KEYDOWN:
         return HandleKeyDown(dialog, *msg);

@@ -208,6 +208,7 @@ INT_PTR RunModal(HWND dlg, HWND owner, LPARAM initParam) {
             quitCode = msg.wParam;
             break;
         }
+        NoteKeyMessage(msg); // Shift may be let go over any window
         if (!IsDialogMessageA(dlg, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
