@@ -63,6 +63,9 @@ LRESULT DefaultDialogMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, DialogState
     case WM_CLOSE:
         SendCommand(h, IDCANCEL);
         return 0;
+    case WM_COMMAND: // a dialog without a procedure still ends on OK and Cancel
+        if (!st.proc && (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL)) EndDialog(h, LOWORD(wp));
+        return 0;
     case WM_SETFOCUS: {
         HWND target = st.lastFocus && IsWithin(h, st.lastFocus) && st.lastFocus != h &&
                               (StyleOf(st.lastFocus) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE

@@ -234,6 +234,12 @@ TEST_F(DialogManager, DestroyingTheMainWindowInsideNestedDialogsEndsEveryLoop) {
     EXPECT_EQ(left.back().wParam, 3u);
 }
 
+TEST_F(DialogManager, WithoutAProcedureOkAndCancelEndTheDialog) {
+    TemplateWriter t = ThreeButtons();
+    Key(VK_ESCAPE);
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Template(), nullptr, nullptr, 0), IDCANCEL);
+}
+
 TEST_F(DialogManager, UnknownControlClassFailsWithMinusOne) {
     TemplateWriter t(kDialog, 0, 0, 100, 40);
     t.Item("NOSUCHCLASS", "", 1, kShown, 0, 0, 10, 10);
