@@ -66,6 +66,42 @@ TEST_F(Combos, MessagesGiveTheExactReturnValues) {
     EXPECT_EQ(got, expected);
 }
 
+TEST_F(Combos, FillWithRedrawOffDrawsNothingUntilRedrawComesBack) {
+    TemplateWriter t(kDialog, 0, 0, 150, 80);
+    t.Item("BUTTON", "&OK", 1, kShown | WS_TABSTOP, 110, 5, 30, 14) // has the focus
+        .Item("COMBOBOX", "", 202, kDropList, 5, 5, 100, 56);
+    auto& backend = dynamic_cast<plat::HeadlessBackend&>(plat::CurrentBackend());
+    int presentsDuringFill = -1, darkBefore = -1, darkAfter = -1;
+    auto dark = [] {
+        RECT r = ControlRect(202);
+        const auto& screen = plat::ComposeScreen();
+        int n = 0;
+        for (int y = r.top + 3; y < r.bottom - 3; ++y)
+            for (int x = r.left + 3; x < r.right - 20; ++x)
+                n += (screen.Row(y)[x] & 0xC0C0C0) == 0;
+        return n;
+    };
+    Step([&] {
+        darkBefore = dark();
+        HWND d = Top();
+        int before = backend.PresentCount();
+        Cb(d, WM_SETREDRAW, FALSE);
+        Cb(d, CB_RESETCONTENT);
+        for (const char* s : {"Scroll of Fire", "Scroll of Light", "Potion"})
+            Cb(d, CB_ADDSTRING, 0, s);
+        Cb(d, CB_SETCURSEL, 1);
+        presentsDuringFill = backend.PresentCount() - before;
+        Cb(d, WM_SETREDRAW, TRUE);
+    });
+    Step([&] { darkAfter = dark(); });
+    Key(VK_ESCAPE);
+    std::vector<Notice> log;
+    Run(t, nullptr, Notices(log));
+    EXPECT_EQ(presentsDuringFill, 0);
+    EXPECT_EQ(darkBefore, 0);
+    EXPECT_GT(darkAfter, 20) << "the new selection shows once drawing is back";
+}
+
 TEST_F(Combos, ClickDropsTheListAndAClickPicksALine) {
     TemplateWriter t(kDialog, 10, 10, 150, 100);
     t.Item("COMBOBOX", "", 202, kDropList, 5, 5, 100, 56)
