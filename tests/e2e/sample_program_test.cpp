@@ -132,9 +132,11 @@ SampleRun RunSample(const std::string& script, const std::string& shots) {
     return run;
 }
 
+// A directory of the running test's own (tests run in parallel processes).
 std::string ShotsDir() {
     namespace fs = std::filesystem;
-    std::string shots = (fs::temp_directory_path() / "om2_e2e_sample").string();
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string shots = (fs::temp_directory_path() / ("om2_e2e_" + name)).string();
     fs::remove_all(shots);
     fs::create_directories(shots);
     return shots;
