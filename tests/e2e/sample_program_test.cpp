@@ -111,7 +111,10 @@ SampleRun RunSample(const std::string& script, const std::string& shots) {
     SampleRun run;
     if (!plat::ParseScript(script, steps, run.failure)) return run;
     std::ostringstream log;
-    plat::ScriptRunner runner(steps, plat::ScriptOptions{shots, &log});
+    plat::ScriptOptions options;
+    options.shotsDir = shots;
+    options.log = &log;
+    plat::ScriptRunner runner(steps, options);
     auto backend = std::make_unique<plat::HeadlessBackend>();
     backend->SetIdleHandler([&] { return runner.OnIdle(); });
     plat::InstallBackend(std::move(backend));
