@@ -21,7 +21,9 @@ echo "== the music player and the multimedia timers under ThreadSanitizer"
 cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOM2_BENCH=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
 cmake --build "$root/build/tsan" -j "$jobs" --target music_tests
-TSAN_OPTIONS=halt_on_error=1 "$root/build/tsan/tests/music_tests" --gtest_brief=1
+# FluidSynth loads soundfonts with OpenMP, whose library ThreadSanitizer cannot
+# see into; one OpenMP thread keeps its reports to our own code.
+OMP_NUM_THREADS=1 TSAN_OPTIONS=halt_on_error=1 "$root/build/tsan/tests/music_tests" --gtest_brief=1
 
 if ls "$root"/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     echo "== fuzz each reader of outside files for a bounded time"
