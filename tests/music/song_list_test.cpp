@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace om2 {
 namespace {
 
 class FAKEPLAYER : public SONGPLAYER {
@@ -145,4 +144,3 @@ TEST(SongList, WithoutACurrentDirectoryTheMusicStaysSilent) {
 }
 
 } // namespace
-} // namespace om2
