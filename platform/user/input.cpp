@@ -30,9 +30,11 @@ RECT ScreenRect(Window* w) {
 }
 
 // The deepest child of `w` under `p` that does not call itself transparent.
+// A disabled child is passed over, so its parent gets the click (as
+// WindowFromPoint does).
 Window* ChildAt(Window* w, POINT p) {
     for (Window* c : w->children) {
-        if (!c->Visible() || !Contains(ScreenRect(c), p)) continue;
+        if (!c->Visible() || !c->Enabled() || !Contains(ScreenRect(c), p)) continue;
         LRESULT hit = Send(c, WM_NCHITTEST, 0, MAKELPARAM(WORD(p.x), WORD(p.y)));
         if (hit == HTTRANSPARENT) continue;
         return ChildAt(c, p);

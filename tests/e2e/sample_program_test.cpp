@@ -111,7 +111,10 @@ SampleRun RunSample(const std::string& script, const std::string& shots) {
     SampleRun run;
     if (!plat::ParseScript(script, steps, run.failure)) return run;
     std::ostringstream log;
-    plat::ScriptRunner runner(steps, plat::ScriptOptions{shots, &log});
+    plat::ScriptOptions options;
+    options.shotsDir = shots;
+    options.log = &log;
+    plat::ScriptRunner runner(steps, options);
     auto backend = std::make_unique<plat::HeadlessBackend>();
     backend->SetIdleHandler([&] { return runner.OnIdle(); });
     plat::InstallBackend(std::move(backend));
@@ -132,9 +135,11 @@ SampleRun RunSample(const std::string& script, const std::string& shots) {
     return run;
 }
 
+// A directory of the running test's own (tests run in parallel processes).
 std::string ShotsDir() {
     namespace fs = std::filesystem;
-    std::string shots = (fs::temp_directory_path() / "om2_e2e_sample").string();
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string shots = (fs::temp_directory_path() / ("om2_e2e_" + name)).string();
     fs::remove_all(shots);
     fs::create_directories(shots);
     return shots;

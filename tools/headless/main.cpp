@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
     options.shotsDir =
         args.shots.empty() ? fs::absolute(".").string() : fs::absolute(args.shots).string();
     options.log = &std::cout;
+    options.onFailure = [](const std::string& why) {
+        std::cout.flush();
+        std::cerr << "om2-headless: " << why << "\n";
+        std::exit(1);
+    };
     std::error_code ec;
     fs::create_directories(options.shotsDir, ec);
     fs::current_path(args.dir, ec);
@@ -80,15 +85,8 @@ int main(int argc, char** argv) {
     backend->SetIdleHandler([&runner] { return runner.OnIdle(); });
     w32::plat::InstallBackend(std::move(backend));
 
-    int code;
-    try {
-        char cmdLine[] = "";
-        code = WinMain(w32::plat::ProcessInstance(), nullptr, cmdLine, w32::SW_SHOWNORMAL);
-    } catch (const w32::plat::ScriptFailure& failure) {
-        std::cout.flush();
-        std::cerr << "om2-headless: " << failure.what() << "\n";
-        return 1;
-    }
+    char cmdLine[] = "";
+    int code = WinMain(w32::plat::ProcessInstance(), nullptr, cmdLine, w32::SW_SHOWNORMAL);
     std::string why = runner.CheckEnd(code);
     std::cout.flush();
     if (!why.empty()) {

@@ -36,7 +36,12 @@ ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptOptions options)
     : steps_(std::move(steps)), options_(std::move(options)) {}
 
 void ScriptRunner::Fail(const ScriptStep& s, const std::string& why) const {
-    throw ScriptFailure("line " + std::to_string(s.line) + ": " + s.source + ": " + why);
+    Raise("line " + std::to_string(s.line) + ": " + s.source + ": " + why);
+}
+
+void ScriptRunner::Raise(const std::string& message) const {
+    if (options_.onFailure) options_.onFailure(message);
+    throw ScriptFailure(message);
 }
 
 void ScriptRunner::Next() {
@@ -167,8 +172,8 @@ bool ScriptRunner::OnIdle() {
         return true;
     }
     if (Now() >= closeStart_ + std::uint64_t(kDefaultWaitTicks) * kTickMs)
-        throw ScriptFailure("the program did not end within " + std::to_string(kDefaultWaitTicks) +
-                            " ticks of closing its window");
+        Raise("the program did not end within " + std::to_string(kDefaultWaitTicks) +
+              " ticks of closing its window");
     LetTimePass(closeStart_ + std::uint64_t(kDefaultWaitTicks) * kTickMs);
     return true;
 }

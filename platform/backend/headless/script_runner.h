@@ -7,6 +7,7 @@
 #include "backend/headless/script.h"
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -25,6 +26,10 @@ class ScriptFailure : public std::runtime_error {
 struct ScriptOptions {
     std::string shotsDir = ".";  // where `shot NAME` writes NAME.png
     std::ostream* log = nullptr; // window openings and dumps; null for none
+    // Called with the message of a failed step instead of throwing
+    // ScriptFailure (the runner program ends the process there, without
+    // unwinding through the game). If it returns, the failure is thrown.
+    std::function<void(const std::string&)> onFailure;
 };
 
 class ScriptRunner {
@@ -43,6 +48,7 @@ class ScriptRunner {
     void LetTimePass(std::uint64_t limit);
     void Next();
     [[noreturn]] void Fail(const ScriptStep& s, const std::string& why) const;
+    [[noreturn]] void Raise(const std::string& message) const;
     void ReportNewWindows();
     void CloseMainWindow();
 
