@@ -157,7 +157,7 @@ TEST(PathFinder, MarksTheCellsItExamined) {
 // the same path and the same examined cells.
 TEST(PathFinder, AgreesWithTheLiteralRulesOnRandomMaps) {
     std::mt19937 rng(20261221);
-    for (int trial = 0; trial < 400; ++trial) {
+    for (int trial = 0; trial < 2000; ++trial) {
         const int density = int(rng() % 45);
         Rows picture(kMapRows, std::string(kMapCols, '.'));
         for (auto& row : picture)
