@@ -17,6 +17,12 @@ bash "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DOM2_
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs" --timeout 900
 
+echo "== the music player and the multimedia timers under ThreadSanitizer"
+cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOM2_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
+cmake --build "$root/build/tsan" -j "$jobs" --target music_tests
+TSAN_OPTIONS=halt_on_error=1 "$root/build/tsan/tests/music_tests" --gtest_brief=1
+
 if ls "$root"/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     echo "== fuzz each reader of outside files for a bounded time"
     cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -3,33 +3,23 @@
 #include <vector>
 
 namespace w32::plat {
+HandleTable* g_handles = nullptr;
+
 namespace {
 
-constexpr int kSlotBits = 24;
 constexpr std::uintptr_t kSlotMask = (std::uintptr_t(1) << kSlotBits) - 1;
-
-struct Slot {
-    std::uintptr_t handle = 0;
-    std::unique_ptr<GdiObject> obj;
-};
-
-struct Table {
-    std::vector<Slot> slots;
-    std::vector<std::size_t> free;
-    std::uintptr_t serial = 0;
-};
 
 // Never destroyed: the game deletes objects from destructors of its globals,
 // after everything else has gone.
-Table& Objects() {
-    static Table* table = new Table;
-    return *table;
+HandleTable& Objects() {
+    if (!g_handles) g_handles = new HandleTable;
+    return *g_handles;
 }
 
 } // namespace
 
 std::uintptr_t AddObject(std::unique_ptr<GdiObject> obj) {
-    Table& t = Objects();
+    HandleTable& t = Objects();
     std::size_t slot;
     if (!t.free.empty()) {
         slot = t.free.back();
@@ -44,15 +34,8 @@ std::uintptr_t AddObject(std::unique_ptr<GdiObject> obj) {
     return handle;
 }
 
-GdiObject* FindObject(std::uintptr_t handle) {
-    Table& t = Objects();
-    std::size_t slot = handle & kSlotMask;
-    if (handle == 0 || slot >= t.slots.size() || t.slots[slot].handle != handle) return nullptr;
-    return t.slots[slot].obj.get();
-}
-
 void RemoveObject(std::uintptr_t handle) {
-    Table& t = Objects();
+    HandleTable& t = Objects();
     std::size_t slot = handle & kSlotMask;
     if (handle == 0 || slot >= t.slots.size() || t.slots[slot].handle != handle) return;
     t.slots[slot].handle = 0;
@@ -104,16 +87,6 @@ HGDIOBJ StockObject(int which) {
 }
 
 HBITMAP DefaultBitmap() { return Stocks().defaultBitmap; }
-
-RECT DrawableRect(const DcObject& dc) {
-    RECT r = dc.clip;
-    if (!dc.surface) return RECT{0, 0, 0, 0};
-    if (r.left < 0) r.left = 0;
-    if (r.top < 0) r.top = 0;
-    if (r.right > dc.surface->width) r.right = dc.surface->width;
-    if (r.bottom > dc.surface->height) r.bottom = dc.surface->height;
-    return r;
-}
 
 Surface* BitmapSurface(HBITMAP bitmap) {
     BitmapObject* b = FindBitmap(bitmap);

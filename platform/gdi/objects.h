@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace w32::plat {
 
@@ -72,8 +73,28 @@ struct DcObject : GdiObject {
 
 // Adds an object and returns its handle value.
 std::uintptr_t AddObject(std::unique_ptr<GdiObject> obj);
-GdiObject* FindObject(std::uintptr_t handle);
 void RemoveObject(std::uintptr_t handle);
+
+// The table behind the handles, inline because every call looks up one or two.
+struct HandleSlot {
+    std::uintptr_t handle = 0;
+    std::unique_ptr<GdiObject> obj;
+};
+struct HandleTable {
+    std::vector<HandleSlot> slots;
+    std::vector<std::size_t> free;
+    std::uintptr_t serial = 0;
+};
+constexpr int kSlotBits = 24;
+extern HandleTable* g_handles; // made by the first AddObject, never destroyed
+
+inline GdiObject* FindObject(std::uintptr_t handle) {
+    if (!g_handles) return nullptr;
+    std::size_t slot = handle & ((std::uintptr_t(1) << kSlotBits) - 1);
+    if (slot >= g_handles->slots.size()) return nullptr;
+    const HandleSlot& s = g_handles->slots[slot];
+    return (handle != 0 && s.handle == handle) ? s.obj.get() : nullptr;
+}
 
 template <class T> T* Find(const void* handle, Kind kind) {
     GdiObject* o = FindObject(reinterpret_cast<std::uintptr_t>(handle));
@@ -91,7 +112,15 @@ HGDIOBJ StockObject(int which);
 HBITMAP DefaultBitmap();
 
 // Surface rectangle a DC may draw into: its clip, within the surface.
-RECT DrawableRect(const DcObject& dc);
+inline RECT DrawableRect(const DcObject& dc) {
+    if (!dc.surface) return RECT{0, 0, 0, 0};
+    RECT r = dc.clip;
+    if (r.left < 0) r.left = 0;
+    if (r.top < 0) r.top = 0;
+    if (r.right > dc.surface->width) r.right = dc.surface->width;
+    if (r.bottom > dc.surface->height) r.bottom = dc.surface->height;
+    return r;
+}
 
 // Picture of a bitmap handle, for the resource loader and the backends.
 Surface* BitmapSurface(HBITMAP bitmap);

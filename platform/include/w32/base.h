@@ -116,7 +116,7 @@ inline constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
 inline LPCSTR MAKEINTRESOURCEA(WORD id) {
     return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
 }
-inline constexpr bool IS_INTRESOURCE(LPCSTR p) {
+inline bool IS_INTRESOURCE(LPCSTR p) { // not constexpr: a reinterpret_cast never is
     return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0;
 }
 

@@ -1,0 +1,76 @@
+// The game's background music: three songs, the one that should play now, and
+// the conditions that silence it (the game in the background, music switched
+// off, a screen's pause). Window thread only.
+#pragma once
+
+#include <string>
+
+namespace om2 {
+
+constexpr int SONG_TOWN = 0;
+constexpr int SONG_BATTLE = 1;
+constexpr int SONG_SCENE = 2;
+constexpr int SONG_COUNT = 3;
+
+// The song file names, in song order.
+extern const char* const g_aSongNames[SONG_COUNT];
+
+// What the song list drives: the MIDI player, or a fake in tests.
+class SONGPLAYER {
+public:
+    virtual ~SONGPLAYER() = default;
+    virtual void Open(int owner) = 0;
+    virtual void Play(const char* path) = 0;
+    virtual void Unload() = 0;
+    virtual void Close() = 0;
+};
+
+class SONGFILE {
+public:
+    virtual ~SONGFILE() = default;
+    // Stores the name and builds the path in directory.
+    void SetName(const char* name, const std::string& directory);
+    void BuildPath(const std::string& directory);
+    // The full path; it stays at this address while the entry lives.
+    const char* GetPath() const { return m_szPath.c_str(); }
+
+private:
+    std::string m_szPath;
+    const char* m_pszName = nullptr;
+};
+
+class SONGLIST {
+public:
+    explicit SONGLIST(SONGPLAYER& player) : m_player(player) {}
+
+    // Once, when the start-up screen opens: the paths from the current
+    // directory, the device, and the current song if playing is allowed. If
+    // the current directory cannot be had the music stays silent.
+    void Init(const char* const names[SONG_COUNT], int owner);
+    void SetSong(int song);
+    void Play();
+    void Restart();
+    void Pause();
+    void Resume();
+    void SetActive(int active);
+    void SetMusicOn() { m_bMusicOff = 0; }
+    void SetMusicOff() { m_bMusicOff = 1; }
+    int IsMusicOff() const { return m_bMusicOff; }
+    // Closes the player; nothing plays again in this run.
+    void Close();
+
+private:
+    SONGPLAYER& m_player;
+    int m_nCurrentSong = SONG_TOWN;
+    int m_bPaused = 0;
+    int m_bMusicOff = 0;
+    SONGFILE m_aSongs[SONG_COUNT];
+    int m_bActive = 0;
+    int m_bReady = 0;
+    int m_bClosed = 0;
+};
+
+// The game's one song list, on the game's one MIDI player.
+SONGLIST& SongList();
+
+} // namespace om2

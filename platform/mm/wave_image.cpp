@@ -1,0 +1,104 @@
+#include "mm/wave_image.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace w32::mm {
+
+namespace {
+
+constexpr WORD kFormatPcm = 1;
+constexpr int kMaxRate = 384000;
+constexpr std::size_t kMaxSeconds = 60; // the one voice plays sound effects
+
+DWORD Le32(const BYTE* p) {
+    return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
+}
+WORD Le16(const BYTE* p) { return WORD(p[0] | (p[1] << 8)); }
+
+struct CHUNK {
+    const BYTE* id;
+    std::span<const BYTE> body;
+};
+
+// The chunks inside the RIFF form; false when one claims more than is there.
+bool NextChunk(std::span<const BYTE>& rest, CHUNK& chunk) {
+    if (rest.size() < 8) return false;
+    DWORD size = Le32(rest.data() + 4);
+    if (size > rest.size() - 8) return false;
+    chunk = CHUNK{rest.data(), rest.subspan(8, size)};
+    std::size_t step = 8 + std::size_t(size) + (size & 1);
+    rest = rest.subspan(step < rest.size() ? step : rest.size());
+    return true;
+}
+
+bool ReadFormat(std::span<const BYTE> body, WAVEPCM& wave) {
+    if (body.size() < 16 || Le16(body.data()) != kFormatPcm) return false;
+    wave.channels = Le16(body.data() + 2);
+    wave.rate = int(Le32(body.data() + 4));
+    wave.bitsPerSample = Le16(body.data() + 14);
+    return (wave.channels == 1 || wave.channels == 2) &&
+           (wave.bitsPerSample == 8 || wave.bitsPerSample == 16) && wave.rate > 0 &&
+           wave.rate <= kMaxRate;
+}
+
+float Sample(const WAVEPCM& wave, std::size_t frame, int channel) {
+    int bytes = wave.bitsPerSample / 8;
+    const BYTE* p = wave.samples.data() + (frame * wave.channels + channel) * bytes;
+    if (bytes == 1) return (int(p[0]) - 128) / 128.0f;
+    return std::int16_t(Le16(p)) / 32768.0f;
+}
+
+} // namespace
+
+std::size_t RiffImageSize(const BYTE* header8) {
+    if (std::memcmp(header8, "RIFF", 4) != 0) return 0;
+    return 8 + std::size_t(Le32(header8 + 4));
+}
+
+std::optional<WAVEPCM> ReadWaveImage(std::span<const BYTE> image) {
+    if (image.size() < 12) return std::nullopt;
+    std::size_t riffSize = RiffImageSize(image.data());
+    if (riffSize < 12 || riffSize > image.size()) return std::nullopt;
+    if (std::memcmp(image.data() + 8, "WAVE", 4) != 0) return std::nullopt;
+    std::span<const BYTE> rest = image.subspan(12, riffSize - 12);
+    WAVEPCM wave;
+    bool haveFormat = false;
+    CHUNK chunk;
+    while (!rest.empty()) {
+        if (!NextChunk(rest, chunk)) return std::nullopt;
+        if (std::memcmp(chunk.id, "fmt ", 4) == 0) {
+            if (!ReadFormat(chunk.body, wave)) return std::nullopt;
+            haveFormat = true;
+        } else if (std::memcmp(chunk.id, "data", 4) == 0) {
+            if (!haveFormat) return std::nullopt;
+            std::size_t frameBytes = std::size_t(wave.channels) * (wave.bitsPerSample / 8);
+            wave.samples = chunk.body.first(chunk.body.size() / frameBytes * frameBytes);
+            return wave;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<float> ConvertWave(const WAVEPCM& wave, int deviceRate) {
+    std::size_t frameBytes = std::size_t(wave.channels) * (wave.bitsPerSample / 8);
+    std::size_t frames = wave.samples.size() / frameBytes;
+    if (frames == 0 || deviceRate <= 0) return {};
+    double step = double(wave.rate) / deviceRate;
+    std::size_t outFrames = std::min(std::size_t(double(frames) / step), kMaxSeconds * deviceRate);
+    std::vector<float> out(outFrames * 2);
+    for (std::size_t i = 0; i < outFrames; ++i) {
+        double at = double(i) * step;
+        std::size_t a = std::size_t(at);
+        std::size_t b = a + 1 < frames ? a + 1 : a;
+        float t = float(at - double(a));
+        for (int c = 0; c < 2; ++c) {
+            int ch = wave.channels == 2 ? c : 0;
+            out[i * 2 + c] = Sample(wave, a, ch) * (1 - t) + Sample(wave, b, ch) * t;
+        }
+    }
+    return out;
+}
+
+} // namespace w32::mm

@@ -1,0 +1,13 @@
+// The game executable: the real screen, then the game's own entry point.
+#include "backend/sdl/sdl_backend.h"
+#include "kernel/process.h"
+#include "shell/game/win_main.h"
+
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string cmdLine;
+    for (int i = 1; i < argc; ++i) cmdLine += (i > 1 ? " " : "") + std::string(argv[i]);
+    w32::plat::InstallSdlBackend();
+    return WinMain(w32::plat::ProcessInstance(), nullptr, cmdLine.data(), w32::SW_SHOWNORMAL);
+}

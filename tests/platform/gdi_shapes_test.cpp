@@ -1,0 +1,131 @@
+#include "gdi_test_util.h"
+
+#include <gtest/gtest.h>
+
+using namespace w32;
+
+namespace {
+
+constexpr COLORREF kInk = RGB(0, 0, 0);
+
+struct Pen {
+    HDC dc;
+    HPEN pen;
+    HGDIOBJ old;
+    Pen(HDC d, int width) : dc(d), pen(CreatePen(PS_SOLID, width, kInk)) { old = SelectObject(dc, pen); }
+    ~Pen() {
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+};
+
+struct LineCase {
+    const char* name;
+    int width;
+    std::vector<POINT> points;
+    const char* picture;
+};
+
+class PolylineEnds : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PolylineEnds, LeaveOutTheLastPointOfThinPens) {
+    const LineCase& c = GetParam();
+    TestCanvas canvas(6, 5);
+    Pen pen(canvas.dc, c.width);
+    ASSERT_TRUE(Polyline(canvas.dc, c.points.data(), int(c.points.size())));
+    EXPECT_EQ(canvas.Picture(kInk), c.picture) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gdi, PolylineEnds,
+    ::testing::Values(
+        LineCase{"horizontal", 1, {{1, 1}, {4, 1}}, "......\n.###..\n......\n......\n......\n"},
+        LineCase{"vertical up", 1, {{2, 4}, {2, 1}}, "......\n......\n..#...\n..#...\n..#...\n"},
+        LineCase{"diagonal", 1, {{0, 0}, {3, 3}}, "#.....\n.#....\n..#...\n......\n......\n"},
+        LineCase{"corner", 1, {{1, 3}, {1, 1}, {4, 1}},
+                 "......\n.###..\n.#....\n.#....\n......\n"},
+        LineCase{"wide corner", 2, {{2, 3}, {2, 1}, {4, 1}},
+                 // a 2-pixel pen covers the pixel before and the pixel on the line
+                 ".####.\n.####.\n.##...\n.##...\n......\n"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST(GdiShapes, RectangleOutlineExcludesRightAndBottomAndFillsWithTheBrush) {
+    TestCanvas c(7, 6);
+    SelectObject(c.dc, GetStockObject(BLACK_PEN));
+    HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    HGDIOBJ old = SelectObject(c.dc, grey);
+    ASSERT_TRUE(Rectangle(c.dc, 1, 1, 6, 5));
+    EXPECT_EQ(c.Picture(kInk), ".......\n.#####.\n.#...#.\n.#...#.\n.#####.\n.......\n");
+    EXPECT_EQ(c.Picture(RGB(128, 128, 128)),
+              ".......\n.......\n..###..\n..###..\n.......\n.......\n");
+    SelectObject(c.dc, old);
+    DeleteObject(grey);
+}
+
+TEST(GdiShapes, HollowBrushDrawsOnlyTheOutline) {
+    // The minimap's view rectangle: L..L+41 covers 41 pixels.
+    TestCanvas c(50, 40, RGB(0, 128, 0));
+    SelectObject(c.dc, GetStockObject(HOLLOW_BRUSH));
+    HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    HGDIOBJ old = SelectObject(c.dc, white);
+    Rectangle(c.dc, 2, 1, 2 + 41, 1 + 36);
+    SelectObject(c.dc, old);
+    DeleteObject(white);
+    EXPECT_EQ(c.At(2, 1), RGB(255, 255, 255));
+    EXPECT_EQ(c.At(42, 36), RGB(255, 255, 255));
+    EXPECT_EQ(c.At(43, 36), RGB(0, 128, 0));
+    EXPECT_EQ(c.At(42, 37), RGB(0, 128, 0));
+    EXPECT_EQ(c.At(20, 20), RGB(0, 128, 0));
+}
+
+TEST(GdiShapes, PolygonFillsInsideAndOutlinesEveryEdge) {
+    TestCanvas c(7, 7);
+    HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
+    SelectObject(c.dc, grey);
+    HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    SelectObject(c.dc, white);
+    POINT square[] = {{1, 1}, {5, 1}, {5, 5}, {1, 5}};
+    ASSERT_TRUE(Polygon(c.dc, square, 4));
+    EXPECT_EQ(c.Picture(RGB(255, 0, 0)),
+              ".......\n.#####.\n.#...#.\n.#...#.\n.#...#.\n.#####.\n.......\n");
+    EXPECT_EQ(c.Picture(RGB(192, 192, 192)),
+              ".......\n.......\n..###..\n..###..\n..###..\n.......\n.......\n");
+    // A triangle with no outline: the pixels whose centres are inside.
+    SelectObject(c.dc, GetStockObject(NULL_PEN));
+    c.Fill(0xFFFFFF);
+    POINT tri[] = {{0, 0}, {6, 0}, {0, 6}};
+    Polygon(c.dc, tri, 3);
+    EXPECT_EQ(c.Picture(RGB(192, 192, 192)),
+              "#####..\n####...\n###....\n##.....\n#......\n.......\n.......\n");
+    SelectObject(c.dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(c.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(grey);
+    DeleteObject(white);
+}
+
+TEST(GdiShapes, FrameRectAfterInflateRect) {
+    TestCanvas c(6, 5);
+    RECT r;
+    SetRect(&r, 0, 0, 6, 5);
+    InflateRect(&r, -1, -1);
+    EXPECT_EQ(r.left, 1);
+    EXPECT_EQ(r.bottom, 4);
+    ASSERT_TRUE(FrameRect(c.dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))));
+    EXPECT_EQ(c.Picture(kInk), "......\n.####.\n.#..#.\n.####.\n......\n");
+}
+
+TEST(GdiShapes, SetPixelOutsideTheBitmapIsRefused) {
+    TestCanvas c(2, 2);
+    EXPECT_EQ(SetPixel(c.dc, 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
+    EXPECT_EQ(GetPixel(c.dc, 1, 1), RGB(1, 2, 3));
+    EXPECT_EQ(SetPixel(c.dc, 2, 0, 0), CLR_INVALID);
+    EXPECT_EQ(SetPixel(c.dc, -1, 0, 0), CLR_INVALID);
+    EXPECT_EQ(GetPixel(c.dc, 0, 2), CLR_INVALID);
+}
+
+} // namespace
