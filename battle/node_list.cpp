@@ -4,7 +4,30 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define OM2_PLAIN_NODES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OM2_PLAIN_NODES 1
+#endif
+#endif
+
 namespace {
+
+#ifndef OM2_PLAIN_NODES
+// The freed nodes of this thread, linked through their first word.
+struct FREENODES {
+    void* head = nullptr;
+    ~FREENODES() {
+        while (head) {
+            void* next = *static_cast<void**>(head);
+            ::operator delete(head);
+            head = next;
+        }
+    }
+};
+thread_local FREENODES freeNodes;
+#endif
 
 // A list operation that needs a node found none: a fault of the caller.
 void MustHave(const void* p) {
@@ -12,6 +35,27 @@ void MustHave(const void* p) {
 }
 
 } // namespace
+
+void* NODE::operator new(std::size_t bytes) {
+#ifndef OM2_PLAIN_NODES
+    if (void* p = freeNodes.head; p && bytes == sizeof(NODE)) {
+        freeNodes.head = *static_cast<void**>(p);
+        return p;
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void NODE::operator delete(void* p) noexcept {
+#ifndef OM2_PLAIN_NODES
+    if (p) {
+        *static_cast<void**>(p) = freeNodes.head;
+        freeNodes.head = p;
+    }
+#else
+    ::operator delete(p);
+#endif
+}
 
 NODELIST::NODELIST(std::int16_t x, std::int16_t y, std::int32_t value, std::int16_t steps) {
     Append(x, y, value, steps);

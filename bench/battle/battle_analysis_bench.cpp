@@ -104,8 +104,9 @@ void Scattered(Battle& b) {
 using MapMaker = void (*)(Battle&);
 
 // ---- The reference: a textbook A* with a binary heap and the octile
-// estimate (diagonal steps cost 1, so it is the larger of the two distances).
-int ReferenceAStar(const MOVES& grid, int sx, int sy, int gx, int gy) {
+// estimate (diagonal steps cost 1, so it is the larger of the two distances),
+// handing its path back as a vector of cells.
+int ReferenceAStar(const MOVES& grid, int sx, int sy, int gx, int gy, int* expanded) {
     std::array<int, kMapCells> g;
     g.fill(INT32_MAX);
     std::array<std::int16_t, kMapCells> parent;
@@ -123,12 +124,15 @@ int ReferenceAStar(const MOVES& grid, int sx, int sy, int gx, int gy) {
         if (closed[cell])
             continue;
         if (cell == goal) {
-            int length = 0;
-            for (int c = goal; c != start; c = parent[c])
-                ++length;
-            return length + 1;
+            std::vector<int> path;
+            for (int c = goal; c != -1; c = parent[c])
+                path.push_back(c);
+            std::reverse(path.begin(), path.end());
+            benchmark::DoNotOptimize(path.data());
+            return int(path.size());
         }
         closed[cell] = true;
+        ++*expanded;
         const int x = cell % kMapCols, y = cell / kMapCols;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
@@ -161,6 +165,10 @@ void PathSearch(benchmark::State& state, MapMaker make) {
         benchmark::DoNotOptimize(path.First());
     }
     state.counters["path_nodes"] = nodes;
+    int examined = 0;
+    for (int i = 0; i < kMapCells; ++i)
+        examined += grid->GetCAt(i) == 15;
+    state.counters["cells_examined"] = examined;
 }
 
 void ReferenceSearch(benchmark::State& state, MapMaker make) {
@@ -168,12 +176,15 @@ void ReferenceSearch(benchmark::State& state, MapMaker make) {
     make(b);
     auto grid = b.Grid(nullptr, &b.enemies[0]);
     grid->PrepareTerrainMap();
-    int nodes = 0;
+    int nodes = 0, expanded = 0;
     for (auto _ : state) {
-        nodes = ReferenceAStar(*grid, PosX(b.start), PosY(b.start), PosX(b.goal), PosY(b.goal));
+        expanded = 0;
+        nodes = ReferenceAStar(*grid, PosX(b.start), PosY(b.start), PosX(b.goal), PosY(b.goal),
+                               &expanded);
         benchmark::DoNotOptimize(nodes);
     }
     state.counters["path_nodes"] = nodes;
+    state.counters["cells_expanded"] = expanded;
 }
 
 void BM_PathSearch_Open(benchmark::State& s) { PathSearch(s, OpenMap); }
