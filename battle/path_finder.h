@@ -64,7 +64,7 @@ class PATHFINDER {
     void PushBucket(int node);
     bool Descent(int a, int b) const; // a directly before b, with a's f above b's
 
-    static constexpr int kBuckets = 4096; // f values a 40x30 search can reach
+    static constexpr int kBuckets = 4096;    // f values a 40x30 search can reach
     const std::int16_t* walkLayer = nullptr; // the grid's aMoves
     std::int16_t* seenLayer = nullptr;       // the grid's cMoves
     int eight = 1;
@@ -74,7 +74,7 @@ class PATHFINDER {
     std::int16_t openHead = kNone;
     std::vector<std::int16_t> top, bottom; // each bucket's newest and oldest node
     std::array<std::uint64_t, kBuckets / 64> filled{};
-    std::size_t firstWord = 0; // no bucket below this word of `filled` holds a node
+    std::size_t firstWord = 0;        // no bucket below this word of `filled` holds a node
     std::vector<SEARCHNODE> nodes;    // every node of the current search
     std::vector<std::int16_t> byCell; // node of each cell, or kNone
     std::vector<std::int16_t> stack;  // the propagation stack

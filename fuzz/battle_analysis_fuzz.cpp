@@ -147,8 +147,8 @@ void RunEverything(World& w, FuzzedDataProvider& in) {
     std::int16_t type = 0;
     while (candidates.TakeBest(&best, &type)) {
     }
-    for (Setup s : {&MOVES::SetupEnemyAttackRange, &MOVES::SetupEnemySpellRange,
-                    &MOVES::ComputeMoveRange}) {
+    for (Setup s :
+         {&MOVES::SetupEnemyAttackRange, &MOVES::SetupEnemySpellRange, &MOVES::ComputeMoveRange}) {
         (enemyGrid.*s)();
         enemyGrid.CountTargetsInRange();
     }

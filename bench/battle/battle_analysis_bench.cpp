@@ -121,8 +121,7 @@ int ReferenceAStar(const MOVES& grid, int sx, int sy, int gx, int gy, int* expan
     while (!open.empty()) {
         const int cell = open.top().second;
         open.pop();
-        if (closed[cell])
-            continue;
+        if (closed[cell]) continue;
         if (cell == goal) {
             std::vector<int> path;
             for (int c = goal; c != -1; c = parent[c])
@@ -137,8 +136,7 @@ int ReferenceAStar(const MOVES& grid, int sx, int sy, int gx, int gy, int* expan
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const int nx = x + dx, ny = y + dy;
-                if ((dx == 0 && dy == 0) || !CellOnMap(nx, ny) || grid.GetA(nx, ny) != 15)
-                    continue;
+                if ((dx == 0 && dy == 0) || !CellOnMap(nx, ny) || grid.GetA(nx, ny) != 15) continue;
                 const int n = CellIndex(nx, ny);
                 if (g[cell] + 1 < g[n]) {
                     g[n] = g[cell] + 1;
@@ -187,12 +185,24 @@ void ReferenceSearch(benchmark::State& state, MapMaker make) {
     state.counters["cells_expanded"] = expanded;
 }
 
-void BM_PathSearch_Open(benchmark::State& s) { PathSearch(s, OpenMap); }
-void BM_ReferenceAStar_Open(benchmark::State& s) { ReferenceSearch(s, OpenMap); }
-void BM_PathSearch_Maze(benchmark::State& s) { PathSearch(s, Maze); }
-void BM_ReferenceAStar_Maze(benchmark::State& s) { ReferenceSearch(s, Maze); }
-void BM_PathSearch_Scattered(benchmark::State& s) { PathSearch(s, Scattered); }
-void BM_ReferenceAStar_Scattered(benchmark::State& s) { ReferenceSearch(s, Scattered); }
+void BM_PathSearch_Open(benchmark::State& s) {
+    PathSearch(s, OpenMap);
+}
+void BM_ReferenceAStar_Open(benchmark::State& s) {
+    ReferenceSearch(s, OpenMap);
+}
+void BM_PathSearch_Maze(benchmark::State& s) {
+    PathSearch(s, Maze);
+}
+void BM_ReferenceAStar_Maze(benchmark::State& s) {
+    ReferenceSearch(s, Maze);
+}
+void BM_PathSearch_Scattered(benchmark::State& s) {
+    PathSearch(s, Scattered);
+}
+void BM_ReferenceAStar_Scattered(benchmark::State& s) {
+    ReferenceSearch(s, Scattered);
+}
 BENCHMARK(BM_PathSearch_Open);
 BENCHMARK(BM_ReferenceAStar_Open);
 BENCHMARK(BM_PathSearch_Maze);
@@ -253,9 +263,15 @@ void MarkRange(benchmark::State& state, int radius) {
         benchmark::DoNotOptimize(grid->CountTargetsInRange());
     }
 }
-void BM_MarkRange_Radius9(benchmark::State& s) { MarkRange(s, 9); }
-void BM_MarkRange_Radius20(benchmark::State& s) { MarkRange(s, 20); }
-void BM_MarkRange_Radius68(benchmark::State& s) { MarkRange(s, 68); }
+void BM_MarkRange_Radius9(benchmark::State& s) {
+    MarkRange(s, 9);
+}
+void BM_MarkRange_Radius20(benchmark::State& s) {
+    MarkRange(s, 20);
+}
+void BM_MarkRange_Radius68(benchmark::State& s) {
+    MarkRange(s, 68);
+}
 BENCHMARK(BM_MarkRange_Radius9);
 BENCHMARK(BM_MarkRange_Radius20);
 BENCHMARK(BM_MarkRange_Radius68);
