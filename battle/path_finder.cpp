@@ -18,8 +18,11 @@ struct STEP {
 constexpr STEP kEight[8] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
 constexpr STEP kFour[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
+// The squared distance; a goal absurdly far off the map is held at a size
+// that g can still be added to.
 std::int32_t Estimate(int x, int y, int gx, int gy) {
-    return (x - gx) * (x - gx) + (y - gy) * (y - gy);
+    const std::int64_t dx = std::int64_t(x) - gx, dy = std::int64_t(y) - gy;
+    return std::int32_t(std::min<std::int64_t>(dx * dx + dy * dy, std::int64_t(1) << 30));
 }
 
 } // namespace

@@ -163,7 +163,9 @@ void RunEverything(World& w, FuzzedDataProvider& in) {
         MOVES pathGrid(&w.party, &w.quest, nullptr, enemy, w.cells.data(), context);
         (pathGrid.*prepare)();
         const int sx = in.ConsumeIntegralInRange(0, 39), sy = in.ConsumeIntegralInRange(0, 29);
-        const int gx = in.ConsumeIntegralInRange(-1, 40), gy = in.ConsumeIntegralInRange(-1, 30);
+        const bool farGoal = in.ConsumeProbability<float>() < 0.05f;
+        const int gx = farGoal ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange(-1, 40);
+        const int gy = farGoal ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange(-1, 30);
         const bool eight = in.ConsumeBool();
         NODELIST path;
         finder.FindPathToList(sx, sy, gx, gy, &path, &pathGrid, eight);
