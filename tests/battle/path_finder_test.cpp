@@ -98,7 +98,8 @@ TEST(PathFinder, WithoutAPathTheStartStandsAlone) {
     // Nor one off the map, even where its number would name a map cell.
     Search off({"@....."});
     EXPECT_EQ(off.Run(0, 0, 40, 0), (Cells{{0, 0}}));
-    EXPECT_EQ(off.Run(0, 0, 2000000000, -2000000000), (Cells{{0, 0}}));
+    Search far({"@....."});
+    EXPECT_EQ(far.Run(0, 0, 2000000000, -2000000000), (Cells{{0, 0}}));
 }
 
 TEST(PathFinder, ATieCanCostAStepAroundScatteredWalls) {
