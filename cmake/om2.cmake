@@ -6,6 +6,12 @@ if(OM2_WERROR)
   target_compile_options(om2_warnings INTERFACE -Werror)
 endif()
 
+# A fuzz build instruments every library for coverage, so the fuzzers see the
+# branches of the readers they drive.
+if(OM2_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+endif()
+
 if(OM2_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)

@@ -26,6 +26,9 @@ struct PROGRESSIMAGE {
     std::uint32_t introSlot = 0; // the pointer slots: written as zero, never read
     std::uint32_t titleSlot = 0;
     std::uint32_t endSlot = 0;
+
+    // Readers clear what a file left in the slots (see QUESTIMAGE).
+    void ClearPointerSlots() { introSlot = titleSlot = endSlot = 0; }
 };
 #pragma pack(pop)
 

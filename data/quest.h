@@ -43,6 +43,10 @@ struct QUESTIMAGE {
     TBOX reservedBox;
     GOAL goal;
     std::uint16_t cells[kMapHeight][kMapWidth] = {}; // tile ids, row by row
+
+    // Readers clear what a file left in the slots, so that every image
+    // written again carries zeros there.
+    void ClearPointerSlots() { textSlot = titleSlot = enemiesSlot = boxesSlot = 0; }
 };
 #pragma pack(pop)
 

@@ -30,6 +30,7 @@ const char* RecordFaultName(RecordFault fault) {
     case RecordFault::QuestNumber: return "quest number out of range";
     case RecordFault::BattleNumber: return "battle number out of range";
     case RecordFault::BattleCounter: return "battle counter out of range";
+    case RecordFault::TileId: return "map tile id out of range";
     }
     return "unknown fault";
 }
@@ -80,6 +81,10 @@ RecordFault CheckQuest(const QUESTIMAGE& quest) {
         return RecordFault::QuestNumber;
     if (quest.battleNumber >= kBattlesPerQuest)
         return RecordFault::BattleNumber;
+    for (const auto& row : quest.cells)
+        for (std::uint16_t tile : row)
+            if (tile >= kTileCapacity)
+                return RecordFault::TileId;
     return CheckEnemy(quest.goal.enemy);
 }
 

@@ -11,6 +11,7 @@
 #include "data/progress.h"
 #include "data/quest.h"
 #include "data/tbox.h"
+#include "data/tile.h"
 
 #include <cstdint>
 
@@ -29,6 +30,7 @@ enum class RecordFault {
     QuestNumber,      // a quest number outside 0..3 (4 for the training battle)
     BattleNumber,     // a battle number outside 0..9
     BattleCounter,    // a battle counter outside 1..11
+    TileId,           // a map cell past the tile buffer's 1800 tiles
 };
 
 // A short English name of the fault, for logs and messages.
@@ -39,7 +41,8 @@ RecordFault CheckParty(const PARTY& party); // the count and every member slot
 RecordFault CheckEnemy(const ENEMY& enemy);
 RecordFault CheckBox(const TBOX& box);
 RecordFault CheckItem(const ITEM& item);
-// The counts and sizes of a battle record, its numbers and its goal enemy.
+// The counts and sizes of a battle record, its numbers, its map cells and its
+// goal enemy.
 // The enemies and boxes that follow it are checked one by one.
 RecordFault CheckQuest(const QUESTIMAGE& quest);
 // The text sizes of a quest-file header (its counter is not read from files).

@@ -1,5 +1,7 @@
 #include "music/music_log.h"
 
+#include "shell/log.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -13,14 +15,13 @@ std::atomic<MUSICLOGSINK> g_sink{nullptr};
 void SetMusicLogSink(MUSICLOGSINK sink) { g_sink = sink; }
 
 void MusicLog(const char* format, ...) {
-    MUSICLOGSINK sink = g_sink;
-    if (!sink) return;
     char line[512];
     va_list args;
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    sink(line);
+    if (MUSICLOGSINK sink = g_sink) sink(line);
+    else LogMessage("%s", line);
 }
 
 } // namespace om2

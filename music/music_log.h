@@ -1,11 +1,12 @@
-// Where the music's log lines go. The game's debug log is off, so by default
-// they go nowhere; tests and the song tool install a sink. Any thread.
+// Where the music's log lines go: the game's debug log (which stays off), or
+// the sink a test or the song tool installs in its place. Any thread.
 #pragma once
 
 namespace om2 {
 
 using MUSICLOGSINK = void (*)(const char* line);
 
+// Null returns the lines to the game's debug log.
 void SetMusicLogSink(MUSICLOGSINK sink);
 // printf-style; the line is cut at 511 characters.
 void MusicLog(const char* format, ...) __attribute__((format(printf, 1, 2)));

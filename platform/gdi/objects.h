@@ -12,7 +12,7 @@
 
 namespace w32::plat {
 
-struct FontFace;
+class FontFace;
 
 enum class Kind : std::uint8_t { Dc, Bitmap, Brush, Pen, Font };
 

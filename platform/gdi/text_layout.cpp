@@ -39,11 +39,8 @@ struct Builder {
         lines.push_back(std::move(line));
     }
 
-    int Width(std::size_t from, std::size_t to) const {
-        int w = 0;
-        for (std::size_t i = from; i < to; ++i)
-            w += face.Advance(static_cast<unsigned char>(src.chars[i]));
-        return w;
+    int Advance(std::size_t i) const {
+        return face.Advance(static_cast<unsigned char>(src.chars[i]));
     }
 
     // Greedy wrapping of one paragraph [from, to): as many words on a line as
@@ -52,13 +49,15 @@ struct Builder {
         std::size_t start = from;
         while (true) {
             std::size_t end = start; // end of the last word that fits
-            std::size_t i = start;
-            while (i < to) {
-                std::size_t wordEnd = i;
-                while (wordEnd < to && src.chars[wordEnd] == ' ') ++wordEnd;
-                while (wordEnd < to && src.chars[wordEnd] != ' ') ++wordEnd;
-                if (end != start && Width(start, wordEnd) > width) break;
-                end = i = wordEnd;
+            int lineWidth = 0;
+            while (end < to) {
+                std::size_t wordEnd = end;
+                int w = lineWidth;
+                while (wordEnd < to && src.chars[wordEnd] == ' ') w += Advance(wordEnd++);
+                while (wordEnd < to && src.chars[wordEnd] != ' ') w += Advance(wordEnd++);
+                if (end != start && w > width) break;
+                end = wordEnd;
+                lineWidth = w;
             }
             Add(start, end);
             if (end >= to) return;

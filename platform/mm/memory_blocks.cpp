@@ -1,6 +1,9 @@
 #include "mm/memory_blocks.h"
 
+#include "res/bundle.h"
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -21,14 +24,32 @@ void UnregisterMemoryBlock(const void* start) {
     g_blocks.erase(reinterpret_cast<std::uintptr_t>(start));
 }
 
-std::span<const unsigned char> FindMemoryBlock(const void* p) {
+namespace {
+
+// The resources embedded in the program: what LockResource hands out.
+std::optional<std::span<const unsigned char>> FindInBundle(const void* p) {
+    const auto* at = static_cast<const unsigned char*>(p);
+    const plat::ResourceBundle& bundle = plat::LinkedBundle();
+    for (std::size_t i = 0; i < bundle.count; ++i) {
+        const plat::ResourceEntry& e = bundle.entries[i];
+        if (std::less_equal<>()(e.begin, at) && std::less<>()(at, e.end))
+            return std::span<const unsigned char>(at, std::size_t(e.end - at));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::span<const unsigned char>> FindMemoryBlock(const void* p) {
+    if (auto resource = FindInBundle(p)) return resource;
     std::lock_guard<std::mutex> guard(g_lock);
     auto at = reinterpret_cast<std::uintptr_t>(p);
     auto it = g_blocks.upper_bound(at);
-    if (it == g_blocks.begin()) return {};
+    if (it == g_blocks.begin()) return std::nullopt;
     --it;
-    if (at - it->first >= it->second) return {};
-    return {static_cast<const unsigned char*>(p), it->second - (at - it->first)};
+    std::size_t offset = at - it->first;
+    if (offset > it->second || (offset == it->second && it->second != 0)) return std::nullopt;
+    return std::span<const unsigned char>(static_cast<const unsigned char*>(p), it->second - offset);
 }
 
 } // namespace w32::mm

@@ -44,9 +44,11 @@ void MIXER::Render(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < floats; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+// Never destroyed: the audio device's thread may render until the device is
+// closed at exit, after global destructors have begun.
 MIXER& Mixer() {
-    static MIXER mixer;
-    return mixer;
+    static MIXER* mixer = new MIXER;
+    return *mixer;
 }
 
 void SetOutputRate(int rate) { g_outputRate = rate; }

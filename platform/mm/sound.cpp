@@ -16,8 +16,7 @@ namespace {
 // The image sndPlaySoundA may read: the known block holding it, else what its
 // own RIFF header says (all a bare pointer can tell).
 std::span<const BYTE> WaveExtent(const BYTE* p) {
-    std::span<const BYTE> block = mm::FindMemoryBlock(p);
-    if (!block.empty()) return block;
+    if (auto block = mm::FindMemoryBlock(p)) return *block;
     std::size_t size = mm::RiffImageSize(p);
     return size ? std::span<const BYTE>(p, size) : std::span<const BYTE>();
 }

@@ -62,7 +62,9 @@ std::optional<WAVEPCM> ReadWaveImage(std::span<const BYTE> image) {
     std::size_t riffSize = RiffImageSize(image.data());
     if (riffSize < 12 || riffSize > image.size()) return std::nullopt;
     if (std::memcmp(image.data() + 8, "WAVE", 4) != 0) return std::nullopt;
-    std::span<const BYTE> rest = image.subspan(12, riffSize - 12);
+    // A RIFF size short of the chunks is common in the wild; the chunks may
+    // then run on to the end of the image, never past it.
+    std::span<const BYTE> rest = image.subspan(12);
     WAVEPCM wave;
     bool haveFormat = false;
     CHUNK chunk;

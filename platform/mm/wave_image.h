@@ -24,7 +24,7 @@ std::size_t RiffImageSize(const BYTE* header8);
 
 // Reads a PCM WAVE image. Every chunk must lie inside the image: a truncated
 // image or one whose sizes claim more than it holds gives nothing, and nothing
-// past image.end() is read.
+// past image.end() is read. A RIFF size smaller than its chunks is forgiven.
 std::optional<WAVEPCM> ReadWaveImage(std::span<const BYTE> image);
 
 // The sound as interleaved stereo floats at deviceRate, linearly resampled.

@@ -80,6 +80,8 @@ TEST(RecordCheck, BattleRecords) {
         {"title", [](QUESTIMAGE& q) { q.titleSize = 257; }, RecordFault::TitleSize},
         {"quest 5", [](QUESTIMAGE& q) { q.questNumber = 5; }, RecordFault::QuestNumber},
         {"battle 10", [](QUESTIMAGE& q) { q.battleNumber = 10; }, RecordFault::BattleNumber},
+        {"tile 1799", [](QUESTIMAGE& q) { q.cells[29][39] = 1799; }, RecordFault::None},
+        {"tile 1800", [](QUESTIMAGE& q) { q.cells[0][0] = 1800; }, RecordFault::TileId},
         {"goal enemy", [](QUESTIMAGE& q) { q.goal.enemy.creature.hurtSound = 93; },
          RecordFault::SoundNumber},
     };

@@ -30,6 +30,8 @@ struct LOADCASE {
     std::string expected; // empty: accepted
 };
 
+void PrintTo(const LOADCASE& c, std::ostream* os) { *os << c.name; }
+
 Bytes Format0(const Bytes& data) { return Song(480, {data}); }
 
 Bytes WithHeader(Bytes header, const Bytes& rest) {

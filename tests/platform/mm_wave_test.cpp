@@ -1,5 +1,6 @@
 #include "mm_audio_util.h"
 #include "w32/mm.h"
+#include "w32/res.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ Bytes Cut(Bytes b, std::size_t n) {
 }
 
 Bytes Patched(Bytes b, std::size_t at, std::uint32_t v, int bytes = 4) {
-    for (int i = 0; i < bytes; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
+    for (int i = 0; i < bytes; ++i) b.at(at + i) = std::uint8_t(v >> (8 * i));
     return b;
 }
 
@@ -110,6 +111,25 @@ TEST(MessageBeep, PlaysAShortBeep) {
     std::vector<float> out = mm::headless::Render(44100);
     EXPECT_GT(Rms(out, 0, 2 * 4410), 0.1);
     EXPECT_EQ(Rms(out, 2 * 22050), 0.0); // over within half a second
+}
+
+} // namespace
+} // namespace w32
+
+namespace w32 {
+namespace {
+
+// The game plays its sounds straight from the locked resource; the layer
+// bounds the image by the resource it lies in.
+TEST(SndPlaySound, PlaysAWaveResourceFromItsLockedData) {
+    test::SINK sink;
+    const char* data = static_cast<const char*>(
+        LockResource(LoadResource(nullptr, FindResourceA(nullptr, MAKEINTRESOURCEA(1), "WAVE"))));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(sndPlaySoundA(data, SND_ASYNC | SND_MEMORY));
+    std::vector<float> out = mm::headless::Render(16);
+    EXPECT_GT(test::Rms(out, 0, 8), 0.0); // 4 frames at 22050 Hz: 8 at the device's rate
+    EXPECT_EQ(test::Rms(out, 16), 0.0);
 }
 
 } // namespace

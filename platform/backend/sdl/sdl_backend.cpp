@@ -1,6 +1,7 @@
 #include "backend/sdl/sdl_backend.h"
 
 #include "backend/backend.h"
+#include "backend/sdl/audio_sdl.h"
 #include "backend/sdl/sdl_keys.h"
 #include "kernel/clock.h"
 #include "kernel/fatal.h"
@@ -147,6 +148,9 @@ private:
 
 } // namespace
 
-void InstallSdlBackend() { InstallBackend(std::make_unique<SdlBackend>()); }
+void InstallSdlBackend() {
+    InstallBackend(std::make_unique<SdlBackend>());
+    sdl::OpenAudio(); // no audio device: the game plays on in silence
+}
 
 } // namespace w32::plat

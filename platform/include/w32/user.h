@@ -330,7 +330,6 @@ constexpr UINT MB_TASKMODAL = 0x00002000;
 // Returns IDOK, IDCANCEL or IDRETRY (w32/controls.h); 0 when the box could not
 // be shown.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-// Plays the system's alert sound. Silent for now; always TRUE.
-BOOL MessageBeep(UINT type);
+// MessageBeep is in w32/mm.h, with the sounds.
 
 } // namespace w32

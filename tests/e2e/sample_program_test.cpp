@@ -1,0 +1,147 @@
+// A small program in the game's manner (a window, a timer, painting, a click
+// on a child control) run by a headless script; its screenshot is checked
+// pixel by pixel.
+#include "backend/backend.h"
+#include "backend/headless/headless_backend.h"
+#include "backend/headless/script_runner.h"
+#include "gdi/picture.h"
+#include "kernel/clock.h"
+#include "w32.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace w32;
+
+namespace {
+
+constexpr int kButtonId = 7;
+
+struct SampleState {
+    int ticks = 0;
+    int commands = 0;
+    POINT click{-1, -1};
+} g_state;
+
+LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_LBUTTONDOWN) {
+        PostMessageA(GetParent(h), WM_COMMAND, kButtonId, reinterpret_cast<LPARAM>(h));
+        return 0;
+    }
+    return DefWindowProcA(h, msg, wp, lp);
+}
+
+void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
+    RECT rect{l, t, r, b};
+    HBRUSH brush = CreateSolidBrush(c);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+}
+
+LRESULT SampleProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_TIMER: ++g_state.ticks; return 0;
+    case WM_COMMAND:
+        if (LOWORD(wp) == kButtonId) ++g_state.commands;
+        InvalidateRect(h, nullptr, TRUE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        g_state.click = POINT{SHORT(LOWORD(lp)), SHORT(HIWORD(lp))};
+        InvalidateRect(h, nullptr, TRUE);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        if (g_state.commands) Fill(dc, 0, 0, 100, 50, RGB(0, 0, 255));
+        if (g_state.click.x >= 0)
+            Fill(dc, g_state.click.x - 10, g_state.click.y - 10, g_state.click.x + 10,
+                 g_state.click.y + 10, RGB(255, 0, 0));
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcA(h, msg, wp, lp);
+    }
+}
+
+int SampleWinMain() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = SampleProc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "SampleMain";
+    RegisterClassA(&wc);
+    wc.lpfnWndProc = ButtonProc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = "SampleButton";
+    RegisterClassA(&wc);
+    HWND main = CreateWindowExA(0, "SampleMain", "Sample", WS_POPUP, 0, 0, 800, 600, nullptr,
+                                nullptr, nullptr, nullptr);
+    CreateWindowExA(0, "SampleButton", "Go", WS_CHILD | WS_VISIBLE, 700, 550, 80, 30, main,
+                    reinterpret_cast<HMENU>(std::intptr_t(kButtonId)), nullptr, nullptr);
+    ShowWindow(main, SW_SHOWNORMAL);
+    UpdateWindow(main);
+    SetTimer(main, 1, 100, nullptr);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return int(msg.wParam);
+}
+
+TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
+    namespace fs = std::filesystem;
+    plat::Clock::Get().UseVirtualTime(1000);
+    std::string shots = (fs::temp_directory_path() / "om2_e2e_sample").string();
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+
+    std::vector<plat::ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(plat::ParseScript("wait-control 7\n"
+                                  "click-control 7\n"
+                                  "ticks 3\n"
+                                  "click 400 300\n"
+                                  "wait-text Go\n"
+                                  "shot sample\n"
+                                  "end\n",
+                                  steps, error))
+        << error;
+    std::ostringstream log;
+    plat::ScriptRunner runner(steps, plat::ScriptOptions{shots, &log});
+    auto backend = std::make_unique<plat::HeadlessBackend>();
+    backend->SetIdleHandler([&] { return runner.OnIdle(); });
+    plat::InstallBackend(std::move(backend));
+
+    int code = SampleWinMain();
+    EXPECT_EQ(runner.CheckEnd(code), "");
+    EXPECT_EQ(log.str(), "window SampleMain \"Sample\": \"Go\"\n");
+    EXPECT_EQ(g_state.commands, 1);
+    EXPECT_EQ(g_state.ticks, 3) << "three 100 ms periods of virtual time, exactly";
+
+    plat::Surface shot;
+    std::string data;
+    {
+        std::ifstream in(shots + "/sample.png", std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_TRUE(plat::ReadPng(data.data(), data.size(), shot, &error)) << error;
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 600);
+    struct Expect {
+        int x, y;
+        std::uint32_t pixel;
+    } expected[] = {
+        {50, 25, 0x0000FF},  {99, 49, 0x0000FF}, {100, 50, 0xFFFFFF}, // the command's mark
+        {400, 300, 0xFF0000}, {390, 290, 0xFF0000}, {410, 310, 0xFFFFFF}, // the click's square
+        {740, 565, 0x000000}, {699, 565, 0xFFFFFF}, // the child control, black
+        {10, 590, 0xFFFFFF},
+    };
+    for (const auto& e : expected) EXPECT_EQ(shot.Row(e.y)[e.x], e.pixel) << e.x << "," << e.y;
+    plat::Clock::Get().UseRealTime();
+}
+
+} // namespace
