@@ -1,8 +1,7 @@
 #include "battle/node_list.h"
 
 #include "battle/map_cells.h"
-
-#include <cstdlib>
+#include "data/fatal.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define OM2_PLAIN_NODES 1
@@ -28,11 +27,6 @@ struct FREENODES {
 };
 thread_local FREENODES freeNodes;
 #endif
-
-// A list operation that needs a node found none: a fault of the caller.
-void MustHave(const void* p) {
-    if (!p) std::abort();
-}
 
 } // namespace
 
@@ -134,7 +128,7 @@ void NODELIST::CutAfter(NODE* keep) {
 }
 
 void NODELIST::Rewind() {
-    MustHave(first_);
+    AssertPointer(first_);
     cursor_ = first_;
 }
 
@@ -143,7 +137,7 @@ void NODELIST::Next() {
 }
 
 std::int32_t NODELIST::GetValue() const {
-    MustHave(cursor_);
+    AssertPointer(cursor_);
     return cursor_->value;
 }
 
@@ -154,17 +148,17 @@ int NODELIST::GetFirstPos(std::uint32_t* out) const {
 }
 
 std::int16_t NODELIST::GetFirstSteps() const {
-    MustHave(first_);
+    AssertPointer(first_);
     return first_->steps;
 }
 
 void NODELIST::GetCurrentPos(std::uint32_t* out) const {
-    MustHave(cursor_);
+    AssertPointer(cursor_);
     *out = PackPos(cursor_->x, cursor_->y);
 }
 
 void NODELIST::GetCurrentRect(TILERECT* out) const {
-    MustHave(cursor_);
+    AssertPointer(cursor_);
     *out = {cursor_->x, cursor_->y, std::int16_t(cursor_->x + 31), std::int16_t(cursor_->y + 31)};
 }
 
