@@ -21,7 +21,9 @@ constexpr STEP kFour[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 // The squared distance; a goal absurdly far off the map is held at a size
 // that g can still be added to.
 std::int32_t Estimate(int x, int y, int gx, int gy) {
-    const std::int64_t dx = std::int64_t(x) - gx, dy = std::int64_t(y) - gy;
+    constexpr std::int64_t kFar = 1 << 16; // past this the estimate is held anyway
+    const std::int64_t dx = std::clamp<std::int64_t>(std::int64_t(x) - gx, -kFar, kFar);
+    const std::int64_t dy = std::clamp<std::int64_t>(std::int64_t(y) - gy, -kFar, kFar);
     return std::int32_t(std::min<std::int64_t>(dx * dx + dy * dy, std::int64_t(1) << 30));
 }
 

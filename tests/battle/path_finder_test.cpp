@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -99,7 +100,7 @@ TEST(PathFinder, WithoutAPathTheStartStandsAlone) {
     Search off({"@....."});
     EXPECT_EQ(off.Run(0, 0, 40, 0), (Cells{{0, 0}}));
     Search far({"@....."});
-    EXPECT_EQ(far.Run(0, 0, 2000000000, -2000000000), (Cells{{0, 0}}));
+    EXPECT_EQ(far.Run(0, 0, INT32_MAX, INT32_MIN), (Cells{{0, 0}}));
 }
 
 TEST(PathFinder, ATieCanCostAStepAroundScatteredWalls) {
