@@ -42,6 +42,7 @@ void PATHFINDER::FindPathToList(int startX, int startY, int goalX, int goalY, NO
     if (goal == kNone) {
         path->PrependPoint(std::int16_t(startX * kCellPixels), std::int16_t(startY * kCellPixels));
     } else {
+        // Every parent has a g one below its child's, so the chain ends at the start.
         for (int n = goal; n != kNone; n = nodes[n].parent)
             path->PrependPoint(std::int16_t(nodes[n].x * kCellPixels),
                                std::int16_t(nodes[n].y * kCellPixels));
