@@ -152,6 +152,15 @@ TEST(ShippedContent, HeroStatsFollowFromBaseStatsAndEquipment) {
     BindItemTable(nullptr);
 }
 
+// docs/content.md ends with the shop table that --item-report makes.
+TEST(ShippedContent, TheDocsShowTheShopsAsTheyAre) {
+    std::string docs = fixture::ReadText(std::string(OM2_DOCS_DIR) + "/content.md");
+    std::size_t at = docs.find("\n#### Weapon Shop");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(docs.substr(at), Shipped().itemReport)
+        << "run om2-data --content content --out DIR --item-report FILE and paste it";
+}
+
 // A new party has 600 gold: every shop must offer something it can pay for,
 // and the best of each shop must lie far beyond it.
 TEST(ShippedContent, ShopsGoFromAffordableToOutOfReach) {
