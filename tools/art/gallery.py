@@ -108,6 +108,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     S = Sheets()
     heroes_page(S, out)
+    sample_maps(S, out)
+    scenes_page(S, out)
     grid_page('BackGrd', 32, 32, 20, 900, out, 2)
     grid_page('Enemies', 64, 32, 10, 130, out, 3, mask='EnemiesMk')
     grid_page('Affects', 64, 64, 10, 150, out, 2, mask='AffectsMk')
@@ -122,6 +124,76 @@ def main():
             im = Image.open(p).convert('RGB')
             k = 1 if im.width >= 400 else 3
             im.resize((im.width * k, im.height * k), Image.NEAREST).save(os.path.join(out, name + '.png'))
+
+
+
+
+def corner_map(S, row, field, w, h):
+    """Tiles of one transition row chosen from a corner field (True = terrain A)."""
+    img = np.zeros((h * 32, w * 32, 3), np.uint8)
+    for y in range(h):
+        for x in range(w):
+            bits = (field[y][x] * 1) | (field[y][x + 1] * 2) | (field[y + 1][x] * 4) | (field[y + 1][x + 1] * 8)
+            n = row * 20 + bits if bits != 0 else (0 if row not in (21, 22, 24) else row * 20 + 16)
+            tile(S, img, x * 32, y * 32, n)
+    return img
+
+
+def sample_maps(S, out):
+    """Small maps built the way a map maker would, with figures on them."""
+    r = random.Random(3)
+    w, h = 16, 10
+    base = np.array(Image.fromarray((np.random.RandomState(5).rand(4, 5) * 255).astype(np.uint8)).resize((w + 1, h + 1), Image.BICUBIC)) / 255.0
+    pages = []
+    for row, thr in ((11, 0.55), (16, 0.5), (18, 0.6), (6, 0.45), (22, 0.5)):
+        field = [[bool(base[y][x] > thr) for x in range(w + 1)] for y in range(h + 1)]
+        img = corner_map(S, row, field, w, h)
+        for k in range(5):
+            x, y = r.randrange(w), r.randrange(h)
+            if k < 3:
+                compose(S, img, x * 32, y * 32, r.randrange(29), r.random() < .5, r.randrange(32),
+                        r.randrange(32), r.randrange(36), r.randrange(29))
+            else:
+                n = r.randrange(114)
+                blit_masked(img, S.s['Enemies'], S.s['EnemiesMk'], x * 32, y * 32, (n % 10) * 64, (n // 10) * 32, 32, 32)
+        pages.append(img)
+    full = np.concatenate(pages, axis=0)
+    Image.fromarray(full).save(os.path.join(out, 'sample_maps.png'))
+
+
+CORNER = {0: (49, 0), 1: (49, 49), 2: (49, 73), 3: (49, 81), 4: (49, 97)}
+
+
+def scenes_page(S, out):
+    """Every effect in an action scene: the 5x5 map excerpt, the target in the
+    centre cell at (65, 65), the effect at its class's corner."""
+    import affects
+    s = S.s
+    aff, affm = load('Affects'), load('AffectsMk')
+    r = random.Random(9)
+    cols = 10
+    page = np.zeros((15 * 170, cols * 170, 3), np.uint8)
+    page[:] = 60
+    for n in range(150):
+        cls = affects.CLASSES[n]
+        scene = np.zeros((162, 162, 3), np.uint8)
+        ground = [0, 1, 40, 500, 882][n % 5]
+        for j in range(5):
+            for i in range(5):
+                tile(S, scene, 1 + 32 * i, 1 + 32 * j, ground)
+        if n >= 80:
+            compose(S, scene, 65, 65, r.randrange(29), r.random() < .5, r.randrange(32), r.randrange(32),
+                    r.randrange(36), r.randrange(29))
+        else:
+            e = r.randrange(114)
+            blit_masked(scene, s['Enemies'], s['EnemiesMk'], 65, 65, (e % 10) * 64, (e // 10) * 32, 32, 32)
+        if cls != 9:
+            cx, cy = CORNER[cls]
+            w, h = min(64, 162 - cx), min(64, 162 - cy)
+            blit_masked(scene, aff, affm, cx, cy, (n % 10) * 64, (n // 10) * 64, w, h)
+        x, y = (n % cols) * 170 + 4, (n // cols) * 170 + 4
+        page[y:y + 162, x:x + 162] = scene
+    Image.fromarray(page).save(os.path.join(out, 'scenes.png'))
 
 
 if __name__ == '__main__':

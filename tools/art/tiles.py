@@ -206,18 +206,23 @@ def tex_pines(seed):
 
 
 def tex_rock(seed, base=(122, 116, 110)):
+    """Rocky high ground: rounded stones lit from the top left, dark clefts."""
     r = A.rng(seed)
     b = np.array(base)
-    img = _img(_flat(base))
+
+    def tone(k):
+        return tuple(int(max(0, min(255, v + k))) for v in b)
+    img = _img(_flat(tone(-46)))
     d = ImageDraw.Draw(img)
-    for _ in range(7):
-        x, y = r.randrange(T), r.randrange(T)
-        w, h = r.randrange(6, 12), r.randrange(5, 9)
+    spots = [(r.randrange(T), r.randrange(T), r.randrange(5, 9)) for _ in range(10)]
+    for x, y, s in spots:
         for px, py in _wrap_points(x, y):
-            d.rectangle((px, py, px + w, py + h), fill=tuple(int(v) for v in b - 16))
-            d.rectangle((px, py, px + w - 1, py + h - 1), fill=tuple(int(v) for v in b + 10))
-            d.line([(px, py), (px + w - 1, py)], fill=tuple(int(min(255, v + 36)) for v in b))
-            d.line([(px, py + h), (px + w, py + h)], fill=tuple(int(v) for v in b - 44))
+            d.ellipse((px - s, py - s, px + s, py + s - 1), fill=tone(-14))
+    for x, y, s in spots:
+        for px, py in _wrap_points(x, y):
+            d.ellipse((px - s, py - s, px + s - 2, py + s - 3), fill=tone(6))
+            d.ellipse((px - s + 1, py - s + 1, px - 1, py - 1), fill=tone(30))
+            d.point((px - s // 2, py - s // 2), fill=tone(52))
     return img
 
 
@@ -391,7 +396,32 @@ def blend(top, under, bits, seed, style):
         out[edge] = (252, 200, 70)
         crust = ~m & (up | down | left | right)
         out[crust] = (60, 30, 24)
-    elif style in ('high', 'wall'):   # raised: light top-left rim, shadow below/right
+    elif style == 'wall':
+        # a raised wall seen from above: a light cap, a brick face on the
+        # south side where the wall ends, a shadow on the floor below it
+        face_h = 11
+        below = np.pad(m, ((0, face_h), (0, 0)), mode='edge')
+        ends = np.zeros_like(m)
+        for k in range(1, face_h + 1):
+            ends |= ~below[k:k + T, :]
+        face = m & ends
+        cap = m & ~face
+        capc = np.clip(a * 0.2 + np.array((38, 36, 50)), 0, 255)
+        out[cap] = capc[cap]
+        border = cap & ~(up & left & down & right)
+        out[border] = np.clip(capc[border] + 34, 0, 255)
+        out[face] = np.clip(a[face] * np.array((1.08, 0.98, 0.92)), 0, 255)
+        top_of_face = face & ~np.pad(face, ((1, 0), (0, 0)), mode='edge')[:T, :]
+        out[top_of_face] = np.clip(capc[top_of_face] + 60, 0, 255)
+        bottom_of_face = face & ~np.pad(m, ((0, 1), (0, 0)), mode='edge')[1:, :]
+        out[bottom_of_face] = (34, 28, 32)
+        sh = np.zeros_like(m)
+        mm = np.pad(m, ((3, 0), (0, 0)), mode='edge')
+        for k in range(1, 4):
+            sh |= mm[3 - k:3 - k + T, :]
+        shadow = ~m & sh
+        out[shadow] = (out[shadow] * 0.6).astype(int)
+    elif style == 'high':   # raised: light top-left rim, shadow below/right
         rim = m & ~(down & right)
         out[rim] = np.clip(out[rim] + 40, 0, 255)
         low = m & ~(up & left)
@@ -1130,12 +1160,6 @@ def main():
     for i in range(-32, 32, 8):
         d.line([(i, 31), (i + 31, 0)], fill=(34, 30, 44))
     A.save(off, 'OffScreenTile')
-    dot = Image.new('RGB', (8, 8), (255, 255, 255))
-    for y in range(8):
-        for x in range(8):
-            if (x + y) % 2 == 0:
-                dot.putpixel((x, y), (0, 0, 0))
-    A.save(dot, 'DotPattern')
     path = os.path.join(A.ROOT, 'content', 'tiles.tsv')
     with open(path, 'w') as f:
         f.write('tile\tmove\tsee\tname\n')
