@@ -190,7 +190,7 @@ TEST(CompilerErrors, SoundsMissingFromTheCatalogue) {
     const auto& items = fixture::ShippedItems();
     std::string catalogue = "id\tname\n";
     for (int n = 0; n < 93; ++n)
-        if (n != 0 && n != 46)
+        if (n != 0 && n != 86)
             catalogue += std::to_string(n) + "\tsound " + std::to_string(n) + "\n";
     Diagnostics diag;
     std::vector<ENEMY> training = content::CompileTraining(
@@ -199,7 +199,7 @@ TEST(CompilerErrors, SoundsMissingFromTheCatalogue) {
     content::CheckSoundsListed(Table::Parse("sounds", catalogue, {}, diag), items, training, diag);
     std::string all = fixture::AllMessages(diag);
     EXPECT_NE(all.find("sound 0 (Bare Hands) is not in the catalogue"), std::string::npos) << all;
-    EXPECT_NE(all.find("sound 46 (Troll Brute hurt) is not in the catalogue"), std::string::npos) << all;
+    EXPECT_NE(all.find("sound 86 (Fire Imp hurt) is not in the catalogue"), std::string::npos) << all;
     EXPECT_EQ(all.find("sound 5 "), std::string::npos) << all;
 }
 
