@@ -89,8 +89,7 @@ TEST(TextLayout, QuestTitlesFitTheMainMenuButtons) {
     std::istringstream in(fixture::ContentText("names"));
     int titles = 0;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("quest_title\t", 0) != 0)
-            continue;
+        if (line.rfind("quest_title\t", 0) != 0) continue;
         std::string title = line.substr(line.find('\t') + 1);
         SIZE size{};
         GetTextExtentPoint32A(control.dc, title.c_str(), int(title.size()), &size);
