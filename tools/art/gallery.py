@@ -110,6 +110,7 @@ def main():
     heroes_page(S, out)
     sample_maps(S, out)
     scenes_page(S, out)
+    titles_page(out)
     grid_page('BackGrd', 32, 32, 20, 900, out, 2)
     grid_page('Enemies', 64, 32, 10, 130, out, 3, mask='EnemiesMk')
     grid_page('Affects', 64, 64, 10, 150, out, 2, mask='AffectsMk')
@@ -194,6 +195,33 @@ def scenes_page(S, out):
         x, y = (n % cols) * 170 + 4, (n // cols) * 170 + 4
         page[y:y + 162, x:x + 162] = scene
     Image.fromarray(page).save(os.path.join(out, 'scenes.png'))
+
+
+def text_strip(font_name, table, text):
+    """A title set as the game sets it: glyph rectangles 2 px apart, each
+    at its y offset, on white."""
+    import fonts
+    sheet = Image.open(os.path.join(PIC, font_name + '.png')).convert('RGB')
+    glyphs = [table[fonts.CHARS.index(c)] if c in fonts.CHARS else table[fonts.CHARS.index('-')] for c in text]
+    width = sum(r - l + 1 + 2 for l, t, r, b, _ in glyphs)
+    strip = Image.new('RGB', (width + 8, 30), (255, 255, 255))
+    x = 4
+    for l, t, r, b, yo in glyphs:
+        strip.paste(sheet.crop((l, t, r + 1, b + 1)), (x, 3 + yo))
+        x += r - l + 1 + 2
+    return strip
+
+
+def titles_page(out):
+    import fonts
+    lines = [('Font', fonts.SMALL, 'Stats... Choose a Member'), ('Font24', fonts.LARGE, 'Victory is yours!'),
+             ('Font18g', fonts.SMALL, 'The Bandits of Greywood (3)'), ('Font24g', fonts.LARGE, "The Dragon's Keep")]
+    strips = [text_strip(f, t, s) for f, t, s in lines]
+    W = max(s.width for s in strips)
+    page = Image.new('RGB', (W, 34 * len(strips)), (200, 200, 200))
+    for i, s in enumerate(strips):
+        page.paste(s, (0, i * 34))
+    page.resize((W * 2, page.height * 2), Image.NEAREST).save(os.path.join(out, 'titles.png'))
 
 
 if __name__ == '__main__':
