@@ -355,6 +355,23 @@ TEST_F(DialogManager, RunsInsideTheOwnersPaintAndKeepsItsTimerGoing) {
     EXPECT_GE(usertest::Count(main, WM_TIMER), 5) << "the owner's timer ticks while the box is up";
 }
 
+// The game calls SetFocus(dialog) after each message box it shows.
+TEST_F(DialogManager, FocusOnTheDialogGoesToItsLastFocusedControl) {
+    TemplateWriter t = ThreeButtons();
+    std::vector<int> seen;
+    ClickControl(11);
+    Step([&] {
+        SetFocus(Top());
+        seen.push_back(GetDlgCtrlID(GetFocus()));
+    });
+    Key(VK_ESCAPE);
+    Run(t, nullptr, [](HWND h, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
+        if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) EndDialog(h, 2);
+        return 0;
+    });
+    EXPECT_EQ(seen, std::vector<int>{11});
+}
+
 TEST_F(DialogManager, CloseRequestGivesIdCancel) {
     TemplateWriter t = ThreeButtons();
     Step([] { plat::QueueCloseRequest(); });
