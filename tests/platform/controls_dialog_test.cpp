@@ -1,3 +1,4 @@
+#include "controls/dialog_manager.h"
 #include "controls_test_util.h"
 
 #include "w32/gdi.h"
@@ -56,6 +57,8 @@ TEST_F(DialogManager, NestsThreeDeepAndReturnsEachResultInOrder) {
     DialogHandler outerH = opener(&middle, "outer", middleH);
     ClickControl(10); // outer opens middle
     ClickControl(10); // middle opens inner
+    int depth = 0;
+    Step([&] { depth = plat::ModalDepth(); });
     ClickControl(11); // inner ends with 11
     Key(VK_ESCAPE);   // middle ends with IDCANCEL
     ClickControl(11); // outer ends with 11
@@ -63,6 +66,8 @@ TEST_F(DialogManager, NestsThreeDeepAndReturnsEachResultInOrder) {
     EXPECT_EQ(r, 11);
     std::vector<std::string> expected{"middle got 11", "outer got 2"};
     EXPECT_EQ(order, expected);
+    EXPECT_EQ(depth, 3);
+    EXPECT_EQ(plat::ModalDepth(), 0);
 }
 
 TEST_F(DialogManager, DisablesTheOwnerAndGivesItTheFocusBack) {
