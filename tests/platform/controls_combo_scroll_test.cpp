@@ -404,6 +404,40 @@ TEST_F(ScrollBars, FocusedVerticalBarTurnsKeysIntoCodes) {
     EXPECT_EQ(log, expected);
 }
 
+// The stats help: a pane of the game's own class inside the dialog, its bar a
+// child of the pane, the focus put on the bar at WM_INITDIALOG (which returns 0).
+TEST_F(ScrollBars, BarInsideAPaneGetsTheKeysAndTheDialogKeepsEnterAndEsc) {
+    TemplateWriter t(kDialog, 0, 0, 170, 212);
+    HWND pane = nullptr;
+    std::vector<WPARAM> commands;
+    for (UINT vk : {VK_NEXT, VK_UP, VK_END})
+        Key(vk);
+    Key(VK_RETURN);
+    Key(VK_ESCAPE);
+    Run(t, nullptr, [&](HWND d, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
+        if (msg == WM_INITDIALOG) {
+            pane = CreateWindowExA(0, "Rec", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 322,
+                                   360, d, nullptr, nullptr, nullptr);
+            HWND bar = CreateWindowExA(0, "scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0,
+                                       0, 0, 0, pane, nullptr, nullptr, nullptr);
+            MoveWindow(bar, 322 - 16, -1, 16, 362, TRUE);
+            SetScrollRange(bar, SB_CTL, 0, 40, FALSE);
+            SetFocus(bar);
+            return 0;
+        }
+        if (msg == WM_COMMAND) {
+            commands.push_back(LOWORD(wp));
+            if (LOWORD(wp) == IDCANCEL) EndDialog(d, 2);
+        }
+        return 0;
+    });
+    std::vector<WORD> codes;
+    for (const auto& l : usertest::Log())
+        if (l.hwnd == pane && l.msg == WM_VSCROLL) codes.push_back(LOWORD(l.wParam));
+    EXPECT_EQ(codes, (std::vector<WORD>{SB_PAGEDOWN, SB_LINEUP, SB_BOTTOM}));
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDOK, IDCANCEL}));
+}
+
 TEST(ScrollBarCalls, FailForWindowScrollBarsAndDeadHandles) {
     EXPECT_EQ(SetScrollPos(nullptr, SB_CTL, 3, TRUE), 0);
     EXPECT_FALSE(SetScrollRange(nullptr, SB_HORZ, 0, 5, FALSE));
