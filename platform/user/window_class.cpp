@@ -40,8 +40,7 @@ ATOM RegisterClassA(const WNDCLASSA* wc) {
     auto& classes = plat::Classes();
     ATOM atom = static_cast<ATOM>(0xC000 + classes.size());
     classes.push_back(plat::WindowClass{atom, wc->lpszClassName, wc->style, wc->lpfnWndProc,
-                                        wc->hInstance, wc->hIcon, wc->hCursor,
-                                        wc->hbrBackground});
+                                        wc->hInstance, wc->hIcon, wc->hCursor, wc->hbrBackground});
     return atom;
 }
 
