@@ -861,45 +861,44 @@ def bridge(under, vertical, part, kind='wood'):
 
 
 def arena(part):
-    """The training arena: a walled square of chequered flagstones."""
+    """The training arena: a chequered floor of sanded squares inside a
+    brick wall one tile thick."""
     if part == 'outside':
         img = _img(_flat((24, 22, 30)))
         r = A.rng(889)
         _speckle(img, r, [(36, 32, 44)], 30)
         return img
     if part in ('floor_a', 'floor_b'):
-        c = (176, 160, 126) if part == 'floor_a' else (120, 104, 82)
-        img = tex_flags(882 if part == 'floor_a' else 885, c)
+        c = (190, 170, 128) if part == 'floor_a' else (138, 116, 86)
+        img = _img(_flat(c))
+        r = A.rng(882 if part == 'floor_a' else 885)
+        _speckle(img, r, [tuple(v - 12 for v in c)], 26)
+        _speckle(img, r, [tuple(v + 10 for v in c)], 12)
+        d = ImageDraw.Draw(img)
+        d.line([(0, 0), (31, 0)], fill=tuple(v + 22 for v in c))
+        d.line([(0, 0), (0, 31)], fill=tuple(v + 16 for v in c))
+        d.line([(0, 31), (31, 31)], fill=tuple(v - 30 for v in c))
+        d.line([(31, 0), (31, 31)], fill=tuple(v - 24 for v in c))
         return img
-    wall = tex_bricks(883, (132, 112, 96))
-    img = _img(_flat((24, 22, 30)))
+    img = tex_bricks(883, (140, 110, 90))
     d = ImageDraw.Draw(img)
-    floor = tex_flags(882, (176, 160, 126))
-    if part == 'top':
-        img.paste(floor.crop((0, 16, 32, 32)), (0, 16))
-        img.paste(wall.crop((0, 0, 32, 16)), (0, 0))
-        d.line([(0, 15), (31, 15)], fill=(40, 30, 30))
-        d.line([(0, 16), (31, 16)], fill=(70, 60, 52))
-    elif part == 'left':
-        img.paste(floor.crop((16, 0, 32, 32)), (16, 0))
-        img.paste(wall.crop((0, 0, 16, 32)), (0, 0))
-        d.line([(15, 0), (15, 31)], fill=(40, 30, 30))
-    elif part == 'right':
-        img.paste(floor.crop((0, 0, 16, 32)), (0, 0))
-        img.paste(wall.crop((16, 0, 32, 32)), (16, 0))
-        d.line([(16, 0), (16, 31)], fill=(200, 180, 160))
-    elif part == 'tl':
-        img.paste(floor.crop((16, 16, 32, 32)), (16, 16))
-        img.paste(wall.crop((0, 0, 32, 16)), (0, 0))
-        img.paste(wall.crop((0, 16, 16, 32)), (0, 16))
-    elif part == 'tr':
-        img.paste(floor.crop((0, 16, 16, 32)), (0, 16))
-        img.paste(wall.crop((0, 0, 32, 16)), (0, 0))
-        img.paste(wall.crop((16, 16, 32, 32)), (16, 16))
-    elif part == 'bottom':
-        img.paste(wall, (0, 0))
-        d.line([(0, 0), (31, 0)], fill=(200, 180, 160))
-        d.line([(0, 31), (31, 31)], fill=(30, 24, 24))
+    rim, dark = (200, 176, 150), (40, 30, 30)
+    if part in ('top', 'tl', 'tr'):
+        d.line([(0, 0), (31, 0)], fill=rim)
+    if part == 'top':               # the top and the bottom wall: a rim on both faces
+        d.line([(0, 31), (31, 31)], fill=dark)
+        d.line([(0, 30), (31, 30)], fill=rim)
+    if part == 'left':
+        d.line([(31, 0), (31, 31)], fill=dark)
+        d.line([(0, 0), (0, 31)], fill=rim)
+    if part == 'right':
+        d.line([(0, 0), (0, 31)], fill=dark)
+        d.line([(31, 0), (31, 31)], fill=rim)
+    if part == 'tl':
+        d.line([(0, 0), (0, 31)], fill=rim)
+        d.line([(31, 31), (31, 31)], fill=dark)
+    if part == 'tr':
+        d.line([(31, 0), (31, 31)], fill=rim)
     return img
 
 
@@ -1135,7 +1134,7 @@ def build():
     put(880, texture('void', 0), 'black void', 0, 0)
     put(881, tex_flags(881, (176, 160, 126)), 'arena sand flagstones, plain', 1, 1)
     put(882, arena('floor_a'), 'arena floor, light square', 1, 1)
-    put(883, arena('bottom'), 'arena wall, top and bottom', 0, 0)
+    put(883, arena('top'), 'arena wall, top and bottom', 0, 0)
     put(884, arena('tr'), 'arena wall, top-right corner', 0, 0)
     put(885, arena('floor_b'), 'arena floor, dark square', 1, 1)
     put(886, arena('tl'), 'arena wall, top-left corner', 0, 0)
