@@ -270,6 +270,19 @@ def draw_map(colour):
         wx, wy = rnd.randrange(10, 590), rnd.randrange(64, 470)
         if not land[min(wy, H - 1), min(wx, W - 1)] and not land[min(wy, H - 1), min(wx + 8, W - 1)]:
             d.arc((wx, wy, wx + 8, wy + 4), 180, 360, fill=(150, 150, 130) if not colour else (70, 110, 160))
+    # rivers from the hills down to the sea
+    river = (70, 110, 170) if colour else (130, 140, 140)
+    rr = A.rng(21)
+    for x, y, dx, dy in ((300, 110, 0.2, 1), (200, 150, -0.6, 1), (430, 260, 0.3, 1), (560, 110, 0.4, -1)):
+        pts = [(x, y)]
+        for _ in range(120):
+            x += dx * 3 + rr.uniform(-2.2, 2.2)
+            y += dy * 3
+            if not (0 <= int(y) < H and 0 <= int(x) < W) or not land[int(y), int(x)]:
+                break
+            pts.append((x, y))
+        if len(pts) > 3:
+            d.line(pts, fill=river, width=2)
     # mountains and forests as map signs
     for _ in range(1400):
         mx, my = rnd.randrange(8, 592), rnd.randrange(66, 350)
