@@ -775,49 +775,62 @@ def on(ground, *objs):
 # ---------------------------------------------------------------- structures
 
 def door(wall, floor, vertical, state, kind='wood'):
-    """A door in a wall running across the tile (horizontal) or along it."""
-    base = texture(floor)
-    img = base.copy()
-    d = ImageDraw.Draw(img)
-    wt = texture(wall)
+    """A door in a wall drawn as the wall rows draw walls: a dark cap seen
+    from above and a brick face on the south side.  A horizontal wall runs
+    across the tile with its face at the bottom; a vertical one runs down the
+    middle of the tile."""
+    base = np.array(texture(floor)).astype(int)
+    wt = np.array(texture(wall)).astype(int)
+    cap = np.clip(wt * 0.2 + np.array((38, 36, 50)), 0, 255)
+    out = base.copy()
     if not vertical:
-        img.paste(wt.crop((0, 8, 32, 24)), (0, 8))
-        d.line([(0, 8), (31, 8)], fill=(180, 176, 180))
-        d.line([(0, 24), (31, 24)], fill=(36, 30, 34))
-        box = (8, 8, 23, 24)
+        out[:20] = cap[:20]
+        out[0] = np.clip(cap[0] + 34, 0, 255)
+        out[20:] = np.clip(wt[20:] * np.array((1.08, 0.98, 0.92)), 0, 255)
+        out[20] = np.clip(cap[20] + 60, 0, 255)
+        box = (9, 18, 22, 31)
     else:
-        img.paste(wt.crop((8, 0, 24, 32)), (8, 0))
-        d.line([(8, 0), (8, 31)], fill=(180, 176, 180))
-        d.line([(24, 0), (24, 31)], fill=(36, 30, 34))
-        box = (8, 8, 24, 23)
+        out[:, 8:24] = cap[:, 8:24]
+        out[:, 8] = np.clip(cap[:, 8] + 34, 0, 255)
+        out[:, 23] = np.clip(cap[:, 23] - 20, 0, 255)
+        out[:, 24:27] = (out[:, 24:27] * 0.6).astype(int)
+        box = (8, 7, 23, 24)
+    img = _img(out.astype(np.uint8))
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
     if state == 'open':
-        img.paste(base.crop(box), box[:2])
         if not vertical:
-            d.rectangle((8, 8, 10, 24), fill=(96, 64, 34))
+            d.rectangle(box, fill=(20, 16, 22))
+            d.rectangle((x0 + 1, y1 - 3, x1 - 1, y1), fill=tuple(int(v) for v in base[30, 12]))
+            d.rectangle((x0 - 3, y0, x0 - 1, y1), fill=(96, 64, 34))
         else:
-            d.rectangle((8, 8, 24, 10), fill=(96, 64, 34))
+            img.paste(_img(base.astype(np.uint8)).crop((x0, y0, x1 + 1, y1 + 1)), (x0, y0))
+            d.rectangle((x0, y0 - 2, x1, y0), fill=(96, 64, 34))
+    elif kind == 'wood':
+        wr = A.ramp('wood')
+        d.rectangle(box, fill=wr[2])
+        if not vertical:
+            for x in range(x0 + 3, x1, 4):
+                d.line([(x, y0 + 1), (x, y1)], fill=wr[1])
+            d.line([(x0, y0 + 4), (x1, y0 + 4)], fill=A.ramp('iron')[1])
+            d.point((x1 - 3, (y0 + y1) // 2 + 1), fill=(230, 200, 80))
+        else:
+            for y in range(y0 + 3, y1, 4):
+                d.line([(x0 + 1, y), (x1 - 1, y)], fill=wr[1])
+            d.line([(x0 + 4, y0), (x0 + 4, y1)], fill=A.ramp('iron')[1])
+        d.rectangle(box, outline=wr[0])
     else:
-        if kind == 'wood':
-            wr = A.ramp('wood')
-            d.rectangle(box, fill=wr[2])
-            for k in range(box[0] + 3, box[2], 4) if not vertical else range(box[1] + 3, box[3], 4):
-                if not vertical:
-                    d.line([(k, box[1]), (k, box[3])], fill=wr[1])
-                else:
-                    d.line([(box[0], k), (box[2], k)], fill=wr[1])
-            d.rectangle(box, outline=wr[0])
-            d.point((box[2] - 3, (box[1] + box[3]) // 2), fill=(230, 200, 80))
+        s_ = A.ramp('iron')
+        d.rectangle(box, fill=(22, 18, 24))
+        if not vertical:
+            for x in range(x0 + 1, x1, 3):
+                d.line([(x, y0), (x, y1)], fill=s_[2])
+            d.line([(x0, y0 + 5), (x1, y0 + 5)], fill=s_[3])
         else:
-            s = A.ramp('iron')
-            d.rectangle(box, fill=(30, 26, 30))
-            if not vertical:
-                for x in range(box[0] + 1, box[2], 3):
-                    d.line([(x, box[1]), (x, box[3])], fill=s[2])
-                d.line([(box[0], box[1] + 5), (box[2], box[1] + 5)], fill=s[2])
-            else:
-                for y in range(box[1] + 1, box[3], 3):
-                    d.line([(box[0], y), (box[2], y)], fill=s[2])
-                d.line([(box[0] + 5, box[1]), (box[0] + 5, box[3])], fill=s[2])
+            for y in range(y0 + 1, y1, 3):
+                d.line([(x0, y), (x1, y)], fill=s_[2])
+            d.line([(x0 + 5, y0), (x0 + 5, y1)], fill=s_[3])
+        d.rectangle(box, outline=s_[0])
     return img
 
 
