@@ -949,12 +949,16 @@ def elemental(d, c, o, female):
             d.arc((16 - r, 4 + k * 6, 16 + r, 10 + k * 6 + r // 2), 0, 300, fill=c[2 if k % 2 else 3], width=2)
         eyes(d, (13, 18), 8, (40, 60, 120))
         return
-    # earth
-    d.polygon([(4, 28), (3, 14), (8, 5), (16, 2), (25, 6), (29, 15), (27, 28)], fill=c[1])
-    d.polygon([(5, 26), (5, 14), (9, 7), (16, 4), (20, 6), (12, 12), (10, 24)], fill=c[2])
-    d.line([(12, 13), (18, 20), (16, 27)], fill=c[0])
-    eyes(d, (12, 13, 19, 20), 11, (250, 180, 40))
-    d.ellipse((20, 14, 24, 18), fill=R('green')[2])
+    # earth: a walking heap of boulders with moss and glowing eyes
+    shadow(d, 3, 29)
+    for x, y, r in ((10, 25, 5), (22, 25, 5), (6, 14, 5), (26, 14, 5), (16, 16, 9), (16, 6, 6)):
+        d.ellipse((x - r, y - r, x + r, y + r), fill=c[1])
+        d.ellipse((x - r, y - r, x + r - 2, y + r - 2), fill=c[2])
+        d.ellipse((x - r + 1, y - r + 1, x - 1, y - 1), fill=c[3])
+    d.line([(12, 14), (18, 20), (16, 25)], fill=c[0])
+    eyes(d, (14, 18), 6, (250, 180, 40))
+    d.ellipse((19, 12, 23, 15), fill=R('green')[2])
+    d.ellipse((4, 10, 7, 12), fill=R('green')[2])
 
 
 def wisp(d, c, o, female):
