@@ -429,8 +429,18 @@ def blend(top, under, bits, seed, style):
         shadow = ~m & (down | right)
         out[shadow] = (out[shadow] * 0.55).astype(int)
     elif style == 'soft':
-        edge = ~m & (up | down | left | right)
-        out[edge] = (out[edge] * 0.5 + a[edge] * 0.5).astype(int)
+        # the under ground (B) overhangs the top one (A) a little: B's edge
+        # pixels are lit, and A darkens where B lies above or to the left
+        p2 = np.pad(~m, 1, mode='edge')
+        b_above = p2[:-2, 1:-1]
+        b_left = p2[1:-1, :-2]
+        b_near = p2[:-2, 1:-1] | p2[2:, 1:-1] | p2[1:-1, :-2] | p2[1:-1, 2:]
+        shade = m & (b_above | b_left)
+        out[shade] = (out[shade] * 0.78).astype(int)
+        lit = ~m & (up | left) & ~(down | right)
+        out[lit] = np.clip(out[lit] * 1.12, 0, 255).astype(int)
+        soft = m & b_near & ~shade
+        out[soft] = (out[soft] * 0.9).astype(int)
     return _img(out.astype(np.uint8))
 
 
