@@ -488,6 +488,15 @@ def intro():
     d.polygon([(124, 56), (132, 59), (124, 62)], fill=(200, 50, 40))
     for x, y in ((97, 100), (145, 100), (121, 92), (110, 120), (134, 120)):
         d.rectangle((x, y, x + 2, y + 3), fill=(255, 210, 110))
+    # a road winding from the castle gate down the hill, and the first stars
+    road = [(123, 142), (130, 152), (118, 162), (96, 172), (108, 184), (150, 200)]
+    d.line(road, fill=(70, 58, 72), width=5)
+    d.line(road, fill=(92, 76, 90), width=2)
+    for x, y in ((20, 8), (60, 30), (100, 6), (210, 4), (250, 34), (290, 12), (306, 44), (14, 46), (170, 40)):
+        d.point((x, y), fill=(240, 236, 255))
+    for x, y in ((40, 18), (280, 26)):
+        d.line([(x - 1, y), (x + 1, y)], fill=(220, 220, 250))
+        d.line([(x, y - 1), (x, y + 1)], fill=(220, 220, 250))
     # title, light lettering with a dark edge
     f = ImageFont.truetype(BOLD, 38)
     text = 'Orlemarch II'
