@@ -344,9 +344,15 @@ def maps():
     grey = draw_map(False)
     col = draw_map(True)
     for q, (ix, iy, iw, ih) in enumerate(INSETS):
-        ins = col.crop((ix, iy, ix + iw, iy + ih))
-        d = ImageDraw.Draw(ins)
-        d.rectangle((0, 0, iw - 1, ih - 1), outline=(170, 50, 30))
+        # the region in full colour, fading into the sepia map at its rim so
+        # that the inset lies on the map without a hard frame
+        box = (ix, iy, ix + iw, iy + ih)
+        c = np.array(col.crop(box)).astype(float)
+        g = np.array(grey.crop(box)).astype(float)
+        yy, xx = np.mgrid[0:ih, 0:iw]
+        edge = np.minimum(np.minimum(xx, iw - 1 - xx), np.minimum(yy, ih - 1 - yy))
+        k = np.clip(edge / 6.0, 0, 1)[:, :, None]
+        ins = Image.fromarray((g * (1 - k) + c * k).astype(np.uint8))
         A.save(ins, f'Insert{q + 1}')
     A.save(grey, 'Map')
 
