@@ -5,6 +5,7 @@ treasure boxes (closed, opened) and 121-129 quest goal objects (not found,
 found).  Each creature also names the kind of blow it strikes, which the
 effect sheet draws for it (affects.py reads CREATURES).
 """
+import colorsys
 import math
 from PIL import Image, ImageDraw
 import artlib as A
@@ -144,8 +145,15 @@ def R(name):
 
 
 def lighter(rmp, k=1):
-    """A variant ramp for the female frame: lighter tones."""
-    return [tuple(min(255, int(c + (255 - c) * 0.18 * k)) for c in col) for col in rmp]
+    """A variant ramp for the female frame: lighter tones, the hue turned a
+    little, so the two frames of a creature differ at a glance."""
+    out = []
+    for col in rmp:
+        h, l, s_ = colorsys.rgb_to_hls(*(v / 255 for v in col))
+        h = (h + 0.035 * k) % 1.0
+        l = min(1.0, l + (1 - l) * 0.16 * k)
+        out.append(tuple(int(round(v * 255)) for v in colorsys.hls_to_rgb(h, l, s_)))
+    return out
 
 
 def shade_body(d, box, rmp, ellipse=True):
