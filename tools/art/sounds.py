@@ -193,7 +193,7 @@ def fire(dur=1.0):
     for _ in range(int(dur * 40)):
         i = rng.randint(0, len(n) - 200)
         c = band(rng.uniform(-1, 1, 60), 2000, 7000)
-        crackle[i:i + 60] += c * rng.uniform(0.5, 1.5)
+        crackle[i:i + 60] += c * np.hanning(60) * rng.uniform(0.5, 1.5)
     e = np.minimum(1, np.linspace(0, 6, len(n))) * np.linspace(1, 0.1, len(n))
     return (rumble * 1.5 + crackle * 0.6) * e
 
