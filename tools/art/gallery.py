@@ -111,6 +111,7 @@ def main():
     sample_maps(S, out)
     scenes_page(S, out)
     titles_page(out)
+    arena_page(S, out)
     grid_page('BackGrd', 32, 32, 20, 900, out, 2)
     grid_page('Enemies', 64, 32, 10, 130, out, 3, mask='EnemiesMk')
     grid_page('Affects', 64, 64, 10, 150, out, 2, mask='AffectsMk')
@@ -222,6 +223,34 @@ def titles_page(out):
     for i, s in enumerate(strips):
         page.paste(s, (0, i * 34))
     page.resize((W * 2, page.height * 2), Image.NEAREST).save(os.path.join(out, 'titles.png'))
+
+
+def arena_page(S, out):
+    """The training arena as the game lays it out (cols 14-25, rows 9-20),
+    with a margin of the outside tile."""
+    img = np.zeros((14 * 32, 14 * 32, 3), np.uint8)
+    for row in range(8, 22):
+        for col in range(13, 27):
+            t = 889
+            if row == 9 and col == 14:
+                t = 886
+            elif row == 9 and col == 25:
+                t = 884
+            elif (row == 9 and 15 <= col <= 24) or (row == 20 and 14 <= col <= 25):
+                t = 883
+            elif 10 <= row <= 19 and col == 14:
+                t = 888
+            elif 10 <= row <= 19 and col == 25:
+                t = 887
+            elif 10 <= row <= 19 and 15 <= col <= 24:
+                t = 885 if (col + row) % 2 else 882
+            tile(S, img, (col - 13) * 32, (row - 8) * 32, t)
+    r = random.Random(4)
+    for i, col in enumerate(range(17, 23)):
+        compose(S, img, (col - 13) * 32, (19 - 8) * 32, r.randrange(29), i % 2 == 1, r.randrange(32),
+                r.randrange(32), r.randrange(36), r.randrange(29))
+    blit_masked(img, S.s['Enemies'], S.s['EnemiesMk'], (20 - 13) * 32, (12 - 8) * 32, 8 * 64 % 640, 0, 32, 32)
+    Image.fromarray(img).save(os.path.join(out, 'arena.png'))
 
 
 if __name__ == '__main__':

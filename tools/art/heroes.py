@@ -28,7 +28,7 @@ for p in range(29):
         'elf': p in (9, 17, 24),
     })
 
-CLOTHES = ['blue', 'red', 'green', 'brown', 'leather', 'purple', 'teal', 'grey', 'yellow',
+CLOTHES = ['blue', 'red', 'green', 'yellow', 'bone', 'purple', 'teal', 'grey', 'yellow',
            'orange', 'blue', 'red', 'green', 'brown', 'purple', 'teal', 'black', 'white',
            'orange', 'pink']
 
