@@ -13,14 +13,11 @@ BINFILE::BINFILE(const char* path, int openMode) {
 }
 
 BINFILE::~BINFILE() {
-    if (mode != MODE_NONE)
-        _close(fd);
+    if (mode != MODE_NONE) _close(fd);
 }
 
 int BINFILE::Read(void* buffer, unsigned int n) {
-    if (mode == MODE_NONE)
-        return READ_FAILED;
-    if (mode == MODE_WRITE)
-        return READ_WRONG_MODE;
+    if (mode == MODE_NONE) return READ_FAILED;
+    if (mode == MODE_WRITE) return READ_WRONG_MODE;
     return _read(fd, buffer, n) < 0 ? READ_FAILED : READ_OK;
 }

@@ -3,8 +3,7 @@
 namespace {
 
 std::int16_t ClampPercent(std::int16_t v) {
-    if (v < 0)
-        return 0;
+    if (v < 0) return 0;
     return v > 100 ? 100 : v;
 }
 
@@ -23,9 +22,13 @@ std::int16_t CREATURE::GetAbility(int i) const {
     return i >= 0 && i < kAbilityCount ? ability[i] : 0;
 }
 
-std::int16_t CREATURE::GetHitPercent() const { return ClampPercent(stat[STAT_HITPERCENT]); }
+std::int16_t CREATURE::GetHitPercent() const {
+    return ClampPercent(stat[STAT_HITPERCENT]);
+}
 
-std::int16_t CREATURE::GetResist() const { return ClampPercent(ability[ABILITY_RESIST]); }
+std::int16_t CREATURE::GetResist() const {
+    return ClampPercent(ability[ABILITY_RESIST]);
+}
 
 std::int16_t CREATURE::AddDP(std::int16_t n) {
     return ability[ABILITY_DP] = std::int16_t(ability[ABILITY_DP] + n);

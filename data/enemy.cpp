@@ -16,8 +16,7 @@ std::int16_t ENEMY::SubHP(std::int16_t n) {
 
 std::int16_t ENEMY::SubMP(std::int16_t n) {
     magicPoints = std::int16_t(magicPoints - n);
-    if (magicPoints <= 0)
-        magicPoints = 0;
+    if (magicPoints <= 0) magicPoints = 0;
     return magicPoints;
 }
 

@@ -35,31 +35,25 @@ void SetFatalMessageSink(FatalMessageSink sink) {
 
 void ShowFatalError() {
     messageSink(hWndMain, kFatalErrorText, kFatalErrorCaption);
-    if (hWndMain != nullptr)
-        DestroyWindow(hWndMain);
+    if (hWndMain != nullptr) DestroyWindow(hWndMain);
 }
 
 void AssertPointer(const void* p) {
-    if (p == nullptr)
-        Fail();
+    if (p == nullptr) Fail();
 }
 
 void AssertResult(LRESULT v) {
-    if (v == 0)
-        Fail();
+    if (v == 0) Fail();
 }
 
 void AssertDC(HDC h) {
-    if (h == nullptr)
-        Fail();
+    if (h == nullptr) Fail();
 }
 
 void AssertBitmap(HBITMAP h) {
-    if (h == nullptr)
-        Fail();
+    if (h == nullptr) Fail();
 }
 
 void AssertWindow(HWND h) {
-    if (h == nullptr)
-        Fail();
+    if (h == nullptr) Fail();
 }

@@ -1,5 +1,6 @@
 #include "data/game_buffers.h"
 
+#include "data/item_table.h"
 #include "shell/memory.h"
 
 #include <cstring>
@@ -34,11 +35,16 @@ int AllocGameBuffers() {
         slot = static_cast<std::remove_reference_t<decltype(slot)>>(AllocMem(bytes));
         return slot != nullptr;
     });
-    if (!ok) FreeGameBuffers();
-    return ok ? 1 : 0;
+    if (!ok) {
+        FreeGameBuffers();
+        return 0;
+    }
+    BindItemTable(GameBuffers.pItemTable);
+    return 1;
 }
 
 void FreeGameBuffers() {
+    BindItemTable(nullptr);
     VisitBuffers(GameBuffers, [](auto*& slot, std::size_t) {
         FreeMem(slot);
         slot = nullptr;

@@ -7,17 +7,14 @@ int UnopenedCount(std::int16_t kind, int boxes, std::int16_t goalState) {
 
 int RemainingCount(std::int16_t kind, int living, int boxes, std::int16_t goalState,
                    bool goalEnemyDefeated) {
-    if (kind == GOAL_DEFEAT_LEADER)
-        return goalEnemyDefeated ? 0 : living + 1;
-    if (kind < 4)
-        return living;
+    if (kind == GOAL_DEFEAT_GOAL_ENEMY) return goalEnemyDefeated ? 0 : living + 1;
+    if (kind < 4) return living;
     return living + UnopenedCount(kind, boxes, goalState);
 }
 
 bool IsWon(std::int16_t kind, int living, int boxes, std::int16_t goalState,
            bool goalEnemyDefeated) {
-    if (RemainingCount(kind, living, boxes, goalState, goalEnemyDefeated) != 0)
-        return false;
+    if (RemainingCount(kind, living, boxes, goalState, goalEnemyDefeated) != 0) return false;
     return kind < 3 || UnopenedCount(kind, boxes, goalState) == 0;
 }
 

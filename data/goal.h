@@ -13,7 +13,7 @@
 enum GoalKind : std::int16_t {
     GOAL_DEFEAT_ALL = 0,
     GOAL_FIND_ITEM = 1,
-    GOAL_DEFEAT_LEADER = 2,
+    GOAL_DEFEAT_GOAL_ENEMY = 2,
     GOAL_OPEN_BOXES = 8,
     GOAL_FIND_ITEM_LAST = 9,
 };

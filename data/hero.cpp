@@ -4,13 +4,17 @@
 
 namespace {
 
-std::int16_t Wrap(int v) { return std::int16_t(v); }
+std::int16_t Wrap(int v) {
+    return std::int16_t(v);
+}
 
 std::int16_t MovementFor(std::int16_t agility) {
     return agility >= 10 ? std::int16_t(agility / 10) : std::int16_t(1);
 }
 
-bool IsPosition(int p) { return p >= 0 && p < kInventorySize; }
+bool IsPosition(int p) {
+    return p >= 0 && p < kInventorySize;
+}
 
 } // namespace
 
@@ -53,9 +57,9 @@ void HERO::SetAbilities(std::int16_t dp, std::int16_t apMod, std::int16_t range,
     creature.SetHitMod(hitMod);
 }
 
-void HERO::SetBaseStats(std::int16_t endurance, std::int16_t dexterity,
-                        std::int16_t intelligence, std::int16_t strength, std::int16_t agility,
-                        std::int16_t mana, std::int16_t picture) {
+void HERO::SetBaseStats(std::int16_t endurance, std::int16_t dexterity, std::int16_t intelligence,
+                        std::int16_t strength, std::int16_t agility, std::int16_t mana,
+                        std::int16_t picture) {
     SetEndurance(endurance);
     SetDexterity(dexterity);
     SetIntelligence(intelligence);
@@ -72,14 +76,14 @@ void HERO::ResetForBattle() {
     creature.ClearActed();
 }
 
-std::uint16_t HERO::GetInventoryItem(int i) const { return IsPosition(i) ? inventory[i] : 0; }
+std::uint16_t HERO::GetInventoryItem(int i) const {
+    return IsPosition(i) ? inventory[i] : 0;
+}
 
 std::uint16_t HERO::GetEquippedItem(int k) const {
-    if (k < 0 || k >= kSlotCount)
-        return 0;
+    if (k < 0 || k >= kSlotCount) return 0;
     int p = equipped[k];
-    if (!IsPosition(p))
-        p = kNothingPosition[k];
+    if (!IsPosition(p)) p = kNothingPosition[k];
     return inventory[p];
 }
 
@@ -93,7 +97,9 @@ void HERO::SetDexterity(std::int16_t v) {
     creature.stat[STAT_HITPERCENT] = Wrap(v + creature.GetHitMod());
 }
 
-void HERO::SetIntelligence(std::int16_t v) { creature.stat[STAT_INTELLIGENCE] = v; }
+void HERO::SetIntelligence(std::int16_t v) {
+    creature.stat[STAT_INTELLIGENCE] = v;
+}
 
 void HERO::SetStrength(std::int16_t v) {
     creature.stat[STAT_STRENGTH] = v;
@@ -110,14 +116,24 @@ void HERO::SetMana(std::int16_t v) {
     creature.stat[STAT_MP] = Wrap(3 * v);
 }
 
-void HERO::AddEndurance(std::int16_t n) { SetEndurance(Wrap(creature.GetEndurance() + n)); }
-void HERO::AddDexterity(std::int16_t n) { SetDexterity(Wrap(creature.GetDexterity() + n)); }
+void HERO::AddEndurance(std::int16_t n) {
+    SetEndurance(Wrap(creature.GetEndurance() + n));
+}
+void HERO::AddDexterity(std::int16_t n) {
+    SetDexterity(Wrap(creature.GetDexterity() + n));
+}
 void HERO::AddIntelligence(std::int16_t n) {
     SetIntelligence(Wrap(creature.GetIntelligence() + n));
 }
-void HERO::AddStrength(std::int16_t n) { SetStrength(Wrap(creature.GetStrength() + n)); }
-void HERO::AddAgility(std::int16_t n) { SetAgility(Wrap(creature.GetAgility() + n)); }
-void HERO::AddMana(std::int16_t n) { SetMana(Wrap(creature.GetMana() + n)); }
+void HERO::AddStrength(std::int16_t n) {
+    SetStrength(Wrap(creature.GetStrength() + n));
+}
+void HERO::AddAgility(std::int16_t n) {
+    SetAgility(Wrap(creature.GetAgility() + n));
+}
+void HERO::AddMana(std::int16_t n) {
+    SetMana(Wrap(creature.GetMana() + n));
+}
 
 void HERO::SetGender(std::int16_t v) {
     gender = v;
@@ -138,15 +154,13 @@ void HERO::UpdateStatPointsLeft() {
 
 std::int16_t HERO::AddHP(std::int16_t n) {
     hitPoints = Wrap(hitPoints + n);
-    if (hitPoints > creature.GetMaxHP())
-        hitPoints = creature.GetMaxHP();
+    if (hitPoints > creature.GetMaxHP()) hitPoints = creature.GetMaxHP();
     return hitPoints;
 }
 
 std::int16_t HERO::AddMP(std::int16_t n) {
     magicPoints = Wrap(magicPoints + n);
-    if (magicPoints > creature.GetMaxMP())
-        magicPoints = creature.GetMaxMP();
+    if (magicPoints > creature.GetMaxMP()) magicPoints = creature.GetMaxMP();
     return magicPoints;
 }
 
@@ -161,8 +175,7 @@ std::int16_t HERO::SubHP(std::int16_t n) {
 
 std::int16_t HERO::SubMP(std::int16_t n) {
     magicPoints = Wrap(magicPoints - n);
-    if (magicPoints <= 0)
-        magicPoints = 0;
+    if (magicPoints <= 0) magicPoints = 0;
     return magicPoints;
 }
 
@@ -177,8 +190,7 @@ int HERO::AddItem(std::uint16_t id) {
 }
 
 std::uint16_t HERO::TakeItem(int i) {
-    if (!IsPosition(i))
-        return 0;
+    if (!IsPosition(i)) return 0;
     std::uint16_t id = inventory[i];
     inventory[i] = 0;
     return id;
@@ -193,15 +205,13 @@ int HERO::CountFreeSlots() const {
 
 bool HERO::IsWorn(int p) const {
     for (int k = 0; k < kSlotCount; ++k)
-        if (equipped[k] == p)
-            return true;
+        if (equipped[k] == p) return true;
     return false;
 }
 
 int HERO::FindUnequippedItem(std::int16_t category) const {
     for (int p = kFirstPackPosition; p < kInventorySize; ++p)
-        if (!IsWorn(p) && GetItem(inventory[p]).GetCategory() == category)
-            return p;
+        if (!IsWorn(p) && GetItem(inventory[p]).GetCategory() == category) return p;
     return 0;
 }
 
@@ -209,8 +219,7 @@ int HERO::FindUnequippedPotion(std::int16_t category) const {
     for (int p = kFirstPackPosition; p < kInventorySize; ++p) {
         const ITEM& item = GetItem(inventory[p]);
         bool potion = item.GetKind() == KIND_HEALING_POTION || item.GetKind() == KIND_MAGIC_POTION;
-        if (!IsWorn(p) && item.GetCategory() == category && potion)
-            return p;
+        if (!IsWorn(p) && item.GetCategory() == category && potion) return p;
     }
     return 0;
 }
@@ -222,9 +231,15 @@ int HERO::EquipArmorPiece(int slot, int p) {
     return p;
 }
 
-int HERO::EquipHelmet(int p) { return EquipArmorPiece(SLOT_HELMET, p); }
-int HERO::EquipArmor(int p) { return EquipArmorPiece(SLOT_ARMOR, p); }
-int HERO::EquipShield(int p) { return EquipArmorPiece(SLOT_SHIELD, p); }
+int HERO::EquipHelmet(int p) {
+    return EquipArmorPiece(SLOT_HELMET, p);
+}
+int HERO::EquipArmor(int p) {
+    return EquipArmorPiece(SLOT_ARMOR, p);
+}
+int HERO::EquipShield(int p) {
+    return EquipArmorPiece(SLOT_SHIELD, p);
+}
 
 int HERO::EquipWeapon(int p) {
     RemoveWeaponBonus(GetEquippedItem(SLOT_WEAPON));
@@ -236,10 +251,8 @@ int HERO::EquipWeapon(int p) {
 int HERO::EquipMiscItem(int p) {
     RemoveMiscItem(GetEquippedItem(SLOT_MISC));
     ApplyMiscItem(GetInventoryItem(p));
-    if (magicPoints > creature.GetMaxMP())
-        magicPoints = creature.GetMaxMP();
-    if (hitPoints > creature.GetMaxHP())
-        hitPoints = creature.GetMaxHP();
+    if (magicPoints > creature.GetMaxMP()) magicPoints = creature.GetMaxMP();
+    if (hitPoints > creature.GetMaxHP()) hitPoints = creature.GetMaxHP();
     equipped[SLOT_MISC] = std::int16_t(p);
     return p;
 }
@@ -286,9 +299,21 @@ void HERO::AddMiscItem(std::uint16_t id, int sign) {
     }
 }
 
-void HERO::ApplyArmorBonus(std::uint16_t id) { AddArmorBonus(id, 1); }
-void HERO::RemoveArmorBonus(std::uint16_t id) { AddArmorBonus(id, -1); }
-void HERO::ApplyWeaponBonus(std::uint16_t id) { AddWeaponBonus(id, 1); }
-void HERO::RemoveWeaponBonus(std::uint16_t id) { AddWeaponBonus(id, -1); }
-void HERO::ApplyMiscItem(std::uint16_t id) { AddMiscItem(id, 1); }
-void HERO::RemoveMiscItem(std::uint16_t id) { AddMiscItem(id, -1); }
+void HERO::ApplyArmorBonus(std::uint16_t id) {
+    AddArmorBonus(id, 1);
+}
+void HERO::RemoveArmorBonus(std::uint16_t id) {
+    AddArmorBonus(id, -1);
+}
+void HERO::ApplyWeaponBonus(std::uint16_t id) {
+    AddWeaponBonus(id, 1);
+}
+void HERO::RemoveWeaponBonus(std::uint16_t id) {
+    AddWeaponBonus(id, -1);
+}
+void HERO::ApplyMiscItem(std::uint16_t id) {
+    AddMiscItem(id, 1);
+}
+void HERO::RemoveMiscItem(std::uint16_t id) {
+    AddMiscItem(id, -1);
+}

@@ -52,8 +52,8 @@ struct HERO {
               std::int16_t hitMod, std::int16_t endurance, std::int16_t dexterity,
               std::int16_t intelligence, std::int16_t strength, std::int16_t agility,
               std::int16_t mana, std::int16_t picture);
-    void SetAbilities(std::int16_t dp, std::int16_t apMod, std::int16_t range,
-                      std::int16_t resist, std::int16_t hitMod);
+    void SetAbilities(std::int16_t dp, std::int16_t apMod, std::int16_t range, std::int16_t resist,
+                      std::int16_t hitMod);
     void SetBaseStats(std::int16_t endurance, std::int16_t dexterity, std::int16_t intelligence,
                       std::int16_t strength, std::int16_t agility, std::int16_t mana,
                       std::int16_t picture);

@@ -17,7 +17,9 @@ constexpr int kItemStatCount = 16;
 
 // Item stat words 0 to 10 follow the creature's stat words, 11 to 15 its
 // ability words.
-constexpr int ItemStatOfAbility(int ability) { return kStatCount + ability; }
+constexpr int ItemStatOfAbility(int ability) {
+    return kStatCount + ability;
+}
 constexpr int ITEMSTAT_DP = ItemStatOfAbility(ABILITY_DP);
 constexpr int ITEMSTAT_APMOD = ItemStatOfAbility(ABILITY_APMOD);
 constexpr int ITEMSTAT_RANGE = ItemStatOfAbility(ABILITY_RANGE);
@@ -74,9 +76,7 @@ struct ITEM {
 
     std::string_view GetName() const { return FieldText(name, kNameWidth); }
     std::string_view GetSpellName() const { return FieldText(spellName, kItemSpellNameWidth); }
-    std::string_view GetEffectText() const {
-        return FieldText(description, kItemDescriptionWidth);
-    }
+    std::string_view GetEffectText() const { return FieldText(description, kItemDescriptionWidth); }
     std::int16_t GetPicture() const { return picture; }
     std::int16_t GetEffectPicture() const { return effectPicture; }
     // Requirement i (0 to 5) and stat word i (0 to 15); 0 for any other index.

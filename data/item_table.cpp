@@ -7,12 +7,15 @@ const ITEM noItem{};
 
 } // namespace
 
-void BindItemTable(const ITEM* table) { boundTable = table; }
+void BindItemTable(const ITEM* table) {
+    boundTable = table;
+}
 
-const ITEM* GetItemTable() { return boundTable; }
+const ITEM* GetItemTable() {
+    return boundTable;
+}
 
 const ITEM& GetItem(std::uint16_t id) {
-    if (boundTable == nullptr || id >= kItemCount)
-        return noItem;
+    if (boundTable == nullptr || id >= kItemCount) return noItem;
     return boundTable[id];
 }

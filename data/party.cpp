@@ -21,13 +21,11 @@ int PARTY::FindHeroAt(std::uint32_t p, int* i) const {
     const int n = MemberCount();
     for (*i = 0; *i < n; ++*i) {
         const HERO& hero = member[*i];
-        if (hero.IsAlive() && hero.creature.GetLocation() == p)
-            return kOccupantHero;
+        if (hero.IsAlive() && hero.creature.GetLocation() == p) return kOccupantHero;
     }
     return 0;
 }
 
 void PARTY::ResetMember(int i) {
-    if (i >= 0 && i < kPartySize)
-        member[i].ResetForBattle();
+    if (i >= 0 && i < kPartySize) member[i].ResetForBattle();
 }

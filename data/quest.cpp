@@ -5,8 +5,7 @@
 namespace {
 
 std::string_view BoundedBuffer(const char* buffer, std::uint16_t size, std::uint16_t capacity) {
-    if (buffer == nullptr)
-        return {};
+    if (buffer == nullptr) return {};
     return FieldText(buffer, size < capacity ? size : capacity);
 }
 

@@ -34,8 +34,7 @@ inline void SetFieldText(char* field, std::size_t width, std::string_view text,
                          std::size_t maxChars) {
     std::memset(field, 0, width);
     std::size_t n = text.size() < maxChars ? text.size() : maxChars;
-    if (n > width)
-        n = width;
+    if (n > width) n = width;
     std::memcpy(field, text.data(), n);
 }
 
@@ -60,8 +59,12 @@ inline bool TagIs(const char* tag, std::string_view expected) {
 inline constexpr std::uint32_t PackLocation(std::int16_t x, std::int16_t y) {
     return std::uint32_t(std::uint16_t(x)) | (std::uint32_t(std::uint16_t(y)) << 16);
 }
-inline constexpr std::int16_t LocationX(std::uint32_t p) { return std::int16_t(p & 0xFFFF); }
-inline constexpr std::int16_t LocationY(std::uint32_t p) { return std::int16_t(p >> 16); }
+inline constexpr std::int16_t LocationX(std::uint32_t p) {
+    return std::int16_t(p & 0xFFFF);
+}
+inline constexpr std::int16_t LocationY(std::uint32_t p) {
+    return std::int16_t(p >> 16);
+}
 
 // Sound numbers that a record may carry: sound n plays wave n + 1.
 constexpr int kSoundCount = 93;

@@ -17,8 +17,7 @@
 namespace {
 
 template <class T> bool Fill(T& rec, const std::uint8_t*& data, std::size_t& size) {
-    if (size < sizeof(T))
-        return false;
+    if (size < sizeof(T)) return false;
     std::memcpy(&rec, data, sizeof(T));
     data += sizeof(T);
     size -= sizeof(T);
@@ -27,7 +26,9 @@ template <class T> bool Fill(T& rec, const std::uint8_t*& data, std::size_t& siz
 
 volatile std::size_t sink;
 
-void Use(std::string_view text) { sink = sink + text.size(); }
+void Use(std::string_view text) {
+    sink = sink + text.size();
+}
 
 void ExerciseHero(HERO& hero) {
     CheckHero(hero);
@@ -59,8 +60,7 @@ void ExerciseQuest(const QUESTIMAGE& image, const std::uint8_t* data, std::size_
     std::memcpy(text, data, size < sizeof text ? size : sizeof text);
     Use(quest.GetStoryText());
     Use(quest.GetTitleText());
-    if (CheckQuest(image) != RecordFault::None)
-        return;
+    if (CheckQuest(image) != RecordFault::None) return;
     int living = 0;
     for (std::uint16_t i = 0; i < quest.GetEnemyCount(); ++i) {
         CheckEnemy(*quest.GetEnemy(i));
@@ -78,8 +78,7 @@ void ExerciseQuest(const QUESTIMAGE& image, const std::uint8_t* data, std::size_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::array<ITEM, kItemCount> items{};
-    if (size < 1)
-        return 0;
+    if (size < 1) return 0;
     const std::uint8_t which = data[0] % 4;
     ++data;
     --size;
@@ -88,16 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: {
         // Items from the bytes become the table that a hero behind them wears.
         for (ITEM& item : items) {
-            if (!Fill(item, data, size))
-                break;
+            if (!Fill(item, data, size)) break;
             CheckItem(item);
             Use(item.GetName());
             Use(item.GetSpellName());
             Use(item.GetEffectText());
         }
         HERO hero;
-        if (Fill(hero, data, size))
-            ExerciseHero(hero);
+        if (Fill(hero, data, size)) ExerciseHero(hero);
         items = {};
         break;
     }
@@ -123,10 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 3: {
         PROGRESSIMAGE header;
         QUESTIMAGE quest;
-        if (Fill(header, data, size))
-            CheckProgress(header);
-        if (Fill(quest, data, size))
-            ExerciseQuest(quest, data, size);
+        if (Fill(header, data, size)) CheckProgress(header);
+        if (Fill(quest, data, size)) ExerciseQuest(quest, data, size);
         break;
     }
     }

@@ -2,7 +2,6 @@
 
 #include "music/midi_track.h"
 
-namespace om2 {
 
 using w32::BYTE;
 
@@ -72,4 +71,3 @@ MIDIFRAMEERROR ReadMidiEvent(const BYTE*& cursor, const BYTE* end, BYTE& running
     return ReadChannel(b, cursor, end, runningStatus, event);
 }
 
-} // namespace om2

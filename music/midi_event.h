@@ -4,7 +4,6 @@
 
 #include "w32/base.h"
 
-namespace om2 {
 
 enum class MIDIEVENTKIND { Channel, Meta, SysEx };
 
@@ -46,4 +45,3 @@ struct MIDIEVENT {
 MIDIFRAMEERROR ReadMidiEvent(const w32::BYTE*& cursor, const w32::BYTE* end,
                              w32::BYTE& runningStatus, MIDIEVENT& event);
 
-} // namespace om2

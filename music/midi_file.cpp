@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 
-namespace om2 {
 
 using w32::BYTE;
 
@@ -175,4 +174,3 @@ const char* CheckMidiBytes(std::span<const BYTE> file, MIDISONG* song) {
     return text;
 }
 
-} // namespace om2

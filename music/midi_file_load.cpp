@@ -4,7 +4,6 @@
 
 #include <vector>
 
-namespace om2 {
 
 using namespace w32;
 
@@ -42,4 +41,3 @@ const char* LoadMidiFile(const char* path, MIDISONG* song) {
     return text ? text : CheckMidiBytes(bytes, song);
 }
 
-} // namespace om2

@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 
-namespace om2 {
 
 using namespace w32;
 
@@ -205,4 +204,3 @@ void TimerProc(UINT uTimerID, UINT, DWORD_PTR dwUser, DWORD_PTR, DWORD_PTR) {
     player->Step();
 }
 
-} // namespace om2

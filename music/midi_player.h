@@ -8,7 +8,6 @@
 
 #include <mutex>
 
-namespace om2 {
 
 constexpr int MIDI_DEVICE_MAPPER = -1;
 constexpr int MIDI_DEVICE_FAILED = -2;
@@ -79,4 +78,3 @@ void SendShortMsg(w32::HMIDIOUT device, w32::DWORD msg);
 void SendChannelMsg(w32::HMIDIOUT device, int status, int channel, int data1, int data2);
 void SendProgramChange(w32::HMIDIOUT device, int channel, int program);
 
-} // namespace om2

@@ -1,6 +1,5 @@
 #include "music/midi_track.h"
 
-namespace om2 {
 
 using w32::BYTE;
 
@@ -26,4 +25,3 @@ w32::DWORD SwapLong(const BYTE* p) {
     return (w32::DWORD(p[0]) << 24) | (w32::DWORD(p[1]) << 16) | (w32::DWORD(p[2]) << 8) | p[3];
 }
 
-} // namespace om2

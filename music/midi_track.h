@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-namespace om2 {
 
 // Reads one byte at cursor and advances it; -1 when cursor has reached end.
 int ReadByte(const w32::BYTE*& cursor, const w32::BYTE* end);
@@ -35,8 +34,7 @@ struct MIDITRACK {
 
     const w32::BYTE* End() const { return pData + nLength; }
     // The sequencer's readers: they never leave the track's data; -1 at its end.
-    int ReadByte() { return om2::ReadByte(pCursor, End()); }
-    int ReadVarLen() { return om2::ReadVarLen(pCursor, End()); }
+    int ReadByte() { return ::ReadByte(pCursor, End()); }
+    int ReadVarLen() { return ::ReadVarLen(pCursor, End()); }
 };
 
-} // namespace om2

@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace om2 {
 
 namespace {
 std::atomic<MUSICLOGSINK> g_sink{nullptr};
@@ -24,4 +23,3 @@ void MusicLog(const char* format, ...) {
     else LogMessage("%s", line);
 }
 
-} // namespace om2

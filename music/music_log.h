@@ -2,7 +2,6 @@
 // the sink a test or the song tool installs in its place. Any thread.
 #pragma once
 
-namespace om2 {
 
 using MUSICLOGSINK = void (*)(const char* line);
 
@@ -11,4 +10,3 @@ void SetMusicLogSink(MUSICLOGSINK sink);
 // printf-style; the line is cut at 511 characters.
 void MusicLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-} // namespace om2

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-namespace om2 {
 
 const char* const g_aSongNames[SONG_COUNT] = {"om2town.mid", "om2batt.mid", "om2batt2.mid"};
 
@@ -86,4 +85,3 @@ SONGLIST& SongList() {
     return list;
 }
 
-} // namespace om2

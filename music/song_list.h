@@ -5,7 +5,6 @@
 
 #include <string>
 
-namespace om2 {
 
 constexpr int SONG_TOWN = 0;
 constexpr int SONG_BATTLE = 1;
@@ -73,4 +72,3 @@ private:
 // The game's one song list, on the game's one MIDI player.
 SONGLIST& SongList();
 
-} // namespace om2

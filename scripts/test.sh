@@ -21,12 +21,16 @@ echo "== the music player and the multimedia timers under ThreadSanitizer"
 cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOM2_BENCH=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
 cmake --build "$root/build/tsan" -j "$jobs" --target music_tests
-TSAN_OPTIONS=halt_on_error=1 "$root/build/tsan/tests/music_tests" --gtest_brief=1
+# FluidSynth loads soundfonts with OpenMP, whose library ThreadSanitizer cannot
+# see into; one OpenMP thread keeps its reports to our own code.
+OMP_NUM_THREADS=1 TSAN_OPTIONS=halt_on_error=1 "$root/build/tsan/tests/music_tests" --gtest_brief=1
 
 if ls "$root"/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     echo "== fuzz each reader of outside files for a bounded time"
+    # Every library is instrumented for coverage, not only the targets' own files.
     cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DOM2_FUZZ=ON -DOM2_BENCH=OFF >/dev/null
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DOM2_FUZZ=ON -DOM2_BENCH=OFF \
+        "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
     cmake --build "$root/build/fuzz" -j "$jobs" --target fuzzers
     bash "$root/scripts/fuzz.sh" "$root/build/fuzz" "${OM2_FUZZ_SECONDS:-60}"
 fi

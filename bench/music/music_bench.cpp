@@ -48,7 +48,7 @@ void TickDenseSong(benchmark::State& state, bool synth) {
         headless::SetSoundFont(headless::kTestSoundFont);
     }
     static const std::string path = WriteDenseSong();
-    om2::MIDIMESSAGES player;
+    MIDIMESSAGES player;
     player.Open(0);
     if (synth && !player.Device()) {
         state.SkipWithError("no soundfont");
@@ -57,7 +57,7 @@ void TickDenseSong(benchmark::State& state, bool synth) {
     player.Play(path.c_str());
     std::size_t frames = 0;
     for (auto _ : state) {
-        om2::TimerProc(player.TimerId(), 0, w32::DWORD_PTR(&player), 0, 0);
+        TimerProc(player.TimerId(), 0, w32::DWORD_PTR(&player), 0, 0);
         // The audio device renders 44 frames a millisecond on its own thread;
         // that time is the synthesizer's, not the tick's.
         if (synth && ++frames % 10 == 0) {

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-using namespace om2;
 namespace headless = w32::mm::headless;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/prctl.h>
+
 namespace w32::mm {
 
 namespace {
@@ -38,6 +40,7 @@ public:
 private:
     void Run() {
         using Clock = std::chrono::steady_clock; // the real clock's time base
+        prctl(PR_SET_TIMERSLACK, 1UL); // wake at the deadline, not up to 50 us after it
         std::unique_lock<std::mutex> lock(m_lock);
         while (!m_quit) {
             m_changed = false;

@@ -14,7 +14,9 @@ namespace {
 
 int shownMessages = 0;
 
-void CountingSink(HWND, const char*, const char*) { ++shownMessages; }
+void CountingSink(HWND, const char*, const char*) {
+    ++shownMessages;
+}
 
 // Writes what the player would see to stderr, where the death test reads it.
 void StderrSink(HWND owner, const char* text, const char* caption) {
@@ -23,8 +25,7 @@ void StderrSink(HWND owner, const char* text, const char* caption) {
 }
 
 LRESULT ShutdownWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_DESTROY)
-        std::fprintf(stderr, "normal shutdown ran\n");
+    if (msg == WM_DESTROY) std::fprintf(stderr, "normal shutdown ran\n");
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -78,9 +79,8 @@ TEST_F(FatalDeathTest, NullPointerShowsTheMessageShutsDownAndExitsWithOne) {
 TEST_F(FatalDeathTest, EveryHelperEndsTheProgramOnZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     void (*const fails[])() = {
-        [] { AssertPointer(nullptr); },  [] { AssertResult(0); },
-        [] { AssertDC(nullptr); },       [] { AssertBitmap(nullptr); },
-        [] { AssertWindow(nullptr); },
+        [] { AssertPointer(nullptr); }, [] { AssertResult(0); },       [] { AssertDC(nullptr); },
+        [] { AssertBitmap(nullptr); },  [] { AssertWindow(nullptr); },
     };
     for (auto fail : fails) {
         EXPECT_EXIT(

@@ -1,4 +1,5 @@
 #include "data/game_buffers.h"
+#include "data/item_table.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,9 @@ TEST_F(GameBuffersTest, ClearingTheQuestBuffersKeepsTheSpareEnemyAndBox) {
 
 TEST(GameBuffers, FreeingTwiceFreesNothingTwice) {
     ASSERT_EQ(AllocGameBuffers(), 1);
+    EXPECT_EQ(GetItemTable(), GameBuffers.pItemTable); // the record rules read this table
     FreeGameBuffers();
+    EXPECT_EQ(GetItemTable(), nullptr);
     EXPECT_EQ(GameBuffers.pTileTable, nullptr);
     EXPECT_EQ(GameBuffers.pEndText, nullptr);
     FreeGameBuffers();

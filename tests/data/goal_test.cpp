@@ -34,8 +34,7 @@ TEST(Goal, DecisionTable) {
     };
     for (const auto& r : rows) {
         int unopened = UnopenedCount(r.kind, r.boxes, r.state);
-        EXPECT_EQ(RemainingCount(r.kind, r.living, r.boxes, r.state, r.goalEnemyDead),
-                  r.remaining)
+        EXPECT_EQ(RemainingCount(r.kind, r.living, r.boxes, r.state, r.goalEnemyDead), r.remaining)
             << r.moment;
         bool won = IsWon(r.kind, r.living, r.boxes, r.state, r.goalEnemyDead);
         EXPECT_EQ(won, r.won) << r.moment;
@@ -54,7 +53,7 @@ TEST(Goal, KindsContinueAsEightAndNine) {
 }
 
 TEST(Goal, OnlyTheFindKindsCanBeOpened) {
-    const std::pair<std::int16_t, bool> cases[] = {{0, false}, {1, true}, {2, false},
+    const std::pair<std::int16_t, bool> cases[] = {{0, false}, {1, true},  {2, false},
                                                    {3, false}, {8, false}, {9, true}};
     for (auto [kind, opens] : cases)
         EXPECT_EQ(GoalCanBeOpened(kind), opens) << "kind " << kind;
@@ -79,10 +78,10 @@ TEST(Quest, ImagesCopyWithoutTheirBuffers) {
     a.SetEnemies(enemiesA);
     b.SetEnemies(enemiesB);
     a.SetEnemyCount(7);
-    a.GetGoal()->kind = GOAL_DEFEAT_LEADER;
+    a.GetGoal()->kind = GOAL_DEFEAT_GOAL_ENEMY;
     b.Image() = a.Image();
     EXPECT_EQ(b.GetEnemyCount(), 7);
-    EXPECT_EQ(b.GetGoal()->GetKind(), GOAL_DEFEAT_LEADER);
+    EXPECT_EQ(b.GetGoal()->GetKind(), GOAL_DEFEAT_GOAL_ENEMY);
     EXPECT_EQ(b.GetEnemies(), enemiesB);
     EXPECT_EQ(b.GetEnemy(3), &enemiesB[3]);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -60,8 +61,8 @@ TEST(Hero, NewCustomMember) {
 }
 
 TEST(Hero, MovementByAgility) {
-    const std::pair<std::int16_t, std::int16_t> cases[] = {
-        {-5, 1}, {0, 1}, {9, 1}, {10, 1}, {19, 1}, {20, 2}, {35, 3}};
+    const std::pair<std::int16_t, std::int16_t> cases[] = {{-5, 1}, {0, 1},  {9, 1}, {10, 1},
+                                                           {19, 1}, {20, 2}, {35, 3}};
     HERO h;
     for (auto [agility, movement] : cases) {
         h.SetAgility(agility);
@@ -263,9 +264,9 @@ TEST_F(ItemTableTest, AnyEquipSequenceIsUndoneByTheNothingItems) {
     using Equip = int (HERO::*)(int);
     const Equip equip[kSlotCount] = {&HERO::EquipHelmet, &HERO::EquipArmor, &HERO::EquipWeapon,
                                      &HERO::EquipShield, &HERO::EquipMiscItem};
-    const std::uint16_t pack[] = {HELMET, ARMOR,      SHIELD,      SWORD,      BOW,
-                                  AMULET, RING_RANGE, RING_AP,     RING_DP,    RING_RESIST,
-                                  POTION, ELIXIR,     CHARM,       0,          AMULET};
+    const std::uint16_t pack[] = {HELMET, ARMOR,      SHIELD,  SWORD,   BOW,
+                                  AMULET, RING_RANGE, RING_AP, RING_DP, RING_RESIST,
+                                  POTION, ELIXIR,     CHARM,   0,       AMULET};
     std::mt19937 random(20261221);
     for (int run = 0; run < 300; ++run) {
         HERO fresh;

@@ -12,26 +12,26 @@
 
 // Item ids of the fixture's table.
 enum FixtureItem : std::uint16_t {
-    HELMET = 10,     // DP +2, Resist +5
-    ARMOR = 11,      // DP +4, Resist +10
-    SHIELD = 12,     // DP +3, Resist -20
-    SWORD = 13,      // Range +1, Hit % Mod +7, AP Mod +6
-    BOW = 14,        // Range +6, Hit % Mod -4, AP Mod +2
-    AMULET = 15,     // kind 11: Endurance -5, Dexterity +3, Strength +4, Agility +10, Mana -2
-    RING_RANGE = 16, // kind 14: Range +2
-    RING_AP = 17,    // kind 15: AP Mod +3
-    RING_DP = 18,    // kind 16: DP +5
+    HELMET = 10,      // DP +2, Resist +5
+    ARMOR = 11,       // DP +4, Resist +10
+    SHIELD = 12,      // DP +3, Resist -20
+    SWORD = 13,       // Range +1, Hit % Mod +7, AP Mod +6
+    BOW = 14,         // Range +6, Hit % Mod -4, AP Mod +2
+    AMULET = 15,      // kind 11: Endurance -5, Dexterity +3, Strength +4, Agility +10, Mana -2
+    RING_RANGE = 16,  // kind 14: Range +2
+    RING_AP = 17,     // kind 15: AP Mod +3
+    RING_DP = 18,     // kind 16: DP +5
     RING_RESIST = 19, // kind 17: Resist +30
-    POTION = 20,     // kind 12, category 2
-    ELIXIR = 21,     // kind 13, category 2
-    CHARM = 22,      // kind 11, category 2
+    POTION = 20,      // kind 12, category 2
+    ELIXIR = 21,      // kind 13, category 2
+    CHARM = 22,       // kind 11, category 2
 };
 
 class ItemTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::int16_t nothingKind[5] = {KIND_BODY_ARMOR, KIND_HELMET, KIND_SHIELD,
-                                             KIND_WEAPON, KIND_MISC_STATS};
+        const std::int16_t nothingKind[5] = {KIND_BODY_ARMOR, KIND_HELMET, KIND_SHIELD, KIND_WEAPON,
+                                             KIND_MISC_STATS};
         for (int id = 0; id < 5; ++id) {
             items[id].kind = nothingKind[id];
             items[id].category = 4;

@@ -24,7 +24,9 @@ template <class T> std::vector<unsigned char> Bytes(const T& rec) {
     return b;
 }
 
-int Word(const std::vector<unsigned char>& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+int Word(const std::vector<unsigned char>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8);
+}
 
 // Random bytes read into an image, copied as a record and written out again
 // must come back unchanged: the image has no padding and no hidden field.

@@ -69,10 +69,12 @@ TEST(RecordCheck, BattleRecords) {
         std::function<void(QUESTIMAGE&)> set;
         RecordFault fault;
     } cases[] = {
-        {"limits", [](QUESTIMAGE& q) {
+        {"limits",
+         [](QUESTIMAGE& q) {
              q.enemyCount = 100, q.boxCount = 50, q.textSize = 5120, q.titleSize = 256;
              q.questNumber = 3, q.battleNumber = 9;
-         }, RecordFault::None},
+         },
+         RecordFault::None},
         {"training", [](QUESTIMAGE& q) { q.questNumber = 4; }, RecordFault::None},
         {"101 enemies", [](QUESTIMAGE& q) { q.enemyCount = 101; }, RecordFault::EnemyCount},
         {"51 boxes", [](QUESTIMAGE& q) { q.boxCount = 51; }, RecordFault::BoxCount},
@@ -104,9 +106,10 @@ TEST(RecordCheck, QuestHeadersAndCounters) {
     header.titleSize = 300;
     EXPECT_EQ(CheckProgress(header), RecordFault::TitleSize);
 
-    const std::pair<std::uint16_t, RecordFault> counters[] = {
-        {0, RecordFault::BattleCounter}, {1, RecordFault::None},
-        {11, RecordFault::None},         {12, RecordFault::BattleCounter}};
+    const std::pair<std::uint16_t, RecordFault> counters[] = {{0, RecordFault::BattleCounter},
+                                                              {1, RecordFault::None},
+                                                              {11, RecordFault::None},
+                                                              {12, RecordFault::BattleCounter}};
     for (auto [counter, fault] : counters)
         EXPECT_EQ(CheckBattleCounter(counter), fault) << counter;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace om2::test {
+namespace test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -56,4 +56,4 @@ inline Bytes Repeat(const Bytes& piece, int times) {
     return out;
 }
 
-} // namespace om2::test
+} // namespace test

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-namespace om2 {
 namespace {
 
 using test::Append;
@@ -180,4 +179,3 @@ TEST(ReadVarLen, FollowsTheTestBeforeTheShift) {
 }
 
 } // namespace
-} // namespace om2

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-namespace om2 {
 namespace {
 
 using namespace test;
@@ -185,4 +184,3 @@ TEST_F(PlayerTest, TheTimerDrivesThePlayerOnePeriodAMillisecond) {
 }
 
 } // namespace
-} // namespace om2

@@ -7,7 +7,6 @@
 #include <random>
 #include <thread>
 
-namespace om2 {
 namespace {
 
 using namespace test;
@@ -43,4 +42,3 @@ TEST(PlayerThread, NothingIsSentAfterStopReturns) {
 }
 
 } // namespace
-} // namespace om2

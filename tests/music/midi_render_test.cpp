@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 
-namespace om2 {
 namespace {
 
 using namespace test;
@@ -70,4 +69,3 @@ TEST(MidiRender, TheSongIsHeardAndAWaveMixesIn) {
 }
 
 } // namespace
-} // namespace om2

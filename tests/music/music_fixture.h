@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace om2::test {
+namespace test {
 
 using w32::mm::headless::MIDIRECORD;
 
@@ -130,4 +130,4 @@ protected:
     MIDIMESSAGES player;
 };
 
-} // namespace om2::test
+} // namespace test

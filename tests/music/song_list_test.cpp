@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace om2 {
 namespace {
 
 class FAKEPLAYER : public SONGPLAYER {
@@ -124,5 +123,24 @@ TEST(SongList, PathsComeFromTheCurrentDirectoryAtInit) {
     EXPECT_EQ(fake.lastPath, (std::filesystem::current_path() / "om2town.mid").string());
 }
 
+// A current directory that cannot be read (here: one removed under the
+// program) leaves the music silent instead of building paths from garbage.
+TEST(SongList, WithoutACurrentDirectoryTheMusicStaysSilent) {
+    auto home = std::filesystem::current_path();
+    auto gone = std::filesystem::temp_directory_path() / "om2_song_list_gone";
+    std::filesystem::create_directories(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    std::error_code error;
+    bool unreadable = std::filesystem::current_path(error).empty() && error;
+    FAKEPLAYER fake;
+    SONGLIST list(fake);
+    list.SetActive(1);
+    list.Init(g_aSongNames, 0);
+    list.Play();
+    std::filesystem::current_path(home);
+    ASSERT_TRUE(unreadable) << "this system reads a removed current directory";
+    EXPECT_EQ(fake.Take(), Calls{});
+}
+
 } // namespace
-} // namespace om2

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -104,6 +105,34 @@ TEST(RealTimers, RunOnTheirOwnThreadWithoutDrift) {
     // catch-up keeps the count near the periods (bench/ measures the jitter).
     EXPECT_GE(counter.calls, int(elapsed.count()) / 2);
     EXPECT_LE(counter.calls, int(elapsed.count()) + 1);
+}
+
+struct BLOCKED {
+    std::mutex lock;
+    std::atomic<int> entered{0};
+    std::atomic<int> done{0};
+};
+
+void WaitForLock(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    auto* b = reinterpret_cast<BLOCKED*>(user);
+    ++b->entered;
+    std::lock_guard<std::mutex> guard(b->lock);
+    ++b->done;
+}
+
+// The player kills its timer while a tick may be waiting for the player
+// lock; timeKillEvent must return without waiting for that tick.
+TEST(RealTimers, KillDoesNotWaitForACallbackThatWaitsForTheCaller) {
+    BLOCKED blocked;
+    std::unique_lock<std::mutex> held(blocked.lock);
+    UINT id = timeSetEvent(1, 0, WaitForLock, DWORD_PTR(&blocked), TIME_PERIODIC);
+    ASSERT_NE(id, 0u);
+    while (blocked.entered == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR); // with the lock still held
+    held.unlock();
+    while (blocked.done == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(blocked.entered.load(), 1); // and no call came after the kill
 }
 
 } // namespace
