@@ -253,6 +253,17 @@ TEST(GdiText, DrawingIsClippedToTheRectangleAndTheDc) {
     DeleteObject(font);
 }
 
+TEST(GdiText, GivenAdvancesPlaceEveryCharacter) {
+    FontInDc f(Font(-13, "Arial"), 100, 20);
+    SetBkColor(f.canvas.dc, RGB(0, 0, 255));
+    const INT dx[] = {10, 10, 10};
+    ExtTextOutA(f.canvas.dc, 5, 2, 0, nullptr, "iii", 3, dx);
+    RECT cell = f.Touched(RGB(0, 0, 255));
+    EXPECT_EQ(cell.left, 5);
+    EXPECT_EQ(cell.right, 35);
+    EXPECT_EQ(cell.bottom - cell.top, f.Metrics().tmHeight);
+}
+
 TEST(GdiText, CallsOnStaleHandlesFail) {
     HDC dc = CreateCompatibleDC(nullptr);
     DeleteDC(dc);
