@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     std::string cmdLine;
-    for (int i = 1; i < argc; ++i) cmdLine += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        cmdLine += (i > 1 ? " " : "") + std::string(argv[i]);
     w32::plat::InstallSdlBackend();
     return WinMain(w32::plat::ProcessInstance(), nullptr, cmdLine.data(), w32::SW_SHOWNORMAL);
 }

@@ -18,7 +18,7 @@ namespace w32::plat {
 enum class CursorShape { Arrow, Wait, IBeam, Hidden };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Shows the composed screen (800x600).
     virtual void Present(const Surface& screen) = 0;

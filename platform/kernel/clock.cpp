@@ -66,7 +66,8 @@ void Clock::AdvanceTo(std::uint64_t target) {
     for (;;) {
         auto sinks = SinksSnapshot();
         std::uint64_t next = kNever;
-        for (auto* s : sinks) next = std::min(next, s->NextDue());
+        for (auto* s : sinks)
+            next = std::min(next, s->NextDue());
         if (next > target) break;
         {
             std::lock_guard lock(mutex_);
@@ -97,7 +98,11 @@ namespace {
 std::atomic<SleepHook> g_sleepHook{nullptr};
 }
 
-void SetSleepHook(SleepHook hook) { g_sleepHook = hook; }
-SleepHook GetSleepHook() { return g_sleepHook; }
+void SetSleepHook(SleepHook hook) {
+    g_sleepHook = hook;
+}
+SleepHook GetSleepHook() {
+    return g_sleepHook;
+}
 
 } // namespace w32::plat

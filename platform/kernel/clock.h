@@ -25,7 +25,7 @@ namespace w32::plat {
 // With the real clock, sinks are never called; the multimedia timer runs its
 // own thread and waits with Clock::WaitUntil.
 class VirtualTimeSink {
-public:
+  public:
     virtual ~VirtualTimeSink() = default;
     // The earliest time (ms on this clock) at which RunDue has work, or
     // kNever. Called with no lock of the clock held.
@@ -36,7 +36,7 @@ public:
 };
 
 class Clock {
-public:
+  public:
     static constexpr std::uint64_t kNever = UINT64_MAX;
 
     static Clock& Get();
@@ -62,7 +62,7 @@ public:
     void AddSink(VirtualTimeSink* sink);
     void RemoveSink(VirtualTimeSink* sink);
 
-private:
+  private:
     Clock() = default;
     std::uint64_t RealNow() const;
     std::vector<VirtualTimeSink*> SinksSnapshot();
@@ -74,9 +74,10 @@ private:
     std::vector<VirtualTimeSink*> sinks_;
 };
 
-// Called by Sleep before it waits, on the window thread: the window manager
-// presents the screen and queues pending input there. Null means nothing.
-using SleepHook = void (*)();
+// Called by Sleep (with its length) before it waits, on the window thread:
+// the window manager presents the screen and queues pending input there.
+// Null means nothing.
+using SleepHook = void (*)(std::uint32_t ms);
 void SetSleepHook(SleepHook hook);
 SleepHook GetSleepHook();
 

@@ -23,6 +23,8 @@ int _read(int fd, void* buffer, unsigned int bytes) {
     return static_cast<int>(plat::ReadFully(fd, buffer, bytes));
 }
 
-int _close(int fd) { return ::close(fd) == 0 ? 0 : -1; }
+int _close(int fd) {
+    return ::close(fd) == 0 ? 0 : -1;
+}
 
 } // namespace w32

@@ -20,13 +20,17 @@ struct Spec {
 // Reads one conversion after its '%'; returns the position after it.
 const char* ParseSpec(const char* f, Spec& spec) {
     spec.head = "%";
-    while (*f && std::strchr("-+ 0#", *f)) spec.head += *f++;
-    while (*f >= '0' && *f <= '9') spec.head += *f++;
+    while (*f && std::strchr("-+ 0#", *f))
+        spec.head += *f++;
+    while (*f >= '0' && *f <= '9')
+        spec.head += *f++;
     if (*f == '.') {
         spec.head += *f++;
-        while (*f >= '0' && *f <= '9') spec.head += *f++;
+        while (*f >= '0' && *f <= '9')
+            spec.head += *f++;
     }
-    while (*f == 'l' || *f == 'h') spec.size = *f++ == 'h' ? 'h' : spec.size;
+    while (*f == 'l' || *f == 'h')
+        spec.size = *f++ == 'h' ? 'h' : spec.size;
     spec.conversion = *f ? *f++ : 0;
     return f;
 }

@@ -30,7 +30,9 @@ GlobalHeap& Heap() {
 
 constexpr std::size_t kLargestBlock = std::size_t(1) << 31;
 
-std::uintptr_t Key(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+std::uintptr_t Key(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
 
 } // namespace
 

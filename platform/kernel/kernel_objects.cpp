@@ -53,6 +53,8 @@ bool CloseKernelObject(HANDLE h) {
 
 namespace w32 {
 
-BOOL CloseHandle(HANDLE object) { return plat::CloseKernelObject(object) ? TRUE : FALSE; }
+BOOL CloseHandle(HANDLE object) {
+    return plat::CloseKernelObject(object) ? TRUE : FALSE;
+}
 
 } // namespace w32

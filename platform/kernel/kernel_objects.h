@@ -10,7 +10,7 @@
 namespace w32::plat {
 
 class KernelObject {
-public:
+  public:
     virtual ~KernelObject() = default;
 };
 

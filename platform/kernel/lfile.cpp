@@ -14,20 +14,28 @@ namespace {
 
 int AccessFlags(int mode) {
     switch (mode & 0x3) {
-    case OF_WRITE: return O_WRONLY;
-    case OF_READWRITE: return O_RDWR;
-    default: return O_RDONLY;
+    case OF_WRITE:
+        return O_WRONLY;
+    case OF_READWRITE:
+        return O_RDWR;
+    default:
+        return O_RDONLY;
     }
 }
 
 WORD ErrorCode(int err) {
     switch (err) {
-    case ENOENT: return 2;  // ERROR_FILE_NOT_FOUND
-    case ENOTDIR: return 3; // ERROR_PATH_NOT_FOUND
+    case ENOENT:
+        return 2; // ERROR_FILE_NOT_FOUND
+    case ENOTDIR:
+        return 3; // ERROR_PATH_NOT_FOUND
     case EACCES:
-    case EPERM: return 5; // ERROR_ACCESS_DENIED
-    case ENAMETOOLONG: return 206; // ERROR_FILENAME_EXCED_RANGE
-    default: return 31; // ERROR_GEN_FAILURE
+    case EPERM:
+        return 5; // ERROR_ACCESS_DENIED
+    case ENAMETOOLONG:
+        return 206; // ERROR_FILENAME_EXCED_RANGE
+    default:
+        return 31; // ERROR_GEN_FAILURE
     }
 }
 
@@ -52,7 +60,9 @@ HFILE Fail(LPOFSTRUCT info, int err) {
 
 } // namespace
 
-HFILE _lopen(LPCSTR path, int mode) { return plat::OpenResolved(path, AccessFlags(mode)); }
+HFILE _lopen(LPCSTR path, int mode) {
+    return plat::OpenResolved(path, AccessFlags(mode));
+}
 
 HFILE _lcreat(LPCSTR path, int attribute) {
     return plat::OpenResolved(path, O_RDWR | O_CREAT | O_TRUNC);
@@ -73,7 +83,9 @@ LONG _llseek(HFILE file, LONG offset, int origin) {
     return static_cast<LONG>(pos);
 }
 
-HFILE _lclose(HFILE file) { return ::close(file) == 0 ? 0 : HFILE_ERROR; }
+HFILE _lclose(HFILE file) {
+    return ::close(file) == 0 ? 0 : HFILE_ERROR;
+}
 
 HFILE OpenFile(LPCSTR path, LPOFSTRUCT info, UINT style) {
     if (!path || !info) return HFILE_ERROR;

@@ -83,7 +83,8 @@ std::string AbsolutePath(const std::string& path) {
         kept.push_back(part);
     }
     std::string out;
-    for (const auto& part : kept) out += "/" + part;
+    for (const auto& part : kept)
+        out += "/" + part;
     return out.empty() ? "/" : out;
 }
 

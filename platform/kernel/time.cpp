@@ -4,10 +4,12 @@
 
 namespace w32 {
 
-DWORD GetTickCount() { return static_cast<DWORD>(plat::Clock::Get().Now()); }
+DWORD GetTickCount() {
+    return static_cast<DWORD>(plat::Clock::Get().Now());
+}
 
 void Sleep(DWORD ms) {
-    if (auto hook = plat::GetSleepHook()) hook();
+    if (auto hook = plat::GetSleepHook()) hook(ms);
     auto& clock = plat::Clock::Get();
     clock.WaitUntil(clock.Now() + ms);
 }

@@ -11,13 +11,15 @@ namespace w32 {
 namespace {
 
 class OpenFileObject : public plat::KernelObject {
-public:
+  public:
     explicit OpenFileObject(int fd) : fd(fd) {}
     ~OpenFileObject() override { ::close(fd); }
     const int fd;
 };
 
-OpenFileObject* FindFile(HANDLE h) { return plat::FindKernelObjectAs<OpenFileObject>(h); }
+OpenFileObject* FindFile(HANDLE h) {
+    return plat::FindKernelObjectAs<OpenFileObject>(h);
+}
 
 } // namespace
 

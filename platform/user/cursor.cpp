@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::uintptr_t kCursorBase = 0x7C000000;
 
-HCURSOR CursorFor(std::uintptr_t id) { return reinterpret_cast<HCURSOR>(kCursorBase + id); }
+HCURSOR CursorFor(std::uintptr_t id) {
+    return reinterpret_cast<HCURSOR>(kCursorBase + id);
+}
 
 plat::CursorShape ShapeOf(HCURSOR c) {
     if (c == CursorFor(32514)) return plat::CursorShape::Wait;

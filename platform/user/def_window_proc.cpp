@@ -12,7 +12,7 @@ namespace {
 // WM_CTLCOLORMSGBOX .. WM_CTLCOLORSTATIC
 constexpr UINT kCtlColorFirst = 0x0132, kCtlColorEdit = 0x0133, kCtlColorListBox = 0x0134,
                kCtlColorLast = 0x0138;
-constexpr COLORREF kFaceColor = 0xC0C0C0;  // the light grey of buttons and dialogs
+constexpr COLORREF kFaceColor = 0xC0C0C0;   // the light grey of buttons and dialogs
 constexpr COLORREF kWindowColor = 0xFFFFFF; // edit fields and lists
 
 LRESULT EraseBackground(Window* w, HDC dc) {
@@ -68,16 +68,21 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = FindWindowOf(hwnd);
     if (!w) return 0;
     switch (msg) {
-    case WM_NCCREATE: return TRUE;
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_ERASEBKGND: return EraseBackground(w, reinterpret_cast<HDC>(wParam));
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return EraseBackground(w, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
         EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_SETCURSOR: return SetCursorFromClass(w, wParam, lParam);
+    case WM_SETCURSOR:
+        return SetCursorFromClass(w, wParam, lParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) SetFocus(hwnd);
         return 0;
@@ -88,10 +93,14 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
         return 0;
-    case WM_SETTEXT: return SetText(w, reinterpret_cast<LPCSTR>(lParam));
-    case WM_GETTEXT: return GetText(w, wParam, reinterpret_cast<LPSTR>(lParam));
-    case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
-    case WM_NCHITTEST: return HitTest(w, lParam);
+    case WM_SETTEXT:
+        return SetText(w, reinterpret_cast<LPCSTR>(lParam));
+    case WM_GETTEXT:
+        return GetText(w, wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_GETTEXTLENGTH:
+        return LRESULT(w->text.size());
+    case WM_NCHITTEST:
+        return HitTest(w, lParam);
     default:
         if (msg >= kCtlColorFirst && msg <= kCtlColorLast)
             return ControlColor(msg, reinterpret_cast<HDC>(wParam));

@@ -26,8 +26,10 @@ bool Within(Window* w, Window* ancestor) {
 
 void SendActivateApp(bool active) {
     std::vector<HWND> tops;
-    for (Window* w : TopLevelWindows()) tops.push_back(w->handle);
-    for (HWND h : tops) Send(FindWindowOf(h), WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+    for (Window* w : TopLevelWindows())
+        tops.push_back(w->handle);
+    for (HWND h : tops)
+        Send(FindWindowOf(h), WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
 }
 
 // The window to activate when `leaving` stops being active: its owner, else
@@ -42,8 +44,12 @@ Window* Successor(Window* leaving) {
 
 } // namespace
 
-Window* ActiveWindow() { return FindWindowOf(F().active); }
-Window* FocusWindow() { return FindWindowOf(F().focus); }
+Window* ActiveWindow() {
+    return FindWindowOf(F().active);
+}
+Window* FocusWindow() {
+    return FindWindowOf(F().focus);
+}
 
 void ActivateWindow(Window* w) {
     auto& f = F();

@@ -30,9 +30,11 @@ RECT ScreenRect(Window* w) {
 }
 
 // The deepest child of `w` under `p` that does not call itself transparent.
+// A disabled child is passed over, so its parent gets the click (as
+// WindowFromPoint does).
 Window* ChildAt(Window* w, POINT p) {
     for (Window* c : w->children) {
-        if (!c->Visible() || !Contains(ScreenRect(c), p)) continue;
+        if (!c->Visible() || !c->Enabled() || !Contains(ScreenRect(c), p)) continue;
         LRESULT hit = Send(c, WM_NCHITTEST, 0, MAKELPARAM(WORD(p.x), WORD(p.y)));
         if (hit == HTTRANSPARENT) continue;
         return ChildAt(c, p);
@@ -74,11 +76,12 @@ bool RouteMouse(const RawInput& in, MSG* out) {
     HWND h = target->handle;
     if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) {
         Window* top = TopLevelOf(target);
-        if (ActiveWindow() != top) ActivateWindow(top);
+        if (ActiveWindow() != top && !(top->exStyle & WS_EX_NOACTIVATE)) ActivateWindow(top);
         if (!FindWindowOf(h)) return false;
     }
     if (!s.capture)
-        Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(WORD(HTCLIENT), WORD(msg)));
+        Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(h),
+             MAKELPARAM(WORD(HTCLIENT), WORD(msg)));
     if (!FindWindowOf(h)) return false;
     POINT o = ClientOriginOnScreen(target);
     *out = MSG{h, msg, ButtonFlags(), MAKELPARAM(WORD(p.x - o.x), WORD(p.y - o.y)), 0, {}};
@@ -115,10 +118,15 @@ bool RouteInput(const RawInput& in, MSG* out) {
     switch (in.kind) {
     case RawInput::Kind::MouseMove:
     case RawInput::Kind::MouseDown:
-    case RawInput::Kind::MouseUp: return RouteMouse(in, out);
-    case RawInput::Kind::Key: return RouteKey(in, out);
-    case RawInput::Kind::AppFocus: AppFocusChanged(in.down); return false;
-    case RawInput::Kind::Close: return RouteClose(out);
+    case RawInput::Kind::MouseUp:
+        return RouteMouse(in, out);
+    case RawInput::Kind::Key:
+        return RouteKey(in, out);
+    case RawInput::Kind::AppFocus:
+        AppFocusChanged(in.down);
+        return false;
+    case RawInput::Kind::Close:
+        return RouteClose(out);
     }
     return false;
 }
@@ -153,7 +161,9 @@ void QueueAppFocus(bool gained) {
     QueueRawInput(in);
 }
 
-void QueueCloseRequest() { QueueRawInput(RawInput{RawInput::Kind::Close}); }
+void QueueCloseRequest() {
+    QueueRawInput(RawInput{RawInput::Kind::Close});
+}
 
 HWND SetCaptureWindow(HWND hwnd) {
     HWND old = S().capture;
@@ -161,8 +171,12 @@ HWND SetCaptureWindow(HWND hwnd) {
     return old;
 }
 
-void ReleaseCaptureWindow() { S().capture = nullptr; }
-HWND CaptureWindow() { return FindWindowOf(S().capture) ? S().capture : nullptr; }
+void ReleaseCaptureWindow() {
+    S().capture = nullptr;
+}
+HWND CaptureWindow() {
+    return FindWindowOf(S().capture) ? S().capture : nullptr;
+}
 
 HWND WindowAtScreenPoint(int x, int y) {
     HWND saved = S().capture;
@@ -172,6 +186,8 @@ HWND WindowAtScreenPoint(int x, int y) {
     return w ? w->handle : nullptr;
 }
 
-POINT LastMousePosition() { return S().mouse; }
+POINT LastMousePosition() {
+    return S().mouse;
+}
 
 } // namespace w32::plat

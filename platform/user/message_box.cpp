@@ -28,9 +28,12 @@ struct Button {
 
 std::vector<Button> ButtonsOf(UINT type) {
     switch (type & kButtonMask) {
-    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
-    default: return {{IDOK, "OK"}};
+    case MB_OKCANCEL:
+        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+    case MB_RETRYCANCEL:
+        return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
+    default:
+        return {{IDOK, "OK"}};
     }
 }
 
@@ -117,7 +120,8 @@ std::vector<HWND> DisableTopLevels(HWND except) {
     std::vector<HWND> disabled;
     for (plat::Window* w : plat::TopLevelWindows())
         if (w->alive && w->Enabled() && w->handle != except) disabled.push_back(w->handle);
-    for (HWND h : disabled) EnableWindow(h, FALSE);
+    for (HWND h : disabled)
+        EnableWindow(h, FALSE);
     return disabled;
 }
 
@@ -129,7 +133,9 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     bool hasCancel = (type & kButtonMask) == MB_OKCANCEL || (type & kButtonMask) == MB_RETRYCANCEL;
     plat::DialogFn proc = [warning, hasCancel](HWND h, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
         switch (msg) {
-        case WM_INITDIALOG: Center(h); return TRUE;
+        case WM_INITDIALOG:
+            Center(h);
+            return TRUE;
         case WM_PAINT:
             if (!warning) return FALSE;
             DrawWarningSign(h);
@@ -140,13 +146,16 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
             if (id == IDOK || id == IDCANCEL || id == IDRETRY) EndDialog(h, id);
             return TRUE;
         }
-        default: return FALSE;
+        default:
+            return FALSE;
         }
     };
     std::vector<HWND> disabled;
     if (type & MB_TASKMODAL) disabled = DisableTopLevels(owner);
-    INT_PTR result = plat::RunDialog(nullptr, Layout(text ? text : "", caption, type), owner, proc, 0);
-    for (HWND h : disabled) EnableWindow(h, TRUE);
+    INT_PTR result =
+        plat::RunDialog(nullptr, Layout(text ? text : "", caption, type), owner, proc, 0);
+    for (HWND h : disabled)
+        EnableWindow(h, TRUE);
     return result < 0 ? 0 : int(result);
 }
 

@@ -36,7 +36,9 @@ void Stamp(MSG* msg) {
 
 } // namespace
 
-std::uint64_t MessageTime() { return Clock::Get().Now(); }
+std::uint64_t MessageTime() {
+    return Clock::Get().Now();
+}
 
 void QueueRawInput(const RawInput& in) {
     auto& items = Q().items;
@@ -48,7 +50,9 @@ void QueueRawInput(const RawInput& in) {
     items.push_back(QueueItem{true, MSG{}, in});
 }
 
-bool QuitPending() { return Q().quitPending; }
+bool QuitPending() {
+    return Q().quitPending;
+}
 
 bool TakeMessage(MSG* msg) {
     auto& q = Q();
@@ -106,9 +110,11 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
-    if (hwnd || first || last) Fatal("GetMessageA with a window or message filter is not supported");
+    if (hwnd || first || last)
+        Fatal("GetMessageA with a window or message filter is not supported");
     if (!msg) return FALSE;
-    while (!TakeMessage(msg)) WaitForMessage();
+    while (!TakeMessage(msg))
+        WaitForMessage();
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 

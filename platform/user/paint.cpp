@@ -125,7 +125,9 @@ Window* NextWindowToPaint() {
     return nullptr;
 }
 
-void SendPaint(Window* w) { Send(w, WM_PAINT, 0, 0); }
+void SendPaint(Window* w) {
+    Send(w, WM_PAINT, 0, 0);
+}
 
 void DrawFrame(Window* w) {
     int b = BorderWidth(w), cap = CaptionHeight(w);
@@ -160,7 +162,8 @@ using namespace plat;
 
 BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
     if (!hwnd) {
-        for (Window* top : TopLevelWindows()) InvalidateClientArea(top, ClientRect(top), erase);
+        for (Window* top : TopLevelWindows())
+            InvalidateClientArea(top, ClientRect(top), erase);
         return TRUE;
     }
     Window* w = FindWindowOf(hwnd);
@@ -179,8 +182,8 @@ BOOL ValidateRect(HWND hwnd, LPCRECT rect) {
     }
     // A bounding rectangle cannot lose a part; it empties when wholly covered.
     RECT left = Intersect(w->update, *rect);
-    if (left.left == w->update.left && left.top == w->update.top &&
-        left.right == w->update.right && left.bottom == w->update.bottom) {
+    if (left.left == w->update.left && left.top == w->update.top && left.right == w->update.right &&
+        left.bottom == w->update.bottom) {
         w->updatePending = false;
         w->updateErase = false;
     }
@@ -193,8 +196,10 @@ BOOL UpdateWindow(HWND hwnd) {
     if (!IsShown(w)) return TRUE;
     if (w->updatePending) SendPaint(w);
     std::vector<HWND> children;
-    for (Window* c : w->children) children.push_back(c->handle);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) UpdateWindow(*it);
+    for (Window* c : w->children)
+        children.push_back(c->handle);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        UpdateWindow(*it);
     return TRUE;
 }
 
@@ -234,6 +239,8 @@ HDC GetDC(HWND hwnd) {
     return OpenWindowDc(w, ClientClipOnSurface(w));
 }
 
-int ReleaseDC(HWND, HDC dc) { return CloseWindowDc(dc) ? 1 : 0; }
+int ReleaseDC(HWND, HDC dc) {
+    return CloseWindowDc(dc) ? 1 : 0;
+}
 
 } // namespace w32

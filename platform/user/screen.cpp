@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace w32::plat {
 namespace {
@@ -17,6 +18,8 @@ struct ScreenState {
     Surface screen{kScreenWidth, kScreenHeight};
     bool dirty = true;
     int openWindowDcs = 0;
+    std::uint64_t lastPresent = 0;
+    std::thread::id windowThread = std::this_thread::get_id(); // the first user of the screen
     std::unique_ptr<Backend> backend;
 };
 
@@ -26,15 +29,24 @@ ScreenState& State() {
 }
 
 void CopySurface(Surface& dst, const Surface& src, int x, int y) {
-    RECT r = Intersect(RECT{x, y, x + src.width, y + src.height},
-                       RECT{0, 0, dst.width, dst.height});
+    RECT r =
+        Intersect(RECT{x, y, x + src.width, y + src.height}, RECT{0, 0, dst.width, dst.height});
     if (IsEmpty(r)) return;
     std::size_t bytes = std::size_t(r.right - r.left) * sizeof(std::uint32_t);
     for (int row = r.top; row < r.bottom; ++row)
         std::memcpy(dst.Row(row) + r.left, src.Row(row - y) + (r.left - x), bytes);
 }
 
-void BeforeSleep() {
+// While a window DC is out (a scene drawn inside its paint, between pauses),
+// drawing may happen at any time: a pause presents then, except that the
+// 1 ms steps of a busy wait present at most once a frame.
+constexpr std::uint64_t kFrameMs = 15;
+
+void BeforeSleep(std::uint32_t ms) {
+    auto& s = State();
+    if (std::this_thread::get_id() != s.windowThread) return; // a timer thread sleeping
+    std::uint64_t now = Clock::Get().Now();
+    if (s.openWindowDcs > 0 && (ms >= kFrameMs || now - s.lastPresent >= kFrameMs)) s.dirty = true;
     PresentIfDirty();
     CurrentBackend().PumpEvents();
 }
@@ -45,20 +57,28 @@ const Surface& ComposeScreen() {
     auto& s = State();
     std::fill(s.screen.pixels.begin(), s.screen.pixels.end(), 0u);
     for (Window* w : TopLevelWindows())
-        if (w->Visible() && w->surface) CopySurface(s.screen, *w->surface, w->rect.left, w->rect.top);
+        if (w->Visible() && w->surface)
+            CopySurface(s.screen, *w->surface, w->rect.left, w->rect.top);
     return s.screen;
 }
 
-void MarkScreenDirty() { State().dirty = true; }
+void MarkScreenDirty() {
+    State().dirty = true;
+}
 
 void PresentIfDirty() {
     auto& s = State();
-    if (!s.dirty && s.openWindowDcs == 0) return;
+    if (!s.dirty) return;
     s.dirty = false;
+    s.lastPresent = Clock::Get().Now();
     CurrentBackend().Present(ComposeScreen());
 }
 
-void NoteWindowDcOpened() { ++State().openWindowDcs; }
+void NoteWindowDcOpened() {
+    auto& s = State();
+    ++s.openWindowDcs;
+    s.dirty = true; // presented whenever the thread waits while it is out
+}
 void NoteWindowDcClosed() {
     auto& s = State();
     if (s.openWindowDcs > 0) --s.openWindowDcs;

@@ -33,8 +33,8 @@ struct Window {
     DWORD exStyle = 0;
     int id = 0;
     HINSTANCE instance = nullptr;
-    Window* parent = nullptr; // children only
-    Window* owner = nullptr;  // popups only
+    Window* parent = nullptr;      // children only
+    Window* owner = nullptr;       // popups only
     std::vector<Window*> children; // top of the z-order first (creation order)
     // The window rectangle: in the parent's client coordinates for a child, in
     // screen coordinates for a top-level window.

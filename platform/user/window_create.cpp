@@ -35,7 +35,8 @@ void SendDestroy(Window* w) {
 }
 
 void MarkDead(Window* w) {
-    for (Window* c : w->children) MarkDead(c);
+    for (Window* c : w->children)
+        MarkDead(c);
     KillTimersOf(w);
     w->alive = false;
     w->surface.reset();
@@ -57,8 +58,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     Window* w = AddWindow(NewWindow(cls, windowName, style, exStyle, rect, parent, id, instance));
     HWND h = w->handle;
 
-    CREATESTRUCTA cs{param,  instance, menuOrId,    parentHandle, height,  width,
-                     y,      x,        LONG(style), windowName,   className, exStyle};
+    CREATESTRUCTA cs{param, instance, menuOrId,    parentHandle, height,    width,
+                     y,     x,        LONG(style), windowName,   className, exStyle};
     if (!Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         UnlinkWindow(w);
         MarkDead(w);
@@ -81,7 +82,8 @@ BOOL DestroyWindow(HWND hwnd) {
     std::vector<Window*> owned;
     for (Window* o : TopLevelWindows())
         if (o->owner == w) owned.push_back(o);
-    for (Window* o : owned) DestroyWindow(o->handle);
+    for (Window* o : owned)
+        DestroyWindow(o->handle);
 
     w->style &= ~WS_VISIBLE;
     ForgetWindow(w);

@@ -15,13 +15,14 @@ void SendSizeIfNeeded(Window* w) {
 }
 
 bool Activates(int cmd) {
-    return cmd == SW_SHOWNORMAL || cmd == SW_SHOW || cmd == SW_RESTORE ||
-           cmd == SW_SHOWMAXIMIZED;
+    return cmd == SW_SHOWNORMAL || cmd == SW_SHOW || cmd == SW_RESTORE || cmd == SW_SHOWMAXIMIZED;
 }
 
 } // namespace
 
-BOOL IsWindow(HWND hwnd) { return FindWindowOf(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return FindWindowOf(hwnd) ? TRUE : FALSE;
+}
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
     Window* w = FindWindowOf(hwnd);
@@ -53,7 +54,9 @@ BOOL IsWindowVisible(HWND hwnd) {
     return w && IsShown(w) ? TRUE : FALSE;
 }
 
-BOOL IsIconic(HWND) { return FALSE; }
+BOOL IsIconic(HWND) {
+    return FALSE;
+}
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     Window* w = FindWindowOf(hwnd);

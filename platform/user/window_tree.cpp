@@ -46,10 +46,13 @@ Window* FindWindowOf(HWND hwnd) {
     return it->second.get();
 }
 
-const std::vector<Window*>& TopLevelWindows() { return Table().topLevels; }
+const std::vector<Window*>& TopLevelWindows() {
+    return Table().topLevels;
+}
 
 Window* TopLevelOf(Window* w) {
-    while (w && w->IsChild() && w->parent) w = w->parent;
+    while (w && w->IsChild() && w->parent)
+        w = w->parent;
     return w;
 }
 
@@ -65,7 +68,9 @@ bool TakesInput(const Window* w) {
     return true;
 }
 
-int BorderWidth(const Window* w) { return (w->style & WS_BORDER) ? 1 : 0; }
+int BorderWidth(const Window* w) {
+    return (w->style & WS_BORDER) ? 1 : 0;
+}
 
 int CaptionHeight(const Window* w) {
     return (w->style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
@@ -93,8 +98,7 @@ POINT ClientOriginOnSurface(const Window* w) {
 
 POINT ClientOriginOnScreen(const Window* w) {
     POINT off = ClientOffset(w);
-    if (!w->IsChild() || !w->parent)
-        return POINT{w->rect.left + off.x, w->rect.top + off.y};
+    if (!w->IsChild() || !w->parent) return POINT{w->rect.left + off.x, w->rect.top + off.y};
     POINT p = ClientOriginOnScreen(w->parent);
     return POINT{p.x + w->rect.left + off.x, p.y + w->rect.top + off.y};
 }
@@ -125,7 +129,8 @@ void BringToTop(Window* w) {
     std::vector<Window*> owned;
     for (Window* o : list)
         if (o != w && o->owner == w) owned.push_back(o);
-    for (Window* o : owned) BringToTop(o);
+    for (Window* o : owned)
+        BringToTop(o);
 }
 
 } // namespace w32::plat

@@ -43,7 +43,9 @@ void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
 
 LRESULT SampleProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_TIMER: ++g_state.ticks; return 0;
+    case WM_TIMER:
+        ++g_state.ticks;
+        return 0;
     case WM_COMMAND:
         if (LOWORD(wp) == kButtonId) ++g_state.commands;
         InvalidateRect(h, nullptr, TRUE);
@@ -62,8 +64,11 @@ LRESULT SampleProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         EndPaint(h, &ps);
         return 0;
     }
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcA(h, msg, wp, lp);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(h, msg, wp, lp);
     }
 }
 
@@ -92,38 +97,72 @@ int SampleWinMain() {
     return int(msg.wParam);
 }
 
-TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
-    namespace fs = std::filesystem;
-    plat::Clock::Get().UseVirtualTime(1000);
-    std::string shots = (fs::temp_directory_path() / "om2_e2e_sample").string();
-    fs::remove_all(shots);
-    fs::create_directories(shots);
+struct SampleRun {
+    int code = -1;
+    std::string failure; // a step that failed, or what CheckEnd found
+    std::string log;
+};
 
+// Runs the sample program under a script on a fresh virtual clock.
+SampleRun RunSample(const std::string& script, const std::string& shots) {
+    plat::Clock::Get().UseVirtualTime(1000);
+    g_state = SampleState{};
     std::vector<plat::ScriptStep> steps;
-    std::string error;
-    ASSERT_TRUE(plat::ParseScript("wait-control 7\n"
-                                  "click-control 7\n"
-                                  "ticks 3\n"
-                                  "click 400 300\n"
-                                  "wait-text Go\n"
-                                  "shot sample\n"
-                                  "end\n",
-                                  steps, error))
-        << error;
+    SampleRun run;
+    if (!plat::ParseScript(script, steps, run.failure)) return run;
     std::ostringstream log;
-    plat::ScriptRunner runner(steps, plat::ScriptOptions{shots, &log});
+    plat::ScriptOptions options;
+    options.shotsDir = shots;
+    options.log = &log;
+    plat::ScriptRunner runner(steps, options);
     auto backend = std::make_unique<plat::HeadlessBackend>();
     backend->SetIdleHandler([&] { return runner.OnIdle(); });
     plat::InstallBackend(std::move(backend));
+    try {
+        run.code = SampleWinMain();
+        run.failure = runner.CheckEnd(run.code);
+    } catch (const plat::ScriptFailure& f) {
+        run.failure = f.what();
+        // The program was left inside its loop: take its windows down.
+        while (HWND top = GetActiveWindow())
+            DestroyWindow(top);
+        MSG m;
+        while (GetMessageA(&m, nullptr, 0, 0))
+            DispatchMessageA(&m);
+    }
+    run.log = log.str();
+    plat::Clock::Get().UseRealTime();
+    return run;
+}
 
-    int code = SampleWinMain();
-    EXPECT_EQ(runner.CheckEnd(code), "");
-    EXPECT_EQ(log.str(), "window SampleMain \"Sample\": \"Go\"\n");
+// A directory of the running test's own (tests run in parallel processes).
+std::string ShotsDir() {
+    namespace fs = std::filesystem;
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string shots = (fs::temp_directory_path() / ("om2_e2e_" + name)).string();
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    return shots;
+}
+
+TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
+    std::string shots = ShotsDir();
+    SampleRun run = RunSample("wait-control 7\n"
+                              "click-control 7\n"
+                              "ticks 3\n"
+                              "click 400 300\n"
+                              "wait-text Go\n"
+                              "shot sample\n"
+                              "end\n",
+                              shots);
+    EXPECT_EQ(run.failure, "");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.log, "window SampleMain \"Sample\": \"Go\"\n");
     EXPECT_EQ(g_state.commands, 1);
     EXPECT_EQ(g_state.ticks, 3) << "three 100 ms periods of virtual time, exactly";
 
     plat::Surface shot;
-    std::string data;
+    std::string data, error;
     {
         std::ifstream in(shots + "/sample.png", std::ios::binary);
         data.assign(std::istreambuf_iterator<char>(in), {});
@@ -135,13 +174,42 @@ TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
         int x, y;
         std::uint32_t pixel;
     } expected[] = {
-        {50, 25, 0x0000FF},  {99, 49, 0x0000FF}, {100, 50, 0xFFFFFF}, // the command's mark
+        {50, 25, 0x0000FF},   {99, 49, 0x0000FF},   {100, 50, 0xFFFFFF},  // the command's mark
         {400, 300, 0xFF0000}, {390, 290, 0xFF0000}, {410, 310, 0xFFFFFF}, // the click's square
-        {740, 565, 0x000000}, {699, 565, 0xFFFFFF}, // the child control, black
+        {740, 565, 0x000000}, {699, 565, 0xFFFFFF},                       // the child control
         {10, 590, 0xFFFFFF},
     };
-    for (const auto& e : expected) EXPECT_EQ(shot.Row(e.y)[e.x], e.pixel) << e.x << "," << e.y;
-    plat::Clock::Get().UseRealTime();
+    for (const auto& e : expected)
+        EXPECT_EQ(shot.Row(e.y)[e.x], e.pixel) << e.x << "," << e.y;
+}
+
+TEST(SampleProgram, FailingStepsAreReportedWithTheirLine) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"ticks 1\nwait-control 8 ticks=20\n",
+         "line 2: wait-control 8 ticks=20: gave up after 20 ticks"},
+        {"expect-text 7 Stop\n", "line 1: expect-text 7 Stop: the control shows \"Go\""},
+        {"expect-hidden 7\n", "line 1: expect-hidden 7: a control with this id is visible"},
+        {"click-control 9\n", "line 1: click-control 9: no visible control has this id"},
+        {"end\nticks 2\n", "line 2: ticks 2: the program ended before this step"},
+    };
+    for (const auto& c : cases) {
+        SampleRun run = RunSample(c.script, ShotsDir());
+        EXPECT_EQ(run.failure, c.failure) << c.script;
+    }
+}
+
+TEST(SampleProgram, TheSameScriptGivesTheSameRun) {
+    const char* script = "ticks 7\nclick 100 100\nticks 2\n";
+    SampleRun first = RunSample(script, ShotsDir());
+    int ticks = g_state.ticks;
+    SampleRun second = RunSample(script, ShotsDir());
+    EXPECT_EQ(first.failure, "");
+    EXPECT_EQ(second.failure, "");
+    EXPECT_EQ(ticks, 9);
+    EXPECT_EQ(g_state.ticks, ticks);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ using w32::plat::Clock;
 namespace {
 
 class VirtualClock : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Clock::Get().UseVirtualTime(5000); }
     void TearDown() override { Clock::Get().UseRealTime(); }
 };

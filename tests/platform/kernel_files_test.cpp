@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 // A scratch directory that is the current directory during the test.
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/om2_files_XXXXXX";
         dir_ = ::mkdtemp(tmpl);
@@ -52,10 +53,11 @@ TEST_F(FilesTest, PathsResolveCaseInsensitivelyPerComponent) {
         {"SONGS/TOWN.mid", "Songs/Town.MID"},
         {".\\Items.Dta", "./items.dta"},
         {"game1.sav", "GAME1.SAV"},
-        {"new.sav", "new.sav"},               // no match: as written
-        {"songs\\new.mid", "Songs/new.mid"},  // directory matched, new name kept
+        {"new.sav", "new.sav"},              // no match: as written
+        {"songs\\new.mid", "Songs/new.mid"}, // directory matched, new name kept
     };
-    for (const auto& c : cases) EXPECT_EQ(plat::ResolvePath(c.written), c.expected) << c.written;
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::ResolvePath(c.written), c.expected) << c.written;
     std::string abs = (dir_ / "SONGS\\TOWN.MID").string();
     EXPECT_EQ(plat::ResolvePath(abs), (dir_ / "Songs/Town.MID").string());
 }
@@ -88,8 +90,8 @@ TEST_F(FilesTest, CreateFileReadsSeeksAndCloses) {
     char cwd[MAX_PATH];
     ASSERT_GT(GetCurrentDirectoryA(MAX_PATH, cwd), 0u);
     std::string path = std::string(cwd) + "\\songs\\TOWN.MID"; // as the song list joins it
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           0, nullptr);
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     char buf[8];
     DWORD got = 99;
@@ -113,6 +115,22 @@ TEST_F(FilesTest, OpenFileExistGivesFullPathAndDeleteRemoves) {
     EXPECT_FALSE(fs::exists("GAME1.SAV"));
     EXPECT_EQ(OpenFile("game1.sav", &ofs, OF_EXIST), HFILE_ERROR);
     EXPECT_EQ(ofs.nErrCode, 2);
+}
+
+TEST_F(FilesTest, OpenFileRefusesAPathLongerThanItsBuffer) {
+    std::string deep = "d";
+    while (deep.size() < 200)
+        deep += "/" + std::string(20, 'x');
+    fs::create_directories(deep);
+    Write(deep + "/f.sav", "x");
+    OFSTRUCT ofs;
+    std::memset(&ofs, 0x55, sizeof ofs);
+    EXPECT_EQ(OpenFile((deep + "/f.sav").c_str(), &ofs, OF_EXIST), HFILE_ERROR);
+    EXPECT_EQ(ofs.nErrCode, 206);
+    EXPECT_EQ(ofs.szPathName[0], '\0');
+    HFILE f = _lopen((deep + "/F.SAV").c_str(), OF_READ); // the 16-bit open has no such limit
+    EXPECT_NE(f, HFILE_ERROR);
+    _lclose(f);
 }
 
 TEST_F(FilesTest, LcreatWritesAndReplacesExistingSpelling) {
@@ -166,7 +184,8 @@ TEST(Wsprintf, FormatsTheGamesPatterns) {
         {(wsprintfA(out, "%lX ", DWORD(0xBEEF)), out), "BEEF "},
         {(wsprintfA(out, "%hu %5d|%-3s|%%", 70000, 42, "a"), out), "4464    42|a  |%"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected);
     std::string longText(2000, 'z');
     EXPECT_EQ(wsprintfA(out, "%s", longText.c_str()), 1024) << "output stops at 1024 characters";
     EXPECT_EQ(std::string(out).size(), 1024u);

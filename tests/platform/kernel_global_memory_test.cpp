@@ -15,7 +15,8 @@ TEST(GlobalMemory, MoveableBlockRoundTripsThroughLockAndHandle) {
     ASSERT_NE(h, nullptr);
     auto* p = static_cast<unsigned char*>(GlobalLock(h));
     ASSERT_NE(p, nullptr);
-    EXPECT_NE(static_cast<void*>(p), static_cast<void*>(h)) << "a moveable handle is not the address";
+    EXPECT_NE(static_cast<void*>(p), static_cast<void*>(h))
+        << "a moveable handle is not the address";
     EXPECT_TRUE(std::all_of(p, p + 4096, [](unsigned char c) { return c == 0; }));
     EXPECT_EQ(GlobalHandle(p), h);
     EXPECT_FALSE(GlobalUnlock(GlobalHandle(p)));

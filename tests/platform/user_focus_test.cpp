@@ -70,8 +70,8 @@ TEST_F(FocusTest, LosingAndRegainingTheDesktopFocus) {
     Drain();
     std::vector<std::pair<UINT, WPARAM>> seq;
     for (const auto& l : Log())
-        if (l.hwnd == main && (l.msg == WM_ACTIVATEAPP || l.msg == WM_KILLFOCUS ||
-                               l.msg == WM_SETFOCUS))
+        if (l.hwnd == main &&
+            (l.msg == WM_ACTIVATEAPP || l.msg == WM_KILLFOCUS || l.msg == WM_SETFOCUS))
             seq.push_back({l.msg, l.msg == WM_ACTIVATEAPP ? l.wParam : 0});
     std::vector<std::pair<UINT, WPARAM>> expected{
         {WM_ACTIVATEAPP, FALSE}, {WM_KILLFOCUS, 0}, {WM_ACTIVATEAPP, TRUE}, {WM_SETFOCUS, 0}};
@@ -99,6 +99,13 @@ TEST_F(FocusTest, ClicksGoToTheChildUnderTheMouseInClientCoordinates) {
         }
     EXPECT_EQ(Count(dlg, WM_RBUTTONDOWN), 1) << "the transparent group box passes it on";
     EXPECT_EQ(Count(group, WM_RBUTTONDOWN), 0);
+
+    EnableWindow(button, FALSE);
+    Log().clear();
+    plat::QueueMouseButton(300 + 1 + 10 + 15, 250 + 1 + 10 + 12, plat::MouseButton::Left, true);
+    Drain();
+    EXPECT_EQ(Count(button, WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(Count(dlg, WM_LBUTTONDOWN), 1) << "a disabled control's click goes to its parent";
 
     // A disabled owner and its children get nothing.
     HWND panel = Make("Rec", WS_CHILD | WS_VISIBLE, 31, 100, 82, 24, main, 234);

@@ -15,7 +15,7 @@ namespace {
 
 // Runs MessageBoxA with `act` performed once the box is up and idle.
 class MessageBoxTest : public UserTest {
-protected:
+  protected:
     int Run(HWND owner, const char* text, const char* caption, UINT type,
             std::function<void(HWND box)> act) {
         auto backend = std::make_unique<plat::HeadlessBackend>();
@@ -63,9 +63,9 @@ TEST_F(MessageBoxTest, ReturnsTheButtonChosenByKeyOrClick) {
         {MB_TASKMODAL, [](HWND b) { ClickControl(b, IDOK); }, IDOK},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Run(main, "There is not enough memory to play this game.", "Error", c.type,
-                      c.act),
-                  c.expected)
+        EXPECT_EQ(
+            Run(main, "There is not enough memory to play this game.", "Error", c.type, c.act),
+            c.expected)
             << c.type;
         EXPECT_TRUE(IsWindowEnabled(main));
         EXPECT_FALSE(IsWindow(box_));

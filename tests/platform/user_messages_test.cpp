@@ -21,7 +21,8 @@ TEST_F(MessagesTest, PostedBeforePaintBeforeTimer) {
     PostMessageA(main, WM_COMMAND, 112, 0);
 
     std::vector<std::pair<UINT, WPARAM>> order;
-    for (const auto& m : Drain()) order.push_back({m.message, m.wParam});
+    for (const auto& m : Drain())
+        order.push_back({m.message, m.wParam});
     std::vector<std::pair<UINT, WPARAM>> expected{
         {WM_COMMAND, 111}, {WM_COMMAND, 112}, {WM_PAINT, 0}, {WM_TIMER, 1}};
     EXPECT_EQ(order, expected);

@@ -1,8 +1,11 @@
 #include "user_test_util.h"
 
+#include "backend/headless/headless_backend.h"
+#include "user/input.h"
 #include "user/screen.h"
 #include "user/window.h"
 #include "w32/gdi.h"
+#include "w32/kernel.h"
 
 using namespace w32;
 using namespace usertest;
@@ -10,7 +13,7 @@ using namespace usertest;
 namespace {
 
 class PaintTest : public UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         static bool registered = false;
@@ -177,6 +180,40 @@ TEST_F(PaintTest, PaintDcOutlivesItsWindow) {
     RECT r{0, 0, 10, 10};
     FillRect(dc, &r, reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     EXPECT_TRUE(EndPaint(main, &ps));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaintTest, BusyWaitsPresentFramesButDispatchNothing) {
+    auto backend = std::make_unique<plat::HeadlessBackend>();
+    auto* headless = backend.get();
+    plat::InstallBackend(std::move(backend));
+    HWND main = Make("RecGray", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600);
+    Drain();
+    Log().clear();
+    // A scene drawn inside its own WM_PAINT with pauses between frames: every
+    // pause shows the frame drawn so far.
+    PAINTSTRUCT ps;
+    InvalidateRect(main, nullptr, FALSE);
+    HDC dc = BeginPaint(main, &ps);
+    int before = headless->PresentCount();
+    for (int frame = 0; frame < 3; ++frame) {
+        RECT r{frame * 10, 0, frame * 10 + 10, 10};
+        FillRect(dc, &r, reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        plat::QueueMouseButton(5, 5, plat::MouseButton::Left, true); // clicked meanwhile
+        Sleep(500);
+    }
+    EXPECT_EQ(headless->PresentCount() - before, 3);
+    EndPaint(main, &ps);
+    EXPECT_EQ(Count(main, WM_LBUTTONDOWN), 0) << "nothing is dispatched during the waits";
+    Drain();
+    EXPECT_EQ(Count(main, WM_LBUTTONDOWN), 3) << "the clicks arrive afterwards";
+    Sleep(10);
+    int idle = headless->PresentCount();
+    Sleep(10);
+    EXPECT_EQ(headless->PresentCount(), idle) << "nothing new drawn, nothing presented";
 }
 
 } // namespace

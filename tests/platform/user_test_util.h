@@ -88,7 +88,7 @@ inline std::vector<w32::MSG> Drain() {
 }
 
 class UserTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w32::plat::Clock::Get().UseVirtualTime(100000);
         RegisterRecordingClasses();
@@ -97,7 +97,8 @@ protected:
         Handlers().clear();
     }
     void TearDown() override {
-        for (auto h : made_) w32::DestroyWindow(h);
+        for (auto h : made_)
+            w32::DestroyWindow(h);
         Drain();
         Handlers().clear();
         Log().clear();
@@ -105,15 +106,13 @@ protected:
     }
     w32::HWND Make(const char* cls, w32::DWORD style, int x, int y, int w, int h,
                    w32::HWND parent = nullptr, int id = 0, const char* text = "") {
-        w32::HWND hwnd = w32::CreateWindowExA(0, cls, text, style, x, y, w, h, parent,
-                                              reinterpret_cast<w32::HMENU>(std::intptr_t(id)),
-                                              nullptr, nullptr);
+        w32::HWND hwnd =
+            w32::CreateWindowExA(0, cls, text, style, x, y, w, h, parent,
+                                 reinterpret_cast<w32::HMENU>(std::intptr_t(id)), nullptr, nullptr);
         made_.push_back(hwnd);
         return hwnd;
     }
-    w32::HWND MakeMain() {
-        return Make("Rec", w32::WS_POPUP, 0, 0, 800, 600, nullptr, 0, "Main");
-    }
+    w32::HWND MakeMain() { return Make("Rec", w32::WS_POPUP, 0, 0, 800, 600, nullptr, 0, "Main"); }
     std::vector<w32::HWND> made_;
 };
 

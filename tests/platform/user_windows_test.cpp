@@ -135,6 +135,30 @@ TEST_F(WindowsTest, CreateFailsForUnknownClassOrRefusingProcedure) {
     EXPECT_EQ(RegisterClassA(&wc), 0) << "a class name is registered once";
 }
 
+TEST_F(WindowsTest, MoveWindowResizesAndSendsSizeOnlyOnChange) {
+    HWND dlg = Make("Rec", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 202, 102);
+    HWND pane = Make("Rec", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 50, dlg, -1);
+    HWND bar = Make("Rec", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, pane, -1);
+    Drain();
+    Log().clear();
+    // CenterDialog: a move without a size change and without repaint.
+    MoveWindow(dlg, 299, 249, 202, 102, FALSE);
+    EXPECT_EQ(Count(dlg, WM_SIZE), 0);
+    EXPECT_TRUE(Drain().empty()) << "nothing to repaint";
+    RECT r;
+    GetWindowRect(pane, &r);
+    EXPECT_EQ(r.left, 299 + 1 + 10);
+    // The pane places its scroll bar at its right edge, with repainting.
+    int cx = GetSystemMetrics(SM_CXVSCROLL);
+    MoveWindow(bar, 98 - cx + 1, -1, cx, 50, TRUE);
+    EXPECT_EQ(Count(bar, WM_SIZE), 1);
+    GetClientRect(bar, &r);
+    EXPECT_EQ(r.right, cx);
+    EXPECT_EQ(r.bottom, 50);
+    Drain();
+    EXPECT_EQ(Count(bar, WM_PAINT), 1);
+}
+
 TEST_F(WindowsTest, TextAndEnabling) {
     HWND main = MakeMain();
     char buf[8];

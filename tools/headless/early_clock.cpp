@@ -16,7 +16,8 @@ std::vector<std::string> CommandLine() {
     std::ifstream in("/proc/self/cmdline", std::ios::binary);
     std::vector<std::string> args;
     std::string arg;
-    while (std::getline(in, arg, '\0')) args.push_back(arg);
+    while (std::getline(in, arg, '\0'))
+        args.push_back(arg);
     return args;
 }
 

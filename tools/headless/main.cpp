@@ -31,11 +31,16 @@ Arguments Parse(int argc, char** argv) {
         std::string opt = argv[i];
         if (i + 1 >= argc) Usage(opt + " needs a value");
         std::string value = argv[++i];
-        if (opt == "--dir") a.dir = value;
-        else if (opt == "--script") a.script = value;
-        else if (opt == "--shots") a.shots = value;
-        else if (opt == "--start-ticks") continue; // read before the game's constructors
-        else Usage("unknown option " + opt);
+        if (opt == "--dir")
+            a.dir = value;
+        else if (opt == "--script")
+            a.script = value;
+        else if (opt == "--shots")
+            a.shots = value;
+        else if (opt == "--start-ticks")
+            continue; // read before the game's constructors
+        else
+            Usage("unknown option " + opt);
     }
     if (a.dir.empty() || a.script.empty()) Usage("--dir and --script are needed");
     return a;
@@ -62,8 +67,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     w32::plat::ScriptOptions options;
-    options.shotsDir = args.shots.empty() ? fs::absolute(".").string() : fs::absolute(args.shots).string();
+    options.shotsDir =
+        args.shots.empty() ? fs::absolute(".").string() : fs::absolute(args.shots).string();
     options.log = &std::cout;
+    options.onFailure = [](const std::string& why) {
+        std::cout.flush();
+        std::cerr << "om2-headless: " << why << "\n";
+        std::exit(1);
+    };
     std::error_code ec;
     fs::create_directories(options.shotsDir, ec);
     fs::current_path(args.dir, ec);
@@ -74,15 +85,8 @@ int main(int argc, char** argv) {
     backend->SetIdleHandler([&runner] { return runner.OnIdle(); });
     w32::plat::InstallBackend(std::move(backend));
 
-    int code;
-    try {
-        char cmdLine[] = "";
-        code = WinMain(w32::plat::ProcessInstance(), nullptr, cmdLine, w32::SW_SHOWNORMAL);
-    } catch (const w32::plat::ScriptFailure& failure) {
-        std::cout.flush();
-        std::cerr << "om2-headless: " << failure.what() << "\n";
-        return 1;
-    }
+    char cmdLine[] = "";
+    int code = WinMain(w32::plat::ProcessInstance(), nullptr, cmdLine, w32::SW_SHOWNORMAL);
     std::string why = runner.CheckEnd(code);
     std::cout.flush();
     if (!why.empty()) {

@@ -10,7 +10,7 @@
 namespace w32::plat {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     // Called when the message loop has nothing to do. It returns true when it
     // did something (queued input, changed a window, moved the clock), so the
     // loop looks again; false to let time run on to the next timer.
@@ -27,7 +27,7 @@ public:
     void WaitForEvents(std::uint64_t deadline) override;
     void SetCursorShape(CursorShape shape) override { cursor_ = shape; }
 
-private:
+  private:
     IdleHandler idle_;
     int presents_ = 0;
     CursorShape cursor_ = CursorShape::Arrow;

@@ -91,7 +91,9 @@ struct LineParser {
             return Id() && (rest.empty() || Fail("unexpected text after the id"));
         }
         if (command == "click" || command == "rclick" || command == "move") {
-            step.kind = command == "click" ? K::Click : command == "rclick" ? K::RightClick : K::Move;
+            step.kind = command == "click"    ? K::Click
+                        : command == "rclick" ? K::RightClick
+                                              : K::Move;
             return Point();
         }
         if (command == "key") {
@@ -122,8 +124,8 @@ struct LineParser {
         if (command == "shot") {
             step.kind = K::Shot;
             step.text = rest;
-            if (rest.empty() || rest.find_first_of("/\\") != std::string::npos ||
-                rest == "." || rest == "..")
+            if (rest.empty() || rest.find_first_of("/\\") != std::string::npos || rest == "." ||
+                rest == "..")
                 return Fail("needs a plain file name");
             return true;
         }
@@ -152,9 +154,9 @@ unsigned KeyByName(const std::string& name) {
         const char* name;
         WPARAM vk;
     } static const keys[] = {
-        {"ESCAPE", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"TAB", VK_TAB},     {"LEFT", VK_LEFT},
-        {"RIGHT", VK_RIGHT},   {"UP", VK_UP},         {"DOWN", VK_DOWN},   {"PRIOR", VK_PRIOR},
-        {"NEXT", VK_NEXT},     {"HOME", VK_HOME},     {"END", VK_END},     {"F4", VK_F4},
+        {"ESCAPE", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"TAB", VK_TAB},       {"LEFT", VK_LEFT},
+        {"RIGHT", VK_RIGHT},   {"UP", VK_UP},         {"DOWN", VK_DOWN},     {"PRIOR", VK_PRIOR},
+        {"NEXT", VK_NEXT},     {"HOME", VK_HOME},     {"END", VK_END},       {"F4", VK_F4},
         {"SPACE", VK_SPACE},   {"BACK", VK_BACK},     {"DELETE", VK_DELETE},
     };
     for (const auto& k : keys)

@@ -9,18 +9,32 @@ namespace w32::plat {
 
 struct ScriptStep {
     enum class Kind {
-        WaitControl, WaitText, ClickControl, Click, RightClick, Move, Key, Char, Type, Ticks,
-        Shot, ExpectText, ExpectVisible, ExpectHidden, Dump, End
+        WaitControl,
+        WaitText,
+        ClickControl,
+        Click,
+        RightClick,
+        Move,
+        Key,
+        Char,
+        Type,
+        Ticks,
+        Shot,
+        ExpectText,
+        ExpectVisible,
+        ExpectHidden,
+        Dump,
+        End
     };
     Kind kind;
     int line = 0;
     std::string source; // the line as written, for messages
     int id = 0;         // control id
     int x = 0, y = 0;
-    int ticks = 0;      // tick limit of a wait, or the count of `ticks`
+    int ticks = 0; // tick limit of a wait, or the count of `ticks`
     bool alt = false;
     unsigned vk = 0;
-    std::string text;   // text, shot name, or typed characters
+    std::string text; // text, shot name, or typed characters
 };
 
 constexpr int kDefaultWaitTicks = 600;

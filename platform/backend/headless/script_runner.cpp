@@ -14,7 +14,9 @@ namespace {
 
 using Kind = ScriptStep::Kind;
 
-std::uint64_t Now() { return Clock::Get().Now(); }
+std::uint64_t Now() {
+    return Clock::Get().Now();
+}
 
 void Click(int x, int y, MouseButton b) {
     QueueMouseMove(x, y);
@@ -34,7 +36,12 @@ ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptOptions options)
     : steps_(std::move(steps)), options_(std::move(options)) {}
 
 void ScriptRunner::Fail(const ScriptStep& s, const std::string& why) const {
-    throw ScriptFailure("line " + std::to_string(s.line) + ": " + s.source + ": " + why);
+    Raise("line " + std::to_string(s.line) + ": " + s.source + ": " + why);
+}
+
+void ScriptRunner::Raise(const std::string& message) const {
+    if (options_.onFailure) options_.onFailure(message);
+    throw ScriptFailure(message);
 }
 
 void ScriptRunner::Next() {
@@ -73,8 +80,10 @@ void ScriptRunner::CloseMainWindow() {
 
 bool ScriptRunner::RunStep(const ScriptStep& s) {
     switch (s.kind) {
-    case Kind::WaitControl: return Wait(s, FindVisibleControl(s.id) != nullptr);
-    case Kind::WaitText: return Wait(s, AnyWindowShowsText(s.text));
+    case Kind::WaitControl:
+        return Wait(s, FindVisibleControl(s.id) != nullptr);
+    case Kind::WaitText:
+        return Wait(s, AnyWindowShowsText(s.text));
     case Kind::Ticks: {
         std::uint64_t target = stepStart_ + std::uint64_t(s.ticks) * kTickMs;
         if (Now() >= target) return true;
@@ -95,21 +104,30 @@ bool ScriptRunner::RunStep(const ScriptStep& s) {
         Click(s.x, s.y, s.kind == Kind::Click ? MouseButton::Left : MouseButton::Right);
         Next();
         return false;
-    case Kind::Move: QueueMouseMove(s.x, s.y); Next(); return false;
+    case Kind::Move:
+        QueueMouseMove(s.x, s.y);
+        Next();
+        return false;
     case Kind::Key:
-        QueueKey(s.vk, true, s.alt, s.vk == VK_ESCAPE ? 27 : s.vk == VK_RETURN ? 13
-                                    : s.vk == VK_TAB  ? 9 : s.vk == VK_SPACE ? ' ' : 0);
+        QueueKey(s.vk, true, s.alt,
+                 s.vk == VK_ESCAPE   ? 27
+                 : s.vk == VK_RETURN ? 13
+                 : s.vk == VK_TAB    ? 9
+                 : s.vk == VK_SPACE  ? ' '
+                                     : 0);
         QueueKey(s.vk, false, s.alt, 0);
         Next();
         return false;
     case Kind::Char:
     case Kind::Type:
-        for (char c : s.text) TypeChar(static_cast<unsigned char>(c));
+        for (char c : s.text)
+            TypeChar(static_cast<unsigned char>(c));
         Next();
         return false;
     case Kind::Shot: {
         std::string name = s.text.size() > 4 && s.text.substr(s.text.size() - 4) == ".png"
-                               ? s.text : s.text + ".png";
+                               ? s.text
+                               : s.text + ".png";
         if (!WritePng(options_.shotsDir + "/" + name, ComposeScreen()))
             Fail(s, "cannot write " + options_.shotsDir + "/" + name);
         return true;
@@ -130,7 +148,10 @@ bool ScriptRunner::RunStep(const ScriptStep& s) {
     case Kind::Dump:
         if (options_.log) DumpWindowTree(*options_.log);
         return true;
-    case Kind::End: CloseMainWindow(); Next(); return false;
+    case Kind::End:
+        CloseMainWindow();
+        Next();
+        return false;
     }
     return true;
 }
@@ -151,8 +172,8 @@ bool ScriptRunner::OnIdle() {
         return true;
     }
     if (Now() >= closeStart_ + std::uint64_t(kDefaultWaitTicks) * kTickMs)
-        throw ScriptFailure("the program did not end within " +
-                            std::to_string(kDefaultWaitTicks) + " ticks of closing its window");
+        Raise("the program did not end within " + std::to_string(kDefaultWaitTicks) +
+              " ticks of closing its window");
     LetTimePass(closeStart_ + std::uint64_t(kDefaultWaitTicks) * kTickMs);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "backend/headless/script.h"
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -18,17 +19,21 @@ namespace w32::plat {
 // A step failed: thrown out of the message loop (through the program's
 // frames) to whoever started the program.
 class ScriptFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 struct ScriptOptions {
-    std::string shotsDir = "."; // where `shot NAME` writes NAME.png
+    std::string shotsDir = ".";  // where `shot NAME` writes NAME.png
     std::ostream* log = nullptr; // window openings and dumps; null for none
+    // Called with the message of a failed step instead of throwing
+    // ScriptFailure (the runner program ends the process there, without
+    // unwinding through the game). If it returns, the failure is thrown.
+    std::function<void(const std::string&)> onFailure;
 };
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(std::vector<ScriptStep> steps, ScriptOptions options);
 
     // The idle handler. Throws ScriptFailure.
@@ -37,12 +42,13 @@ public:
     // whole script ran and the program ended as asked, else why not.
     std::string CheckEnd(int exitCode) const;
 
-private:
+  private:
     bool RunStep(const ScriptStep& s); // true: next step now; false: let the program run
     bool Wait(const ScriptStep& s, bool satisfied);
     void LetTimePass(std::uint64_t limit);
     void Next();
     [[noreturn]] void Fail(const ScriptStep& s, const std::string& why) const;
+    [[noreturn]] void Raise(const std::string& message) const;
     void ReportNewWindows();
     void CloseMainWindow();
 

@@ -74,7 +74,8 @@ bool AnyWindowShowsText(const std::string& text) {
 
 void DumpWindowTree(std::ostream& out) {
     const auto& tops = TopLevelWindows();
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it) DumpWindow(out, *it, 0);
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        DumpWindow(out, *it, 0);
 }
 
 std::string DescribeTopLevel(HWND hwnd) {

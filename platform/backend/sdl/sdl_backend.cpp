@@ -17,8 +17,11 @@ namespace w32::plat {
 namespace {
 
 class SdlBackend : public Backend {
-public:
+  public:
     SdlBackend() {
+        // Ctrl+C and kill end the program as they end any other; only the
+        // window manager's close request becomes WM_CLOSE.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay();
         // Created at the desktop's size as well as full screen, so that it
         // covers the screen even where no window manager honours the request.
@@ -35,8 +38,8 @@ public:
         if (!renderer_) NoDisplay();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     kScreenWidth, kScreenHeight);
         if (!texture_) NoDisplay();
     }
 
@@ -60,7 +63,8 @@ public:
 
     void PumpEvents() override {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) Queue(e);
+        while (SDL_PollEvent(&e))
+            Queue(e);
     }
 
     void WaitForEvents(std::uint64_t deadline) override {
@@ -96,7 +100,7 @@ public:
         SDL_ShowCursor(SDL_ENABLE);
     }
 
-private:
+  private:
     [[noreturn]] static void NoDisplay() {
         std::string why = "cannot open the game's window: ";
         why += SDL_GetError();
@@ -109,7 +113,9 @@ private:
 
     void Queue(const SDL_Event& e) {
         switch (e.type) {
-        case SDL_MOUSEMOTION: QueueMouseMove(ClampX(e.motion.x), ClampY(e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            QueueMouseMove(ClampX(e.motion.x), ClampY(e.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
@@ -133,8 +139,11 @@ private:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) QueueAppFocus(false);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) MarkExposed();
             break;
-        case SDL_QUIT: QueueCloseRequest(); break;
-        default: break;
+        case SDL_QUIT:
+            QueueCloseRequest();
+            break;
+        default:
+            break;
         }
     }
 
