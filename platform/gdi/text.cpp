@@ -34,10 +34,10 @@ void DrawGlyph(Surface& s, const RECT& clip, const Glyph& g, int penX, int basel
     int x0 = penX + g.left, y0 = baseline - g.top;
     RECT r = Intersect(RECT{x0, y0, x0 + g.width, y0 + g.height}, clip);
     for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint8_t* cov = g.coverage.data() + std::size_t(y - y0) * g.width - x0;
+        const std::uint8_t* cov = g.coverage.data() + std::size_t(y - y0) * g.width;
         std::uint32_t* row = s.Row(y);
         for (int x = r.left; x < r.right; ++x)
-            if (cov[x]) row[x] = Blend(row[x], ink, cov[x]);
+            if (unsigned a = cov[x - x0]) row[x] = Blend(row[x], ink, a);
     }
 }
 

@@ -141,6 +141,31 @@ TEST(GdiText, CentredLinesSitInTheMiddle) {
     EXPECT_EQ(t.right, (300 - w) / 2 + w);
 }
 
+// Button and static captions: one line placed by the alignment flags.
+TEST(GdiText, SingleLinesAlignInTheirRectangle) {
+    struct Case {
+        UINT format;
+        int left, top; // of the text's cell, in a 200x40 rectangle at (10, 10)
+    };
+    FontInDc probe(Font(-12, "Arial Bold"));
+    int w = probe.Width("OK"), h = probe.Metrics().tmHeight;
+    const Case cases[] = {
+        {DT_SINGLELINE, 10, 10},
+        {DT_SINGLELINE | DT_CENTER | DT_VCENTER, 10 + (200 - w) / 2, 10 + (40 - h) / 2},
+        {DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, 210 - w, 50 - h},
+    };
+    for (const Case& c : cases) {
+        FontInDc f(Font(-12, "Arial Bold"), 240, 60);
+        SetBkColor(f.canvas.dc, RGB(0, 0, 255));
+        RECT r{10, 10, 210, 50};
+        DrawTextA(f.canvas.dc, "OK", -1, &r, c.format);
+        RECT t = f.Touched(RGB(0, 0, 255));
+        EXPECT_EQ(t.left, c.left) << c.format;
+        EXPECT_EQ(t.top, c.top) << c.format;
+        EXPECT_EQ(t.right - t.left, w) << c.format;
+    }
+}
+
 TEST(GdiText, PrefixUnderlinesItsLetterOnly) {
     FontInDc f(Font(-12, "Arial Bold"));
     SetBkMode(f.canvas.dc, TRANSPARENT);
