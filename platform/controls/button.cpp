@@ -20,8 +20,12 @@ StateTable<ButtonState>& Buttons() {
     return table;
 }
 
-DWORD Kind(HWND h) { return ControlStyle(h) & BS_TYPEMASK; }
-bool IsRadio(DWORD k) { return k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON; }
+DWORD Kind(HWND h) {
+    return ControlStyle(h) & BS_TYPEMASK;
+}
+bool IsRadio(DWORD k) {
+    return k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON;
+}
 bool IsCheck(DWORD k) {
     return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_3STATE || k == BS_AUTO3STATE;
 }
@@ -64,26 +68,25 @@ void DrawPush(HWND h, HDC dc, const ButtonState& st, const RECT& rc) {
     }
 }
 
-// A round mark of 13 pixels, drawn by rows.
+// A round mark of 13 pixels, drawn by rows: a dark ring (shaded at the top
+// left), a white inside and, when checked, a dark dot.
 void DrawRadioMark(HDC dc, int x, int y, bool checked, bool enabled) {
     static const int kHalf[13] = {2, 4, 5, 5, 6, 6, 6, 6, 6, 5, 5, 4, 2};
     for (int row = 0; row < 13; ++row) {
         int half = kHalf[row];
         RECT line{x + 6 - half, y + row, x + 7 + half, y + row + 1};
-        FillSolid(dc, line, row < 6 ? look::kShadow : look::kLight);
-        if (row > 0 && row < 12) {
-            int inner = std::max(0, kHalf[row] - 1);
-            RECT in{x + 6 - inner, y + row, x + 7 + inner, y + row + 1};
-            FillSolid(dc, in, enabled ? look::kWindow : look::kFace);
-        }
+        FillSolid(dc, line, row < 6 ? look::kShadow : look::kDark);
+        if (row == 0 || row == 12) continue;
+        int inner = kHalf[row] - ((row == 1 || row == 11) ? 2 : 1);
+        RECT in{x + 6 - inner, y + row, x + 7 + inner, y + row + 1};
+        FillSolid(dc, in, enabled ? look::kWindow : look::kFace);
     }
-    if (checked) {
-        RECT dot{x + 4, y + 4, x + 9, y + 9};
-        FillSolid(dc, dot, enabled ? look::kDark : look::kGrayText);
-        RECT l{x + 5, y + 3, x + 8, y + 10};
-        FillSolid(dc, l, enabled ? look::kDark : look::kGrayText);
-        RECT w{x + 3, y + 5, x + 10, y + 8};
-        FillSolid(dc, w, enabled ? look::kDark : look::kGrayText);
+    if (!checked) return;
+    COLORREF c = enabled ? look::kDark : look::kGrayText;
+    static const int kDot[5] = {1, 2, 2, 2, 1};
+    for (int row = 0; row < 5; ++row) {
+        RECT dot{x + 6 - kDot[row], y + 4 + row, x + 7 + kDot[row], y + 5 + row};
+        FillSolid(dc, dot, c);
     }
 }
 
@@ -105,8 +108,10 @@ void DrawRadioOrCheck(HWND h, HDC dc, const ButtonState& st, const RECT& rc) {
     FillRect(dc, &rc, back);
     bool enabled = IsWindowEnabled(h) != 0;
     int markY = rc.top + (rc.bottom - rc.top - 13) / 2;
-    if (IsRadio(Kind(h))) DrawRadioMark(dc, rc.left, markY, st.check == BST_CHECKED, enabled);
-    else DrawCheckMark(dc, rc.left, markY, st.check, enabled);
+    if (IsRadio(Kind(h)))
+        DrawRadioMark(dc, rc.left, markY, st.check == BST_CHECKED, enabled);
+    else
+        DrawCheckMark(dc, rc.left, markY, st.check, enabled);
     std::string text = WindowText(h);
     if (text.empty()) return;
     RECT label{rc.left + 18, rc.top, rc.right, rc.bottom};
@@ -161,14 +166,21 @@ void Draw(HWND h, HDC dc) {
     GetClientRect(h, &rc);
     HGDIOBJ old = SelectObject(dc, FontOr(st->font));
     DWORD k = Kind(h);
-    if (k == BS_OWNERDRAW) DrawOwner(h, dc, *st, rc);
-    else if (k == BS_GROUPBOX) DrawGroupBox(h, dc, rc);
-    else if (IsRadio(k) || IsCheck(k)) DrawRadioOrCheck(h, dc, *st, rc);
-    else DrawPush(h, dc, *st, rc);
+    if (k == BS_OWNERDRAW)
+        DrawOwner(h, dc, *st, rc);
+    else if (k == BS_GROUPBOX)
+        DrawGroupBox(h, dc, rc);
+    else if (IsRadio(k) || IsCheck(k))
+        DrawRadioOrCheck(h, dc, *st, rc);
+    else
+        DrawPush(h, dc, *st, rc);
     if (old) SelectObject(dc, old);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Buttons().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
@@ -196,14 +208,19 @@ bool Inside(HWND h, LPARAM lp) {
 
 LRESULT DialogCode(HWND h) {
     switch (Kind(h)) {
-    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON:
+        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_PUSHBUTTON:
     case BS_USERBUTTON:
-    case BS_OWNERDRAW: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_OWNERDRAW:
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    case BS_GROUPBOX: return DLGC_STATIC;
-    default: return DLGC_BUTTON;
+    case BS_AUTORADIOBUTTON:
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+        return DLGC_STATIC;
+    default:
+        return DLGC_BUTTON;
     }
 }
 

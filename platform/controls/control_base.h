@@ -5,6 +5,7 @@
 
 #include "w32/controls.h"
 #include "w32/gdi.h"
+#include "controls/classes.h"
 #include "controls/window_access.h"
 
 #include <string>
@@ -17,7 +18,7 @@ namespace w32::plat {
 // One state object per live window of a control class, made at WM_NCCREATE
 // and dropped at WM_NCDESTROY.
 template <class State> class StateTable {
-public:
+  public:
     // Null for a window that has died (its state goes with it).
     State* Find(HWND h) {
         auto it = map_.find(h);
@@ -34,7 +35,7 @@ public:
     }
     void Drop(HWND h) { map_.erase(h); }
 
-private:
+  private:
     void Sweep() {
         for (auto it = map_.begin(); it != map_.end();)
             it = IsWindow(it->first) ? std::next(it) : map_.erase(it);
@@ -91,9 +92,6 @@ template <class Paint> void PaintNow(HWND h, Paint paint) {
 
 // The text of a window as a string.
 std::string WindowText(HWND h);
-
-// Registers the layer's control classes once; safe to call again.
-void RegisterControlClasses();
 
 // Window procedures of the classes, for registration.
 LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);

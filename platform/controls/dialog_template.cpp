@@ -1,5 +1,6 @@
 #include "controls/dialog_template.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace w32::plat {
@@ -7,7 +8,7 @@ namespace {
 
 // A bounded little-endian reader over the template bytes.
 class TemplateReader {
-public:
+  public:
     TemplateReader(const unsigned char* base, std::size_t size) : base_(base), size_(size) {}
 
     bool Ok() const { return ok_; }
@@ -62,7 +63,7 @@ public:
         if (Need(n)) pos_ += n;
     }
 
-private:
+  private:
     bool Need(std::size_t n) {
         if (!ok_ || pos_ + n > size_) ok_ = false;
         return ok_;
@@ -75,13 +76,20 @@ private:
 
 std::string ClassFromAtom(WORD atom) {
     switch (atom) {
-    case DLGCLASS_BUTTON: return "BUTTON";
-    case DLGCLASS_EDIT: return "EDIT";
-    case DLGCLASS_STATIC: return "STATIC";
-    case DLGCLASS_LISTBOX: return "LISTBOX";
-    case DLGCLASS_SCROLLBAR: return "SCROLLBAR";
-    case DLGCLASS_COMBOBOX: return "COMBOBOX";
-    default: return "#" + std::to_string(atom);
+    case DLGCLASS_BUTTON:
+        return "BUTTON";
+    case DLGCLASS_EDIT:
+        return "EDIT";
+    case DLGCLASS_STATIC:
+        return "STATIC";
+    case DLGCLASS_LISTBOX:
+        return "LISTBOX";
+    case DLGCLASS_SCROLLBAR:
+        return "SCROLLBAR";
+    case DLGCLASS_COMBOBOX:
+        return "COMBOBOX";
+    default:
+        return OrdinalName(atom);
     }
 }
 
@@ -106,6 +114,12 @@ DialogItemLayout ReadItem(TemplateReader& in) {
 }
 
 } // namespace
+
+std::string OrdinalName(WORD ordinal) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%u", unsigned(ordinal));
+    return buf;
+}
 
 std::optional<DialogLayout> ParseDialogTemplate(const void* bytes, std::size_t size) {
     if (!bytes) return std::nullopt;

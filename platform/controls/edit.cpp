@@ -37,7 +37,10 @@ void Draw(HWND h, HDC dc) {
     if (old) SelectObject(dc, old);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Edits().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
@@ -107,8 +110,10 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         bool handled = false;
         bool changed = EditKey(st->line, static_cast<int>(wp), ShiftDown(), handled);
         if (!handled) return DefWindowProcA(h, msg, wp, lp);
-        if (changed) Changed(h);
-        else Refresh(h);
+        if (changed)
+            Changed(h);
+        else
+            Refresh(h);
         return 0;
     }
     case WM_LBUTTONDOWN:
@@ -145,7 +150,8 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETSEL:
         if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(st->line.SelStart());
         if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(st->line.SelEnd());
-        return MAKELRESULT(static_cast<WORD>(st->line.SelStart()), static_cast<WORD>(st->line.SelEnd()));
+        return MAKELRESULT(static_cast<WORD>(st->line.SelStart()),
+                           static_cast<WORD>(st->line.SelEnd()));
     case EM_REPLACESEL:
         if (lp && st->line.ReplaceSelection(reinterpret_cast<const char*>(lp))) Changed(h);
         return 0;
