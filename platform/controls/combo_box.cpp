@@ -382,13 +382,8 @@ LRESULT ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProcA(h, msg, wp, lp);
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) Draw(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(h, Draw);
     case WM_GETDLGCODE:
         if (st->popup) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (st->hasEdit ? DLGC_HASSETSEL : 0);

@@ -82,6 +82,15 @@ HFONT FontOr(HFONT font);
 
 // Draws a window at once through GetDC (a changed text must show even while
 // the thread is busy), unless it is hidden.
+// Answers WM_PAINT: draws the control's whole client area with `draw`.
+inline LRESULT PaintControl(HWND h, void (*draw)(HWND, HDC)) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    if (dc) draw(h, dc);
+    EndPaint(h, &ps);
+    return 0;
+}
+
 template <class Paint> void PaintNow(HWND h, Paint paint) {
     if (!IsWindowVisible(h)) return;
     HDC dc = GetDC(h);

@@ -152,7 +152,7 @@ int DrawTextA(HDC handle, LPCSTR text, int length, RECT* rect, UINT format) {
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - l.width) / 2;
         else if (format & DT_RIGHT) x = rect->right - l.width;
-        int sx = x + dc->origin.x, sy = y + dc->origin.y;
+        int sx = Saturate(0LL + x + dc->origin.x), sy = Saturate(0LL + y + dc->origin.y);
         if (dc->bkMode == OPAQUE) FillBackground(*dc, RECT{sx, sy, sx + l.width, sy + lineHeight}, clip);
         DrawRun(*dc, face, sx, sy, l.chars.data(), l.chars.size(), &l.underlined, nullptr, clip);
         y += lineHeight;
@@ -171,7 +171,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
     int width = 0;
     for (UINT i = 0; i < length; ++i)
         width += dx ? dx[i] : face.Advance(static_cast<unsigned char>(text[i]));
-    int sx = x + dc->origin.x, sy = y + dc->origin.y;
+    int sx = Saturate(0LL + x + dc->origin.x), sy = Saturate(0LL + y + dc->origin.y);
     if (dc->bkMode == OPAQUE)
         FillBackground(*dc, RECT{sx, sy, sx + width, sy + face.Metrics().height}, clip);
     DrawRun(*dc, face, sx, sy, text, length, nullptr, dx, clip);
