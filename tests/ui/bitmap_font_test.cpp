@@ -33,6 +33,19 @@ TEST(BitmapFontTables, ConvertOnceToWidthAndHeight) {
     EXPECT_EQ(table[71].width, 10) << "the small space";
 }
 
+TEST(BitmapFontTables, BindingTheFourFontsAgainConvertsNothingTwice) {
+    for (int round = 0; round < 2; ++round)
+        BindBitmapFonts(LoadBitmapA(nullptr, "Font"), LoadBitmapA(nullptr, "Font18g"),
+                        LoadBitmapA(nullptr, "Font24"), LoadBitmapA(nullptr, "Font24g"));
+    EXPECT_EQ(SmallGlyphs[22].width, 23) << "W";
+    EXPECT_EQ(SmallGlyphs[16].height, 16) << "Q";
+    EXPECT_EQ(LargeGlyphs[22].width, 30) << "W";
+    EXPECT_EQ(LargeGlyphs[71].width, 7) << "the large space";
+    EXPECT_EQ(FontSmall.Measure("Stats..."), 89);
+    EXPECT_EQ(Font18g.Measure("Stats..."), 89) << "the pair shares the small table";
+    EXPECT_EQ(FontLarge.Measure("W"), Font24g.Measure("W"));
+}
+
 TEST(BitmapFontTables, GlyphsLieInsideTheirSheetAndNeverOverlap) {
     struct Sheet {
         const GLYPH* table;
