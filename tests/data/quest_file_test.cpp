@@ -223,7 +223,8 @@ TEST_F(QuestFileTest, PresetPartiesAreCheckedBeforeTheyAreKept) {
 }
 
 TEST_F(QuestFileTest, LoadingAQuestHandsItToTheBattleOrEndsTheGame) {
-    static int copies = 0;
+    static int copies;
+    copies = 0;
     SetQuestToBattleCopier([] { ++copies; });
     SetQuestFilePath(1, Write("om2_gam2.dta", NumberedQuestFile(3)).c_str());
     QuestProgress.SetBattle(3);
