@@ -119,7 +119,8 @@ TEST_F(MessageBoxRun, EveryStyleReturnsTheButtonPressed) {
 }
 
 TEST_F(MessageBoxRun, TheBoxGrowsWithItsTextAndNeverAccumulates) {
-    const std::string longText = LoadResString(621, 0);
+    HWND main = MakeMainWindow();
+    const std::string longText = LoadResString(649, 0); // three lines, two of them broken by hand
     const TEXTMEASURE m = MeasureMessageText(longText.c_str());
     ASSERT_GE(m.wrappedLines, 2) << "the text wraps in the 264-pixel control";
     const int grow = MessageBoxGrowth(m);
@@ -135,15 +136,15 @@ TEST_F(MessageBoxRun, TheBoxGrowsWithItsTextAndNeverAccumulates) {
     });
     Shot("message_box_grown");
     Key(VK_RETURN, 13);
-    EXPECT_EQ(ShowMessageBox(nullptr, longText.c_str(), "Open", kBoxOk), IDOK);
+    EXPECT_EQ(ShowMessageBox(main, longText.c_str(), "Treasure Boxes...", kBoxOk), IDOK);
 
     Step([] { EXPECT_EQ(ClientHeight(), 150) << "a one-line text after a long one"; });
     Key(VK_RETURN, 13);
-    EXPECT_EQ(ShowMessageBox(nullptr, "It is now your turn.", "Orlemarch II", kBoxOk), IDOK);
+    EXPECT_EQ(ShowMessageBox(main, "It is now your turn.", "Orlemarch II", kBoxOk), IDOK);
 
     Step([] { EXPECT_EQ(ClientHeight(), 106) << "the question box never grows"; });
     Key(VK_ESCAPE, 27);
-    EXPECT_EQ(ShowMessageBox(nullptr, longText.c_str(), "Quit...", kBoxQuestion), IDCANCEL);
+    EXPECT_EQ(ShowMessageBox(main, longText.c_str(), "Quit...", kBoxQuestion), IDCANCEL);
 }
 
 TEST_F(MessageBoxRun, NewlinesGrowAOneLineText) {
