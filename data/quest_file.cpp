@@ -19,8 +19,6 @@ using namespace w32;
 
 namespace {
 
-constexpr int kTrainingOpponents = 40;
-
 // One battle record read and checked, not yet kept.
 struct BATTLERECORD {
     QUESTIMAGE image;
@@ -206,6 +204,7 @@ void SetTrainingFilePath(const char* path) {
     trainingPath = path ? path : "";
 }
 
-int TrainingOpponentIndex(int q, int battle) {
-    return std::clamp(10 * q + battle - 1, 0, kTrainingOpponents - 1);
+int TrainingOpponentIndex(int q, int battle, int enemyCount) {
+    if (enemyCount <= 0) return 0;
+    return std::clamp(10 * q + battle - 1, 0, enemyCount - 1);
 }
