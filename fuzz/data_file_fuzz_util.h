@@ -22,6 +22,7 @@ inline const std::filesystem::path& Folder() {
         std::filesystem::path d =
             std::filesystem::temp_directory_path() / ("om2_fuzz_" + std::to_string(getpid()));
         std::filesystem::create_directories(d);
+        std::atexit([] { std::filesystem::remove_all(Folder()); });
         if (!AllocGameBuffers()) std::abort();
         SetFileMessageSink(Quiet);
         return d;
