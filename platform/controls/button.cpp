@@ -64,26 +64,25 @@ void DrawPush(HWND h, HDC dc, const ButtonState& st, const RECT& rc) {
     }
 }
 
-// A round mark of 13 pixels, drawn by rows.
+// A round mark of 13 pixels, drawn by rows: a dark ring (shaded at the top
+// left), a white inside and, when checked, a dark dot.
 void DrawRadioMark(HDC dc, int x, int y, bool checked, bool enabled) {
     static const int kHalf[13] = {2, 4, 5, 5, 6, 6, 6, 6, 6, 5, 5, 4, 2};
     for (int row = 0; row < 13; ++row) {
         int half = kHalf[row];
         RECT line{x + 6 - half, y + row, x + 7 + half, y + row + 1};
-        FillSolid(dc, line, row < 6 ? look::kShadow : look::kLight);
-        if (row > 0 && row < 12) {
-            int inner = std::max(0, kHalf[row] - 1);
-            RECT in{x + 6 - inner, y + row, x + 7 + inner, y + row + 1};
-            FillSolid(dc, in, enabled ? look::kWindow : look::kFace);
-        }
+        FillSolid(dc, line, row < 6 ? look::kShadow : look::kDark);
+        if (row == 0 || row == 12) continue;
+        int inner = kHalf[row] - ((row == 1 || row == 11) ? 2 : 1);
+        RECT in{x + 6 - inner, y + row, x + 7 + inner, y + row + 1};
+        FillSolid(dc, in, enabled ? look::kWindow : look::kFace);
     }
-    if (checked) {
-        RECT dot{x + 4, y + 4, x + 9, y + 9};
-        FillSolid(dc, dot, enabled ? look::kDark : look::kGrayText);
-        RECT l{x + 5, y + 3, x + 8, y + 10};
-        FillSolid(dc, l, enabled ? look::kDark : look::kGrayText);
-        RECT w{x + 3, y + 5, x + 10, y + 8};
-        FillSolid(dc, w, enabled ? look::kDark : look::kGrayText);
+    if (!checked) return;
+    COLORREF c = enabled ? look::kDark : look::kGrayText;
+    static const int kDot[5] = {1, 2, 2, 2, 1};
+    for (int row = 0; row < 5; ++row) {
+        RECT dot{x + 6 - kDot[row], y + 4 + row, x + 7 + kDot[row], y + 5 + row};
+        FillSolid(dc, dot, c);
     }
 }
 

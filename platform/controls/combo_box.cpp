@@ -123,7 +123,7 @@ void DropDown(HWND h, ComboState& st) {
     int y = r.bottom;
     if (y + listH > GetSystemMetrics(SM_CYSCREEN)) y = r.top - listH;
     DWORD style = WS_POPUP | ((ControlStyle(h) & WS_VSCROLL) ? WS_VSCROLL : 0);
-    HWND popup = CreateWindowExA(0, "LISTBOX", "", style, r.left, y, r.right - r.left, listH,
+    HWND popup = CreateWindowExA(WS_EX_NOACTIVATE, "LISTBOX", "", style, r.left, y, r.right - r.left, listH,
                                  TopLevel(h), nullptr, nullptr, h);
     if (!popup) return;
     st.popup = popup;

@@ -5,6 +5,7 @@
 
 #include "w32/controls.h"
 #include "w32/gdi.h"
+#include "controls/classes.h"
 #include "controls/window_access.h"
 
 #include <string>
@@ -92,8 +93,6 @@ template <class Paint> void PaintNow(HWND h, Paint paint) {
 // The text of a window as a string.
 std::string WindowText(HWND h);
 
-// Registers the layer's control classes once; safe to call again.
-void RegisterControlClasses();
 
 // Window procedures of the classes, for registration.
 LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);

@@ -273,7 +273,9 @@ LRESULT DialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     DialogState* st = Dialogs().Find(h);
     if (!st) return DefWindowProcA(h, msg, wp, lp);
-    if (st->proc) {
+    // As with the system's dialogs, the procedure's first message comes after
+    // the window is made (its size is final by then).
+    if (st->proc && msg != WM_CREATE) {
         DialogFn proc = st->proc; // the procedure may end the window under us
         INT_PTR r = proc(h, msg, wp, lp);
         st = Dialogs().Find(h);
@@ -315,7 +317,8 @@ HWND CreateDialogFromLayout(HINSTANCE instance, const DialogLayout& layout, HWND
                                at.y, w, hgt, owner, nullptr, instance, &rec);
     if (!dlg) return nullptr;
     for (const DialogItemLayout& it : layout.items) {
-        std::string text = it.textIsOrdinal ? "#" + std::to_string(it.textOrdinal) : it.text;
+        std::string text = it.text;
+        if (it.textIsOrdinal) text = OrdinalName(it.textOrdinal);
         HWND child = it.className.empty()
                          ? nullptr
                          : CreateWindowExA(

@@ -1,5 +1,6 @@
 #include "controls/dialog_template.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace w32::plat {
@@ -81,7 +82,7 @@ std::string ClassFromAtom(WORD atom) {
     case DLGCLASS_LISTBOX: return "LISTBOX";
     case DLGCLASS_SCROLLBAR: return "SCROLLBAR";
     case DLGCLASS_COMBOBOX: return "COMBOBOX";
-    default: return "#" + std::to_string(atom);
+    default: return OrdinalName(atom);
     }
 }
 
@@ -106,6 +107,12 @@ DialogItemLayout ReadItem(TemplateReader& in) {
 }
 
 } // namespace
+
+std::string OrdinalName(WORD ordinal) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%u", unsigned(ordinal));
+    return buf;
+}
 
 std::optional<DialogLayout> ParseDialogTemplate(const void* bytes, std::size_t size) {
     if (!bytes) return std::nullopt;

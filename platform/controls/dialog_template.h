@@ -42,6 +42,9 @@ constexpr std::size_t kMaxDialogTemplateBytes = 1 << 20;
 // nothing for an extended template (DLGTEMPLATEEX) or one cut short.
 std::optional<DialogLayout> ParseDialogTemplate(const void* bytes, std::size_t size);
 
+// "#123": a resource or class given by number, as a name.
+std::string OrdinalName(WORD ordinal);
+
 // Dialog units to pixels with the given base units (x * baseX / 4,
 // y * baseY / 8, truncating toward zero).
 inline int DialogUnitsToPixelsX(int units, int baseX) { return units * baseX / 4; }

@@ -17,7 +17,7 @@ constexpr int kIdFolder = 1088;
 constexpr int kIdList = 1120;
 constexpr int kIdName = 1152;
 constexpr int kIdTypes = 1136;
-constexpr std::size_t kShownPathChars = 46;
+constexpr std::size_t kShownPathChars = 52;
 
 struct Entry {
     std::string name;
@@ -76,22 +76,25 @@ std::string TitleOf(const OPENFILENAMEA& ofn, bool saving) {
     return saving ? "Save As" : "Open";
 }
 
+// White, with the title drawn inside, like the game's own dialogs.
 DialogLayout FileDialog::Layout() const {
     DialogLayout d;
-    d.style = WS_POPUP | WS_CAPTION;
-    d.caption = TitleOf(ofn_, saving_);
-    d.cx = 220;
-    d.cy = 150;
+    d.style = WS_POPUP | WS_BORDER;
+    d.cx = 262;
+    d.cy = 166;
+    std::string title = TitleOf(ofn_, saving_);
     d.items = {
-        Item("STATIC", "Look in:", 0xFFFF, SS_LEFT, 6, 7, 36, 8),
-        Item("STATIC", "", kIdFolder, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 44, 7, 170, 8),
-        Item("LISTBOX", "", kIdList, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 6, 18, 208, 88),
-        Item("STATIC", "File &name:", 0xFFFF, SS_LEFT, 6, 114, 50, 8),
-        Item("EDIT", "", kIdName, ES_AUTOHSCROLL | WS_TABSTOP, 58, 112, 108, 13),
-        Item("BUTTON", saving_ ? "&Save" : "&Open", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 172, 111, 42, 15),
-        Item("STATIC", "Files of &type:", 0xFFFF, SS_LEFT, 6, 133, 50, 8),
-        Item("COMBOBOX", "", kIdTypes, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 58, 131, 108, 60),
-        Item("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 172, 130, 42, 15),
+        Item("STATIC", title.c_str(), 0xFFFF, SS_CENTER | SS_NOPREFIX, 6, 5, 250, 10),
+        Item("STATIC", "", 0xFFFF, SS_BLACKFRAME, 6, 17, 250, 1),
+        Item("STATIC", "Look in:", 0xFFFF, SS_LEFT, 6, 23, 40, 8),
+        Item("STATIC", "", kIdFolder, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 48, 23, 208, 8),
+        Item("LISTBOX", "", kIdList, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 6, 34, 250, 86),
+        Item("STATIC", "File &name:", 0xFFFF, SS_LEFT, 6, 130, 56, 8),
+        Item("EDIT", "", kIdName, ES_AUTOHSCROLL | WS_TABSTOP, 64, 128, 146, 13),
+        Item("BUTTON", saving_ ? "&Save" : "&Open", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 216, 127, 40, 15),
+        Item("STATIC", "Files of &type:", 0xFFFF, SS_LEFT, 6, 149, 56, 8),
+        Item("COMBOBOX", "", kIdTypes, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 64, 147, 146, 60),
+        Item("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 216, 146, 40, 15),
     };
     return d;
 }
@@ -111,6 +114,9 @@ INT_PTR FileDialog::Proc(HWND h, UINT msg, WPARAM wp, LPARAM) {
     case WM_INITDIALOG:
         Init(h);
         return FALSE; // the name field has the focus
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
     case WM_COMMAND:
         switch (LOWORD(wp)) {
         case IDOK: OnOk(); return TRUE;

@@ -282,6 +282,8 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_VSCROLL:
         OnScroll(h, *st, LOWORD(wp), static_cast<SHORT>(HIWORD(wp)));
         return 0;
+    case WM_CTLCOLORSCROLLBAR:
+        return 0; // the bar keeps the layer's own track colour
     case WM_LBUTTONDOWN: {
         if (st->combo) {
             if (InBar(*st, h, lp)) {

@@ -76,7 +76,7 @@ bool RouteMouse(const RawInput& in, MSG* out) {
     HWND h = target->handle;
     if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) {
         Window* top = TopLevelOf(target);
-        if (ActiveWindow() != top) ActivateWindow(top);
+        if (ActiveWindow() != top && !(top->exStyle & WS_EX_NOACTIVATE)) ActivateWindow(top);
         if (!FindWindowOf(h)) return false;
     }
     if (!s.capture)

@@ -1,5 +1,6 @@
 // RegisterClassA and the class registry.
 #include "user/internal.h"
+#include "controls/classes.h"
 #include "w32/kernel.h"
 
 #include <list>
@@ -16,6 +17,7 @@ std::list<WindowClass>& Classes() {
 
 const WindowClass* FindClass(LPCSTR nameOrAtom) {
     if (!nameOrAtom) return nullptr;
+    RegisterControlClasses();
     for (const auto& c : Classes()) {
         if (IS_INTRESOURCE(nameOrAtom)) {
             if (c.atom == reinterpret_cast<std::uintptr_t>(nameOrAtom)) return &c;

@@ -314,4 +314,43 @@ TEST_F(DialogManager, CtlColorDlgBrushPaintsTheBackground) {
     EXPECT_NE(plain, RGB(0, 0, 0));
 }
 
+TEST_F(DialogManager, RunsInsideTheOwnersPaintAndKeepsItsTimerGoing) {
+    HWND main = MakeMain();
+    ShowWindow(main, SW_SHOW);
+    usertest::Drain();
+    TemplateWriter t = ThreeButtons();
+    INT_PTR result = 0;
+    int paintsInside = 0;
+    // The your-turn box opens between BeginPaint and EndPaint.
+    bool opened = false;
+    usertest::Handlers()[{main, WM_PAINT}] = [&](HWND h, WPARAM, LPARAM) {
+        PAINTSTRUCT ps;
+        BeginPaint(h, &ps);
+        if (!opened) {
+            opened = true;
+            result = Run(t, h, EndOnCommand());
+        }
+        EndPaint(h, &ps);
+        return LRESULT(0);
+    };
+    SetTimer(main, 1, 100, nullptr);
+    usertest::Log().clear();
+    Step([&] { paintsInside = usertest::Count(main, WM_PAINT); });
+    Wait(1000);
+    Key(VK_RETURN);
+    InvalidateRect(main, nullptr, FALSE);
+    UpdateWindow(main);
+    KillTimer(main, 1);
+    EXPECT_EQ(result, 10);
+    EXPECT_EQ(paintsInside, 1);
+    usertest::Handlers().erase({main, WM_PAINT});
+    EXPECT_GE(usertest::Count(main, WM_TIMER), 5) << "the owner's timer ticks while the box is up";
+}
+
+TEST_F(DialogManager, CloseRequestGivesIdCancel) {
+    TemplateWriter t = ThreeButtons();
+    Step([] { plat::QueueCloseRequest(); });
+    EXPECT_EQ(Run(t, nullptr, EndOnCommand()), IDCANCEL);
+}
+
 } // namespace

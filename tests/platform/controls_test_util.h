@@ -11,6 +11,7 @@
 #include "user/input.h"
 #include "user/screen.h"
 #include "w32/controls.h"
+#include "w32/kernel.h"
 
 #include <deque>
 #include <functional>
@@ -71,6 +72,10 @@ protected:
     }
 
     void Step(std::function<void()> s) { steps_.push_back(std::move(s)); }
+    // Lets `ms` of virtual time pass with the loops running (timers firing).
+    void Wait(unsigned ms) {
+        Step([this, ms] { waitUntil_ = w32::GetTickCount() + ms; });
+    }
     void Click(int x, int y) {
         Step([x, y] {
             w32::plat::QueueMouseMove(x, y);
@@ -112,6 +117,8 @@ protected:
 
 private:
     bool RunNextStep() {
+        if (waitUntil_ && w32::GetTickCount() < waitUntil_) return false;
+        waitUntil_ = 0;
         if (steps_.empty()) {
             ADD_FAILURE() << "the dialog still runs after the last step; closing everything";
             for (w32::HWND h : made_) w32::DestroyWindow(h);
@@ -124,6 +131,7 @@ private:
         return true;
     }
     std::deque<std::function<void()>> steps_;
+    w32::DWORD waitUntil_ = 0;
 };
 
 } // namespace controls_test

@@ -114,6 +114,10 @@ constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 
+// ---- Extended window styles.
+// A popup that a click does not activate (a combo box's dropped list).
+constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
+
 // ---- Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;

@@ -1,0 +1,85 @@
+// The written texts measured with the game's own text layout, in the fonts
+// and widths of the places that show them.
+#include "content_fixture.h"
+
+#include "w32.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+using namespace w32;
+
+namespace {
+
+std::map<int, std::string> Strings() {
+    std::map<int, std::string> table;
+    std::istringstream in(fixture::ReadText(std::string(OM2_RESOURCES_DIR) + "/strings.txt"));
+    for (std::string line; std::getline(in, line);)
+        table[std::stoi(line.substr(0, line.find('\t')))] = line.substr(line.find('\t') + 1);
+    return table;
+}
+
+struct Layout {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font;
+    HGDIOBJ old;
+    Layout(int height, const char* face)
+        : font(CreateFontA(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, face)),
+          old(SelectObject(dc, font)) {}
+    ~Layout() {
+        SelectObject(dc, old);
+        DeleteObject(font);
+        DeleteDC(dc);
+    }
+    // The height the text takes when wrapped to width.
+    int Height(const std::string& text, int width) {
+        RECT r{0, 0, width, 0};
+        DrawTextA(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return int(r.bottom);
+    }
+    int LineHeight() {
+        TEXTMETRICA tm{};
+        GetTextMetricsA(dc, &tm);
+        return int(tm.tmHeight + tm.tmExternalLeading);
+    }
+};
+
+// Dialog 40's text area is 338 x 56 pixels, dialog 61's 300 x 36, both in
+// the 13-pixel text font.
+TEST(TextLayout, VictoryTextsFitTheirDialogs) {
+    std::map<int, std::string> s = Strings();
+    Layout text(-13, "Arial");
+    ASSERT_GT(text.LineHeight(), 0);
+    for (int id : {722, 723})
+        EXPECT_LE(text.Height(s[id], 338), 56) << id;
+    for (int id = 724; id <= 729; ++id)
+        EXPECT_LE(text.Height(s[id], 300), 36) << id;
+}
+
+// The advice box wraps its text at 264 pixels in the 12-pixel bold control
+// font and grows by a line for each line past the first; six lines keep it a
+// small box in the middle of the screen.
+TEST(TextLayout, AdviceStaysASmallBox) {
+    std::map<int, std::string> s = Strings();
+    Layout control(-12, "Arial Bold");
+    int line = control.LineHeight();
+    ASSERT_GT(line, 0);
+    for (int id = 800; id <= 839; ++id)
+        EXPECT_LE(control.Height(s[id], 264) / line, 6) << id << ": " << s[id];
+}
+
+// An item's effect line is one line of a control 320 pixels wide in the
+// control font.
+TEST(TextLayout, ItemEffectLinesFitOneLine) {
+    Layout control(-12, "Arial Bold");
+    for (const ITEM& it : fixture::ShippedItems()) {
+        std::string line(it.GetEffectText());
+        SIZE size{};
+        GetTextExtentPoint32A(control.dc, line.c_str(), int(line.size()), &size);
+        EXPECT_LE(size.cx, 320) << it.GetName() << ": " << line;
+    }
+}
+
+} // namespace

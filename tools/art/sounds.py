@@ -1,0 +1,365 @@
+#!/usr/bin/python3
+"""Synthesises the 93 wave sounds (16-bit PCM mono, 22050 Hz) into
+resources/waves/NNN.wav (sound n is file n + 1) and writes
+content/sounds.tsv, the catalogue of sound numbers.
+
+Everything is made from noise, tones, filters and envelopes; each sound is
+levelled to the same loudness and kept short (blows and spells <= 1.5 s).
+"""
+import os
+import wave
+import numpy as np
+import artlib as A
+
+SR = 22050
+rng = np.random.RandomState(1234)
+
+
+def t_of(dur):
+    return np.arange(int(SR * dur)) / SR
+
+
+def noise(dur):
+    return rng.uniform(-1, 1, int(SR * dur))
+
+
+def band(x, lo, hi):
+    """Band-pass by cutting the spectrum (lo/hi in Hz, smooth edges)."""
+    X = np.fft.rfft(x)
+    f = np.fft.rfftfreq(len(x), 1 / SR)
+    m = np.clip((f - lo * 0.8) / (lo * 0.4 + 1), 0, 1) * np.clip((hi * 1.2 - f) / (hi * 0.4 + 1), 0, 1)
+    return np.fft.irfft(X * m, len(x))
+
+
+def sweep(dur, f0, f1, shape='exp', wave_='sine'):
+    t = t_of(dur)
+    if shape == 'exp':
+        f = f0 * (f1 / f0) ** (t / dur)
+    else:
+        f = f0 + (f1 - f0) * t / dur
+    ph = 2 * np.pi * np.cumsum(f) / SR
+    if wave_ == 'sine':
+        return np.sin(ph)
+    if wave_ == 'saw':
+        return 2 * ((ph / (2 * np.pi)) % 1) - 1
+    if wave_ == 'square':
+        return np.sign(np.sin(ph))
+    if wave_ == 'tri':
+        return 2 * np.abs(2 * ((ph / (2 * np.pi)) % 1) - 1) - 1
+
+
+def env(n, attack=0.005, decay=0.2, hold=0.0):
+    t = np.arange(n) / SR
+    a = np.clip(t / max(attack, 1e-4), 0, 1)
+    d = np.exp(-np.maximum(t - attack - hold, 0) / max(decay, 1e-4))
+    return a * d
+
+
+def fade(x, ms=15):
+    k = min(len(x), int(SR * ms / 1000))
+    x = x.copy()
+    x[-k:] *= np.linspace(1, 0, k)
+    x[:16] *= np.linspace(0, 1, 16)
+    return x
+
+
+def mix(*parts):
+    n = max(len(p) for p in parts)
+    out = np.zeros(n)
+    for p in parts:
+        out[:len(p)] += p
+    return out
+
+
+def at(x, delay):
+    return np.concatenate([np.zeros(int(SR * delay)), x])
+
+
+def pad(x, dur):
+    n = int(SR * dur)
+    return x[:n] if len(x) >= n else np.concatenate([x, np.zeros(n - len(x))])
+
+
+# ---------------------------------------------------------------- voices
+
+def whoosh(dur=0.25, lo=300, hi=2500):
+    n = noise(dur)
+    e = np.sin(np.pi * np.linspace(0, 1, len(n))) ** 2
+    return band(n, lo, hi) * e
+
+
+def thud(f=90, dur=0.25):
+    x = sweep(dur, f * 1.8, f * 0.7) * env(int(SR * dur), 0.002, dur / 4)
+    return x + band(noise(dur), 60, 600) * env(int(SR * dur), 0.001, 0.03) * 0.8
+
+
+def clang(freqs, dur=0.6, decay=0.18):
+    t = t_of(dur)
+    x = sum(np.sin(2 * np.pi * f * t) * (0.7 ** i) for i, f in enumerate(freqs))
+    return x * env(len(t), 0.001, decay) + band(noise(dur), 2000, 8000) * env(len(t), 0.001, 0.01)
+
+
+def slash(pitch=1.0):
+    return mix(whoosh(0.22, 600 * pitch, 4000 * pitch), at(clang([1400 * pitch, 2310 * pitch, 3500 * pitch], 0.5, 0.08) * 0.6, 0.18))
+
+
+def voice(dur, f0, f1, formants, breath=0.15, vib=0.0, shape=None):
+    t = t_of(dur)
+    f = f0 * (f1 / f0) ** (t / dur)
+    if vib:
+        f = f * (1 + vib * np.sin(2 * np.pi * 6 * t))
+    ph = 2 * np.pi * np.cumsum(f) / SR
+    src = 2 * ((ph / (2 * np.pi)) % 1) - 1
+    src = src + breath * noise(dur)
+    out = sum(band(src, fm * 0.85, fm * 1.15) * g for fm, g in formants)
+    e = shape if shape is not None else env(len(t), 0.02, dur / 3)
+    return out * e
+
+
+def growl(dur=0.8, f0=70, f1=55, rough=30, formants=((400, 1), (900, 0.5))):
+    t = t_of(dur)
+    am = 1 + 0.6 * np.sin(2 * np.pi * rough * t)
+    v = voice(dur, f0, f1, formants, breath=0.5, shape=np.sin(np.pi * np.linspace(0, 1, len(t))) ** 0.7)
+    return v * am
+
+
+def screech(dur=0.5, f0=1800, f1=900):
+    return voice(dur, f0, f1, ((f0 * 1.5, 1), (3000, 0.6)), breath=0.3, vib=0.04,
+                 shape=np.sin(np.pi * np.linspace(0, 1, int(SR * dur))) ** 0.5)
+
+
+def hiss(dur=0.6, lo=3000, hi=9000):
+    n = noise(dur)
+    return band(n, lo, hi) * np.sin(np.pi * np.linspace(0, 1, len(n))) ** 0.5
+
+
+def sparkle(dur=0.8, base=1200, count=14):
+    out = np.zeros(int(SR * dur))
+    for k in range(count):
+        f = base * 2 ** (rng.randint(0, 24) / 12)
+        start = rng.uniform(0, dur * 0.7)
+        s = np.sin(2 * np.pi * f * t_of(0.25)) * env(int(SR * 0.25), 0.002, 0.06)
+        i = int(start * SR)
+        out[i:i + len(s)] += s[:len(out) - i] * 0.5
+    return out
+
+
+def chord_swell(freqs, dur=1.2, wave_='sine'):
+    t = t_of(dur)
+    x = sum(sweep(dur, f, f, wave_=wave_) for f in freqs) / len(freqs)
+    return x * np.sin(np.pi * np.linspace(0, 1, len(t))) ** 1.5
+
+
+def fire(dur=1.0):
+    n = noise(dur)
+    rumble = band(n, 60, 500)
+    crackle = np.zeros_like(n)
+    for _ in range(int(dur * 40)):
+        i = rng.randint(0, len(n) - 200)
+        c = band(rng.uniform(-1, 1, 60), 2000, 7000)
+        crackle[i:i + 60] += c * rng.uniform(0.5, 1.5)
+    e = np.minimum(1, np.linspace(0, 6, len(n))) * np.linspace(1, 0.1, len(n))
+    return (rumble * 1.5 + crackle * 0.6) * e
+
+
+def zap(dur=0.7):
+    t = t_of(dur)
+    buzz = sweep(dur, 2000, 300, wave_='saw') * (rng.uniform(0, 1, len(t)) > 0.3)
+    return (band(buzz, 200, 6000) + band(noise(dur), 3000, 9000) * 0.6) * env(len(t), 0.002, 0.2)
+
+
+def ice(dur=0.9):
+    return mix(sparkle(dur, 2000, 18) * 0.8, hiss(dur * 0.6, 5000, 10000) * 0.5,
+               clang([3100, 4650, 5800], dur, 0.25) * 0.4)
+
+
+def rumble(dur=1.2, f=40):
+    n = noise(dur)
+    return band(n, 20, 250) * np.sin(np.pi * np.linspace(0, 1, len(n))) ** 0.5 * 2 + \
+        sweep(dur, f * 1.5, f * 0.8) * env(len(n), 0.02, dur / 2)
+
+
+def bubbles(dur=0.9, base=300):
+    out = np.zeros(int(SR * dur))
+    for _ in range(12):
+        f0 = base * rng.uniform(1, 3)
+        b = sweep(0.06, f0, f0 * 2.5) * env(int(SR * 0.06), 0.002, 0.02)
+        i = rng.randint(0, len(out) - len(b))
+        out[i:i + len(b)] += b
+    return out
+
+
+def gulp(dur=0.9):
+    x = np.zeros(int(SR * dur))
+    for k in range(3):
+        g = voice(0.14, 140, 90, ((300, 1), (700, 0.4)), 0.2) * 1.5
+        i = int(SR * (0.05 + k * 0.22))
+        x[i:i + len(g)] += g
+    return x
+
+
+def bow():
+    twang = sweep(0.4, 220, 200, wave_='tri') * env(int(SR * 0.4), 0.002, 0.08)
+    return mix(twang, at(whoosh(0.3, 1500, 6000) * 0.7, 0.05), at(thud(200, 0.1) * 0.7, 0.45))
+
+
+def crossbow():
+    return mix(clang([900, 1700], 0.2, 0.03), at(whoosh(0.2, 1500, 7000) * 0.7, 0.03), at(thud(180, 0.12) * 0.8, 0.3))
+
+
+# ---------------------------------------------------------------- catalogue
+
+def catalogue():
+    S = []
+
+    def add(name, x, use):
+        S.append((name, x, use))
+
+    add('bare-handed punch', mix(whoosh(0.12, 300, 2000) * 0.5, at(thud(110, 0.2), 0.1)), 'weapon')
+    add('dagger stab', mix(whoosh(0.1, 1500, 6000), at(band(noise(0.08), 1000, 4000) * env(1764, 0.001, 0.02), 0.09)), 'weapon')
+    add('sword slash', slash(1.0), 'weapon')
+    add('heavy sword', mix(whoosh(0.35, 300, 2500), at(clang([700, 1180, 1900], 0.6, 0.12) * 0.7, 0.28)), 'weapon')
+    add('axe chop', mix(whoosh(0.25, 250, 2000), at(thud(140, 0.3) * 1.2, 0.22), at(band(noise(0.1), 800, 3000) * env(2205, 0.001, 0.03), 0.22)), 'weapon')
+    add('mace blow', mix(whoosh(0.22, 200, 1500), at(thud(80, 0.35) * 1.4, 0.2)), 'weapon')
+    add('hammer blow', mix(whoosh(0.3, 150, 1200), at(clang([400, 630, 1010], 0.5, 0.1) * 0.6, 0.27), at(thud(70, 0.4), 0.27)), 'weapon')
+    add('spear thrust', mix(whoosh(0.18, 800, 5000), at(thud(160, 0.15), 0.16)), 'weapon')
+    add('staff strike', mix(whoosh(0.2, 400, 2500), at(thud(220, 0.12) + clang([600, 950], 0.12, 0.02) * 0.5, 0.18)), 'weapon')
+    add('flail swing', mix(at(clang([2500, 3100], 0.1, 0.03) * 0.4, 0.0), at(clang([2400, 3300], 0.1, 0.03) * 0.4, 0.1), whoosh(0.4, 300, 2000), at(thud(90, 0.3), 0.38)), 'weapon')
+    add('whip crack', mix(whoosh(0.2, 1000, 5000) * 0.5, at(band(noise(0.03), 1500, 9000) * 3 * env(661, 0.0005, 0.006), 0.2)), 'weapon')
+    add('bow shot', bow(), 'weapon')
+    add('crossbow shot', crossbow(), 'weapon')
+    add('sling stone', mix(whoosh(0.35, 400, 1800) * (1 + 0.5 * np.sin(2 * np.pi * 14 * t_of(0.35))), at(thud(300, 0.1), 0.4)), 'weapon')
+    add('thrown blade', mix(whoosh(0.3, 2000, 8000) * (1 + 0.7 * np.sin(2 * np.pi * 20 * t_of(0.3))), at(clang([2000, 3000], 0.2, 0.04) * 0.5, 0.3)), 'weapon')
+    add('fire bolt', mix(whoosh(0.3, 200, 3000), at(fire(0.8), 0.2)), 'spell')
+    add('fireball', mix(sweep(0.3, 200, 600) * env(6615, 0.05, 0.2) * 0.4, at(fire(1.1) * 1.3, 0.15), at(rumble(0.8, 50), 0.25)), 'spell')
+    add('frost', ice(1.0), 'spell')
+    add('lightning', mix(zap(0.5), at(rumble(0.9, 45) * 1.2, 0.15)), 'spell')
+    add('stone shards', mix(rumble(0.9, 50), *[at(thud(rng.uniform(150, 400), 0.1) * 0.6, 0.1 + k * 0.1) for k in range(7)]), 'spell')
+    add('whirlwind', band(noise(1.3), 300, 2500) * (0.6 + 0.4 * np.sin(2 * np.pi * 3 * t_of(1.3))) * np.sin(np.pi * np.linspace(0, 1, int(SR * 1.3))), 'spell')
+    add('poison cloud', mix(hiss(1.2, 800, 3000), bubbles(1.2, 120) * 0.6), 'spell')
+    add('acid splash', mix(band(noise(0.6), 500, 5000) * env(13230, 0.005, 0.12), at(hiss(0.8, 3000, 8000) * 0.6, 0.1)), 'spell')
+    add('healing light', mix(chord_swell([523, 659, 784], 1.2), sparkle(1.2, 1000, 10) * 0.5), 'spell')
+    add('great healing', mix(chord_swell([392, 523, 659, 784, 1046], 1.4), sparkle(1.4, 800, 16) * 0.5), 'spell')
+    add('resurrection', mix(chord_swell([262, 392, 523, 659], 1.5, 'tri'), at(chord_swell([523, 659, 784, 1046], 1.0), 0.5), sparkle(1.5, 700, 12) * 0.4), 'spell')
+    add('blessing', mix(chord_swell([659, 831, 988], 1.0), sparkle(1.0, 1300, 8) * 0.4), 'spell')
+    add('curse', chord_swell([110, 117, 165], 1.2, 'saw') * 0.8 + band(noise(1.2), 100, 600) * np.sin(np.pi * np.linspace(0, 1, int(SR * 1.2))) * 0.5, 'spell')
+    add('life drain', mix(sweep(1.2, 800, 120, wave_='tri') * np.sin(np.pi * np.linspace(0, 1, int(SR * 1.2))), voice(1.2, 110, 80, ((500, 1), (1200, .5)), 0.5) * 0.5), 'spell')
+    add('sleep', mix(*[at(sweep(0.4, f, f * 0.7) * env(8820, 0.05, 0.12) * 0.6, k * 0.3) for k, f in enumerate((880, 740, 660, 550))]), 'spell')
+    add('magic missiles', mix(*[at(sweep(0.25, 1800, 400, wave_='tri') * env(5512, 0.002, 0.08), k * 0.15) for k in range(5)]), 'spell')
+    add('vanishing', mix(sweep(0.9, 300, 2400) * np.sin(np.pi * np.linspace(0, 1, int(SR * 0.9))), sparkle(0.9, 1500, 10) * 0.5), 'spell')
+    add('earthquake', rumble(1.5, 32) * 1.3, 'spell')
+    add('meteor', mix(whoosh(0.6, 200, 3000) * np.linspace(0.3, 1, int(SR * 0.6)), at(thud(50, 0.9) * 1.5, 0.55), at(fire(0.8) * 0.6, 0.6)), 'spell')
+    add('healing potion', mix(gulp(0.8), at(chord_swell([523, 784], 0.6) * 0.4, 0.6)), 'potion')
+    add('magic potion', mix(gulp(0.8), at(sparkle(0.7, 1500, 8) * 0.6, 0.6)), 'potion')
+    add('elixir', mix(gulp(0.8), at(chord_swell([659, 784, 988], 0.7) * 0.5, 0.6), at(sparkle(0.7, 1200, 6) * 0.4, 0.6)), 'potion')
+    add('hero attack (stored, not played)', slash(0.9), 'hero')
+    add('blades clash', mix(clang([1900, 2870, 4100], 0.6, 0.12), at(clang([2200, 3300], 0.4, 0.08) * 0.6, 0.08)), 'weapon')
+    add('shield bash', mix(whoosh(0.15, 200, 1500), at(mix(clang([320, 510, 800], 0.4, 0.08) * 0.6, thud(90, 0.3)), 0.12)), 'weapon')
+    add('female hurt cry', voice(0.45, 520, 360, ((850, 1), (1600, 0.6), (2900, 0.3)), 0.2, 0.02, env(int(SR * 0.45), 0.01, 0.2)), 'hero')
+    add('male hurt cry', voice(0.45, 180, 120, ((600, 1), (1100, 0.6), (2500, 0.25)), 0.25, 0.02, env(int(SR * 0.45), 0.01, 0.2)), 'hero')
+    # 42-66: creature attack cries
+    add('rat squeak', mix(screech(0.25, 3000, 2200), at(screech(0.2, 3200, 2500) * 0.7, 0.25)), 'creature attack')
+    add('wolf snarl', growl(0.7, 110, 90, 40, ((600, 1), (1400, .5))), 'creature attack')
+    add('bear roar', growl(1.0, 80, 60, 25, ((350, 1), (800, .6))), 'creature attack')
+    add('beast bite', mix(growl(0.4, 120, 100, 40), at(mix(thud(300, 0.1), band(noise(0.05), 1500, 5000) * env(1102, 0.001, 0.01)), 0.35)), 'creature attack')
+    add('claw rake', mix(*[at(band(noise(0.12), 2500, 8000) * env(2646, 0.002, 0.04), k * 0.09) for k in range(3)], whoosh(0.3, 500, 3000) * 0.5), 'creature attack')
+    add('snake hiss', hiss(0.9, 3500, 9000), 'creature attack')
+    add('insect chitter', np.concatenate([band(noise(0.02), 2000, 6000) * (k % 2) for k in range(30)]) * 1.5, 'creature attack')
+    add('buzzing sting', sweep(0.8, 220, 240, wave_='saw') * (1 + 0.5 * np.sin(2 * np.pi * 30 * t_of(0.8))) * np.sin(np.pi * np.linspace(0, 1, int(SR * 0.8))) * 0.6, 'creature attack')
+    add('slime squelch', mix(band(noise(0.5), 150, 1200) * env(11025, 0.02, 0.12), bubbles(0.5, 100) * 0.7), 'creature attack')
+    add('bones rattle', mix(*[at(clang([rng.uniform(1500, 3000)], 0.08, 0.015) * 0.6, k * 0.05) for k in range(12)]), 'creature attack')
+    add('ghostly wail', voice(1.2, 400, 300, ((700, 1), (1100, .5)), 0.4, 0.06, np.sin(np.pi * np.linspace(0, 1, int(SR * 1.2)))), 'creature attack')
+    add('zombie groan', voice(1.0, 90, 70, ((450, 1), (900, .4)), 0.6, 0.03, np.sin(np.pi * np.linspace(0, 1, int(SR * 1.0)))), 'creature attack')
+    add('war shout', voice(0.6, 160, 200, ((700, 1), (1200, .7), (2600, .3)), 0.3, 0.0, env(int(SR * 0.6), 0.03, 0.25)), 'creature attack')
+    add('goblin cackle', mix(*[at(voice(0.1, 420, 380, ((900, 1), (2200, .5)), 0.2) * 1.2, k * 0.13) for k in range(5)]), 'creature attack')
+    add('giant roar', growl(1.2, 55, 45, 18, ((300, 1), (700, .6))), 'creature attack')
+    add('dragon roar', mix(growl(1.4, 70, 40, 22, ((380, 1), (900, .7), (1900, .3))), rumble(1.4, 40) * 0.4), 'creature attack')
+    add('dragon fire', mix(growl(0.5, 70, 60, 20) * 0.6, at(fire(1.0) * 1.3, 0.3)), 'creature attack')
+    add('bird screech', screech(0.5, 2400, 1400), 'creature attack')
+    add('bat screech', mix(screech(0.2, 4000, 3000), at(screech(0.2, 4200, 3200), 0.22)), 'creature attack')
+    add('stone stomp', mix(thud(50, 0.5) * 1.5, at(thud(45, 0.5) * 1.3, 0.45)), 'creature attack')
+    add('demon laugh', mix(*[at(voice(0.16, 110, 95, ((500, 1), (1000, .5)), 0.4) * 1.4, k * 0.2) for k in range(5)], rumble(1.0, 35) * 0.3), 'creature attack')
+    add('magic chant', mix(voice(1.0, 200, 190, ((600, 1), (1000, .5)), 0.2, 0.03, np.sin(np.pi * np.linspace(0, 1, int(SR * 1.0)))), sparkle(1.0, 900, 6) * 0.5), 'creature attack')
+    add('frog croak', mix(*[at(voice(0.15, 90, 80, ((300, 1), (700, .6)), 0.3) * (1 + np.sign(np.sin(2 * np.pi * 40 * t_of(0.15)))) * 0.8, k * 0.3) for k in range(2)]), 'creature attack')
+    add('crab snap', mix(clang([1200, 1700], 0.15, 0.02), at(clang([1300, 1800], 0.15, 0.02), 0.15)), 'creature attack')
+    add('wet slap', mix(whoosh(0.2, 300, 2000) * 0.6, at(band(noise(0.12), 300, 3000) * env(2646, 0.001, 0.03) * 1.5, 0.18), at(bubbles(0.3, 150) * 0.4, 0.2)), 'creature attack')
+    # 67-92: creature hurt sounds
+    add('beast yelp', voice(0.35, 700, 400, ((900, 1), (1800, .5)), 0.2, 0.0, env(int(SR * 0.35), 0.005, 0.12)), 'creature hurt')
+    add('beast grunt', voice(0.3, 110, 80, ((400, 1), (900, .5)), 0.4, 0.0, env(int(SR * 0.3), 0.005, 0.1)), 'creature hurt')
+    add('rat squeal', screech(0.3, 3500, 2500), 'creature hurt')
+    add('bird cry', screech(0.4, 1800, 1200), 'creature hurt')
+    add('bone crack', mix(band(noise(0.05), 1000, 6000) * 2 * env(1102, 0.0005, 0.01), at(thud(300, 0.1), 0.01), at(clang([1800], 0.1, 0.02) * 0.4, 0.06)), 'creature hurt')
+    add('slime splat', band(noise(0.35), 100, 900) * env(int(SR * 0.35), 0.005, 0.08) * 1.5, 'creature hurt')
+    add('ghost fade', voice(0.8, 600, 250, ((800, 1), (1300, .5)), 0.5, 0.05, env(int(SR * 0.8), 0.02, 0.3)), 'creature hurt')
+    add('monster howl', growl(0.6, 150, 90, 30, ((500, 1), (1100, .5))), 'creature hurt')
+    add('metal clank', clang([420, 660, 1030, 1500], 0.5, 0.12), 'creature hurt')
+    add('stone crack', mix(thud(60, 0.3), band(noise(0.3), 500, 4000) * env(6615, 0.001, 0.06)), 'creature hurt')
+    add('insect squeak', mix(*[at(band(noise(0.03), 3000, 8000) * 1.5, k * 0.04) for k in range(5)]), 'creature hurt')
+    add('hiss of pain', hiss(0.35, 2500, 8000) * env(int(SR * 0.35), 0.005, 0.12) * 1.5, 'creature hurt')
+    add('orc grunt', voice(0.3, 140, 100, ((550, 1), (1000, .6)), 0.35, 0.0, env(int(SR * 0.3), 0.005, 0.1)), 'creature hurt')
+    add('goblin yelp', voice(0.25, 500, 350, ((1000, 1), (2300, .5)), 0.2, 0.0, env(int(SR * 0.25), 0.005, 0.09)), 'creature hurt')
+    add('giant groan', voice(0.6, 70, 50, ((300, 1), (650, .6)), 0.4, 0.0, env(int(SR * 0.6), 0.01, 0.25)), 'creature hurt')
+    add('dragon bellow', mix(growl(0.8, 90, 50, 20, ((400, 1), (1000, .5))), rumble(0.8, 40) * 0.3), 'creature hurt')
+    add('woman scream (enemy)', voice(0.5, 700, 500, ((900, 1), (1700, .6), (3000, .3)), 0.2, 0.03, env(int(SR * 0.5), 0.01, 0.22)), 'creature hurt')
+    add('man cry (enemy)', voice(0.4, 210, 150, ((650, 1), (1150, .6)), 0.25, 0.02, env(int(SR * 0.4), 0.01, 0.18)), 'creature hurt')
+    add('undead moan', voice(0.7, 100, 70, ((450, 1), (800, .5)), 0.7, 0.04, env(int(SR * 0.7), 0.02, 0.3)), 'creature hurt')
+    add('demon shriek', mix(screech(0.5, 900, 500), growl(0.5, 80, 60) * 0.6), 'creature hurt')
+    add('elemental hiss', mix(hiss(0.6, 1500, 6000), fire(0.6) * 0.4), 'creature hurt')
+    add('spirit chime', mix(clang([1568, 2349, 3136], 0.7, 0.2) * 0.6, sparkle(0.5, 1500, 5) * 0.5), 'creature hurt')
+    add('wood crack', mix(band(noise(0.2), 400, 3000) * env(4410, 0.001, 0.04) * 1.5, at(thud(120, 0.2), 0.02)), 'creature hurt')
+    add('frog squawk', voice(0.25, 260, 180, ((500, 1), (1200, .6)), 0.3, 0.0, env(int(SR * 0.25), 0.005, 0.1)), 'creature hurt')
+    add('snake spit', mix(hiss(0.2, 3000, 9000), at(band(noise(0.05), 800, 3000) * env(1102, 0.001, 0.015), 0.2)), 'creature hurt')
+    add('squelch', mix(band(noise(0.3), 200, 1500) * env(6615, 0.002, 0.06), bubbles(0.3, 200) * 0.5), 'creature hurt')
+    assert len(S) == 93, len(S)
+    return S
+
+
+def level(x, target_rms=0.16):
+    x = np.asarray(x, float)
+    x = x - np.mean(x)
+    # loudness over the sounding part only
+    a = np.abs(x)
+    win = max(1, int(SR * 0.05))
+    k = np.convolve(a ** 2, np.ones(win) / win, mode='same')
+    loud = k > (k.max() * 0.1)
+    rms = np.sqrt(np.mean(x[loud] ** 2)) if loud.any() else 1
+    x = x * (target_rms / max(rms, 1e-9))
+    x = np.tanh(x * 1.2) / np.tanh(1.2)          # gentle limiter
+    peak = np.max(np.abs(x))
+    if peak > 0.9:
+        x *= 0.9 / peak
+    return fade(x)
+
+
+def write_wav(path, x):
+    data = (np.clip(x, -1, 1) * 32767).astype('<i2').tobytes()
+    with wave.open(path, 'wb') as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(SR)
+        w.writeframes(data)
+
+
+def main():
+    out = os.path.join(A.ROOT, 'resources', 'waves')
+    os.makedirs(out, exist_ok=True)
+    S = catalogue()
+    rows = []
+    for n, (name, x, use) in enumerate(S):
+        y = level(x)
+        if len(y) > SR * 1.5:
+            y = fade(y[:int(SR * 1.5)], 80)
+        write_wav(os.path.join(out, f'{n + 1:03d}.wav'), y)
+        rows.append((n, use, f'{len(y) / SR:.2f}', name))
+    with open(os.path.join(A.ROOT, 'content', 'sounds.tsv'), 'w') as f:
+        f.write('sound\tuse\tseconds\tname\n')
+        f.write('# The 93 sounds of the game; sound n plays WAVE resource n + 1 (resources/waves/NNN.wav,\n')
+        f.write('# NNN = n + 1).  use: weapon (an item sound for a blow), spell, potion, hero (37 the stored\n')
+        f.write('# hero attack, 40 the female and 41 the male hurt cry), creature attack, creature hurt.\n')
+        f.write('# Sound 0 is the bare-handed blow (item 3).  Made by tools/art/sounds.py.\n')
+        for n, use, sec, name in rows:
+            f.write(f'{n}\t{use}\t{sec}\t{name}\n')
+
+
+if __name__ == '__main__':
+    main()
