@@ -100,6 +100,20 @@ class SdlBackend : public Backend {
         SDL_ShowCursor(SDL_ENABLE);
     }
 
+    void SetFullScreen(bool on) override {
+        if (on) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, kScreenWidth, kScreenHeight);
+        }
+    }
+
+    void Raise() override {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
+
   private:
     [[noreturn]] static void NoDisplay() {
         std::string why = "cannot open the game's window: ";
