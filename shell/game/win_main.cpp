@@ -10,6 +10,10 @@
 using namespace w32;
 
 int WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
+    return RunGame(SystemStartup(), hInstance, nCmdShow);
+}
+
+int RunGame(STARTUPSYSTEM& system, HINSTANCE hInstance, int nCmdShow) {
     char name[kMutexNameSize];
     BuildMutexName(name);
     LogMessage("%s", name);
@@ -17,7 +21,7 @@ int WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
 
     SetScreenServices({ShutdownGame, DrawTiledBackground});
     RegisterWindowClasses(hInstance);
-    if (!InitInstance(hInstance, nCmdShow)) return 0;
+    if (!InitInstanceWith(system, hInstance, nCmdShow)) return 0;
 
     MSG msg{};
     while (GetMessageA(&msg, nullptr, 0, 0)) {
