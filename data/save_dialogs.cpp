@@ -34,7 +34,9 @@ void CopyName(char* to, const char* from) {
     to[kFileNameBytes - 1] = '\0';
 }
 
-void RestoreName() { CopyName(FileDialog.szFile, FileDialog.szBackup); }
+void RestoreName() {
+    CopyName(FileDialog.szFile, FileDialog.szBackup);
+}
 
 void Prepare(HWND owner, char* name, char* title, const char* dialogTitle, DWORD flags) {
     OPENFILENAMEA& o = FileDialog.ofn;
@@ -53,11 +55,10 @@ bool ChooseName(HWND owner, const char* filter, bool saving, const char* wrongEx
     CopyName(FileDialog.szBackup, FileDialog.szFile);
     for (;;) {
         InitFileDialog(owner, filter, FileDialog.pDefaultExtension);
-        const BOOL chosen =
-            saving ? ShowSaveDialog(owner, FileDialog.szFile, FileDialog.szFileTitle,
-                                    FileDialog.pTitle)
-                   : ShowOpenDialog(owner, FileDialog.szFile, FileDialog.szFileTitle,
-                                    FileDialog.pTitle);
+        const BOOL chosen = saving ? ShowSaveDialog(owner, FileDialog.szFile,
+                                                    FileDialog.szFileTitle, FileDialog.pTitle)
+                                   : ShowOpenDialog(owner, FileDialog.szFile,
+                                                    FileDialog.szFileTitle, FileDialog.pTitle);
         if (!chosen) {
             RestoreName();
             return false;

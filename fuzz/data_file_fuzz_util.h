@@ -19,8 +19,8 @@ inline void Quiet(w32::HWND, const char*, const char*) {}
 
 inline const std::filesystem::path& Folder() {
     static const std::filesystem::path dir = [] {
-        std::filesystem::path d = std::filesystem::temp_directory_path() /
-                                  ("om2_fuzz_" + std::to_string(getpid()));
+        std::filesystem::path d =
+            std::filesystem::temp_directory_path() / ("om2_fuzz_" + std::to_string(getpid()));
         std::filesystem::create_directories(d);
         if (!AllocGameBuffers()) std::abort();
         SetFileMessageSink(Quiet);
