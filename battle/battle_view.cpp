@@ -79,9 +79,10 @@ void BATTLE::DrawHighlights(HDC dc) {
                          kBattleColors[training ? battlecolor::Red : battlecolor::White]);
     HGDIOBJ oldPen = SelectObject(dc, pen);
     pHighlights->Rewind();
-    for (int k = 0, n = pHighlights->GetCount(); k < n; ++k) {
+    // The count may claim more cells than the list holds; the list decides.
+    for (int k = 0, n = pHighlights->GetCount(); k < n && pHighlights->Cursor(); ++k) {
         TILERECT cell{};
-        if (!pHighlights->NextTileRect(&cell)) break;
+        pHighlights->NextTileRect(&cell);
         DrawBrackets(dc, cell.left + inset - nScrollX, cell.top + inset - nScrollY,
                      cell.left + 31 - nScrollX - inset, cell.top + 31 - nScrollY - inset);
     }
