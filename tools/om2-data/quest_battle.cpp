@@ -1,0 +1,310 @@
+#include "tools/om2-data/quest_battle.h"
+
+#include "data/quest.h"
+#include "data/tbox.h"
+#include "data/tile.h"
+#include "tools/om2-data/enemies.h"
+#include "tools/om2-data/items.h"
+#include "tools/om2-data/lettering.h"
+#include "tools/om2-data/values.h"
+
+#include <array>
+
+namespace content {
+
+namespace {
+
+const std::vector<std::string> kBattleKeys{"title", "goal", "goal-cell", "goal-pic", "goal-item"};
+constexpr std::array<Named, 3> kGoalKinds{{{GOAL_DEFEAT_ALL, "all"},
+                                           {GOAL_FIND_ITEM, "item"},
+                                           {GOAL_DEFEAT_GOAL_ENEMY, "enemy"}}};
+
+bool ReadTiles(const Where& where, const std::string& field, std::vector<int>& out,
+               Diagnostics& diag) {
+    out.clear();
+    std::size_t dash = field.find('-');
+    if (dash != std::string::npos && dash > 0) {
+        long lo = 0, hi = 0;
+        if (!ReadInt(where, field.substr(0, dash), "tile", 0, kTileCount - 1, lo, diag) ||
+            !ReadInt(where, field.substr(dash + 1), "tile", lo, kTileCount - 1, hi, diag))
+            return false;
+        for (long t = lo; t <= hi; ++t)
+            out.push_back(int(t));
+        return true;
+    }
+    for (const std::string& part : SplitList(field)) {
+        long t = 0;
+        if (!ReadInt(where, part, "tile", 0, kTileCount - 1, t, diag)) return false;
+        out.push_back(int(t));
+    }
+    if (out.empty()) diag.Error(where, "a map character needs at least one tile");
+    return !out.empty();
+}
+
+int VariantOf(int x, int y, std::size_t count) {
+    unsigned h = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
+    h ^= h >> 13;
+    return int(h % count);
+}
+
+void ReadMap(const std::string& file, const Section& section, const Legend& legend,
+             QUESTIMAGE& quest, Diagnostics& diag) {
+    std::vector<const SourceLine*> rows;
+    for (const SourceLine& l : section.lines)
+        if (!l.text.empty() || !rows.empty()) rows.push_back(&l);
+    while (!rows.empty() && rows.back()->text.empty())
+        rows.pop_back();
+    if (rows.size() != std::size_t(kMapHeight)) {
+        diag.Error(section.where, "the map has " + std::to_string(rows.size()) +
+                                      " lines; it needs 30 of 40 characters");
+        return;
+    }
+    for (int y = 0; y < kMapHeight; ++y) {
+        const SourceLine& l = *rows[std::size_t(y)];
+        if (l.text.size() != std::size_t(kMapWidth)) {
+            diag.Error(Where{file, l.line}, "a map line has " + std::to_string(l.text.size()) +
+                                           " characters; it needs 40");
+            continue;
+        }
+        for (int x = 0; x < kMapWidth; ++x) {
+            auto it = legend.find(l.text[std::size_t(x)]);
+            if (it == legend.end()) {
+                diag.Error(Where{file, l.line}, std::string("the legend has no character '") +
+                                               l.text[std::size_t(x)] + "' (column " +
+                                               std::to_string(x) + ")");
+                return;
+            }
+            const std::vector<int>& tiles = it->second.tiles;
+            quest.cells[y][x] = std::uint16_t(tiles[std::size_t(VariantOf(x, y, tiles.size()))]);
+        }
+    }
+}
+
+void ReadBoxes(const Table& table, std::span<const ITEM> items, BattleSource& out,
+               Diagnostics& diag) {
+    for (const Row& row : table.Rows()) {
+        TBOX box;
+        box.SetMagic("TBOX");
+        int x = 0, y = 0;
+        bool ok = ReadCellField(row.where, table.Field(row, "cell"), "cell", x, y, diag);
+        box.x = std::int16_t(x * kCellPixels);
+        box.y = std::int16_t(y * kCellPixels);
+        long pic = 0, gold = 0;
+        ok = ReadInt(row.where, table.Field(row, "pic"), "pic", kFirstBoxPicture, kLastBoxPicture,
+                     pic, diag) &&
+             ok;
+        ok = ReadInt(row.where, table.Field(row, "gold"), "gold", 0, 1000000, gold, diag, true) &&
+             ok;
+        box.picture = std::int16_t(pic);
+        const std::string& itemRef = table.Field(row, "item");
+        if (itemRef != kEmptyField) {
+            int id = FindItem(items, itemRef);
+            if (id < 0) {
+                diag.Error(row.where, "item: there is no item \"" + itemRef + "\"");
+                ok = false;
+            } else {
+                box.kind = 2;
+                box.item = std::int16_t(id);
+                box.SetItemName(items[std::size_t(id)].GetName());
+            }
+            if (gold != 0) diag.Error(row.where, "a box holds gold or an item, not both");
+        } else if (gold > 0) {
+            box.kind = kBoxGold;
+            box.gold = std::uint32_t(gold);
+        } else {
+            diag.Error(row.where, "an empty box: give it gold or an item");
+        }
+        box.frame = 0;
+        box.unopened = 1;
+        if (ok) {
+            out.record.boxes.push_back(box);
+            out.boxLines.push_back(row.where);
+        }
+    }
+}
+
+void ReadEnemies(const Table& table, std::span<const ITEM> items, BattleSource& out,
+                 Diagnostics& diag) {
+    for (const Row& row : table.Rows()) {
+        if (table.Field(row, "cell") == kEmptyField) {
+            diag.Error(row.where, "a battle's enemy needs a cell");
+            continue;
+        }
+        ENEMY e;
+        if (!CompileEnemy(table, row, items, e, diag)) continue;
+        out.record.enemies.push_back(e);
+        out.enemyLines.push_back(row.where);
+    }
+}
+
+void ReadTitle(const std::map<std::string, KeyValue>& keys, const Where& section,
+               BattleSource& out, Diagnostics& diag) {
+    auto it = keys.find("title");
+    if (it == keys.end()) {
+        diag.Error(section, "the battle has no title");
+        return;
+    }
+    const std::string& title = it->second.value;
+    out.titleLine = it->second.where;
+    out.record.title = title;
+    if (title.empty()) diag.Error(it->second.where, "the title is empty");
+    if (char c = MissingGlyph(title))
+        diag.Error(it->second.where, std::string("the lettering has no '") + c + "'");
+    else if (int w = LetteringWidth(title, Lettering::Small); w > kBattleTitleWidth)
+        diag.Error(it->second.where, "the title is " + std::to_string(w) +
+                                         " pixels wide on the quest map; at most " +
+                                         std::to_string(kBattleTitleWidth) + " fit");
+    if (title.size() + 1 > kMaxTitle) diag.Error(it->second.where, "the title is too long");
+}
+
+void ReadGoal(const SourceFile& source, const std::map<std::string, KeyValue>& keys,
+              const Where& section, std::span<const ITEM> items, BattleSource& out,
+              Diagnostics& diag) {
+    GOAL& goal = out.record.quest.goal;
+    goal.SetMagic("GOAL");
+    goal.enemy.creature.SetMagic("ENEM");
+    goal.enemy.SetSpell(kNoSpell);
+    goal.enemy.SetSpellName("NONE");
+    auto kindKey = keys.find("goal");
+    if (kindKey == keys.end()) {
+        diag.Error(section, "the battle has no goal (all, item or enemy)");
+        return;
+    }
+    out.goalLine = kindKey->second.where;
+    int kind = 0;
+    if (!ReadNamed(out.goalLine, kindKey->second.value, "goal", kGoalKinds, kind, diag)) return;
+    if (kind < GOAL_DEFEAT_ALL || kind > GOAL_DEFEAT_GOAL_ENEMY) {
+        diag.Error(out.goalLine, "a goal is all, item or enemy");
+        return;
+    }
+    goal.kind = std::int16_t(kind);
+    auto get = [&](const char* key) { return keys.find(key); };
+    if (kind == GOAL_DEFEAT_ALL) {
+        for (const char* k : {"goal-cell", "goal-pic", "goal-item"})
+            if (get(k) != keys.end())
+                diag.Error(get(k)->second.where, std::string(k) + " means nothing for goal all");
+        if (source.Find("goal-enemy"))
+            diag.Error(source.Find("goal-enemy")->where, "goal all has no goal enemy");
+        return;
+    }
+    auto cell = get("goal-cell");
+    if (cell == keys.end()) {
+        diag.Error(out.goalLine, "the goal needs a goal-cell");
+        return;
+    }
+    int x = 0, y = 0;
+    ReadCellField(cell->second.where, cell->second.value, "goal-cell", x, y, diag);
+    goal.x = std::int16_t(x * kCellPixels);
+    goal.y = std::int16_t(y * kCellPixels);
+    long item = 0;
+    if (auto it = get("goal-item"); it != keys.end())
+        ReadInt(it->second.where, it->second.value, "goal-item", 0, kLastGoalItem, item, diag);
+    else if (kind == GOAL_FIND_ITEM)
+        diag.Error(out.goalLine, "a goal item needs its goal-item picture");
+    goal.item = std::int16_t(item);
+    auto pic = get("goal-pic");
+    if (kind == GOAL_FIND_ITEM) {
+        if (source.Find("goal-enemy"))
+            diag.Error(source.Find("goal-enemy")->where, "goal item has no goal enemy");
+        long p = 0;
+        if (pic == keys.end())
+            diag.Error(out.goalLine, "a goal item needs its goal-pic on the enemy sheet");
+        else if (ReadInt(pic->second.where, pic->second.value, "goal-pic", kFirstGoalPicture,
+                         kLastGoalPicture, p, diag))
+            goal.picture = std::int16_t(p);
+        return;
+    }
+    const Section* enemySection = source.Find("goal-enemy");
+    if (!enemySection) {
+        diag.Error(out.goalLine, "goal enemy needs a [goal-enemy] section with one enemy row");
+        return;
+    }
+    Table t = ReadTableSection(source.File(), *enemySection, kEnemyColumns, diag);
+    if (t.Rows().size() != 1) {
+        diag.Error(enemySection->where, "[goal-enemy] holds exactly one enemy row");
+        return;
+    }
+    const Row& row = t.Rows().front();
+    out.goalEnemyLine = row.where;
+    if (t.Field(row, "cell") != kEmptyField)
+        diag.Error(row.where, "the goal enemy stands on the goal-cell; write its cell as -");
+    ENEMY e;
+    if (!CompileEnemy(t, row, items, e, diag)) return;
+    // The map draws the goal enemy with the goal's picture and no gender
+    // offset, the sheets with its own: both must be the same.
+    if (e.gender != kGenderMale)
+        diag.Error(row.where, "a goal enemy is drawn without a gender offset: make it male");
+    long p = e.creature.picture;
+    if (pic != keys.end() && ReadInt(pic->second.where, pic->second.value, "goal-pic", 0,
+                                     kLastCreaturePicture, p, diag) &&
+        p != e.creature.picture)
+        diag.Error(pic->second.where, "the goal enemy is drawn with goal-pic on the map and with "
+                                      "its own pic elsewhere: make them the same");
+    goal.picture = e.creature.picture;
+    e.creature.x = goal.x;
+    e.creature.y = goal.y;
+    e.ResetForBattle();
+    goal.enemy = e;
+}
+
+} // namespace
+
+void ReadLegend(const Table& table, Legend& legend, Diagnostics& diag) {
+    for (const Row& row : table.Rows()) {
+        const std::string& c = table.Field(row, "char");
+        if (c.size() != 1 || c[0] < 0x21 || c[0] > 0x7e) {
+            diag.Error(row.where, "a map character is one printable character, not \"" + c + "\"");
+            continue;
+        }
+        LegendEntry e{row.where, {}};
+        if (ReadTiles(row.where, table.Field(row, "tiles"), e.tiles, diag)) legend[c[0]] = e;
+    }
+}
+
+int StoredBattleNumber(int battle) {
+    return battle > kBattlesPerQuest ? kBattlesPerQuest - 1 : battle - 1;
+}
+
+BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int quest, int battle,
+                           std::span<const ITEM> items, Diagnostics& diag) {
+    BattleSource out;
+    const std::string& file = source.File();
+    source.AllowOnly({"battle", "story", "legend", "map", "enemies", "boxes", "goal-enemy"}, diag);
+    QUESTIMAGE& q = out.record.quest;
+    SetTag(q.tag, "QUST");
+    q.questNumber = std::uint16_t(quest);
+    q.battleNumber = std::uint16_t(StoredBattleNumber(battle));
+    SetTag(q.reservedBox.tag, "TBOX");
+
+    const Section* head = source.Find("battle", &diag);
+    std::map<std::string, KeyValue> keys;
+    if (head) keys = ReadKeys(file, *head, kBattleKeys, diag);
+    Where headWhere = head ? head->where : Where{file, 0};
+    ReadTitle(keys, headWhere, out, diag);
+
+    if (const Section* story = source.Find("story", &diag)) {
+        out.record.story = ReadTextSection(file, *story, diag);
+        if (out.record.story.empty()) diag.Error(story->where, "the story is empty");
+        if (out.record.story.size() + 1 > kMaxStoryText)
+            diag.Error(story->where, "the story is " + std::to_string(out.record.story.size()) +
+                                         " bytes; with its ending zero at most 5120 fit");
+    }
+    Legend legend = shared;
+    if (const Section* own = source.Find("legend"))
+        ReadLegend(ReadTableSection(file, *own, kLegendColumns, diag), legend, diag);
+    if (const Section* map = source.Find("map", &diag)) {
+        out.mapLine = map->where;
+        ReadMap(file, *map, legend, q, diag);
+    }
+    if (const Section* enemies = source.Find("enemies", &diag))
+        ReadEnemies(ReadTableSection(file, *enemies, kEnemyColumns, diag), items, out, diag);
+    if (const Section* boxes = source.Find("boxes"))
+        ReadBoxes(ReadTableSection(file, *boxes, kBoxColumns, diag), items, out, diag);
+    ReadGoal(source, keys, headWhere, items, out, diag);
+    if (out.record.enemies.size() > kMaxEnemies)
+        diag.Error(headWhere, "more than 100 enemies");
+    if (out.record.boxes.size() > kMaxBoxes) diag.Error(headWhere, "more than 50 boxes");
+    return out;
+}
+
+} // namespace content
