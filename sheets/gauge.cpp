@@ -38,11 +38,13 @@ int GaugeFill(int w, std::int32_t current, std::int32_t maximum) {
     return f;
 }
 
+void FormatGaugeText(char* out, std::int32_t current, std::int32_t maximum) {
+    wsprintfA(out, "%lu/%lu", DWORD(std::max(current, 0)), DWORD(std::max(maximum, 0)));
+}
+
 void GAUGE::Draw(HDC dc, std::int32_t current, std::int32_t maximum) const {
-    current = std::max(current, 0);
-    maximum = std::max(maximum, 0);
-    char text[32];
-    wsprintfA(text, "%lu/%lu", DWORD(current), DWORD(maximum));
+    char text[kGaugeTextSize];
+    FormatGaugeText(text, current, maximum);
     SIZE size{};
     GetTextExtentPoint32A(dc, text, int(std::strlen(text)), &size);
     POINT at{(right - left) / 2 + left - size.cx / 2, (bottom - top) / 2 + top - size.cy / 2};
