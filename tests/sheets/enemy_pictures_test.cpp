@@ -1,6 +1,7 @@
 // Pictures cut from the enemy sheet, and the sheet positions of effects and tiles.
 #include "sheets/enemy_pictures.h"
 
+#include "sheets/figure_drawing.h"
 #include "sheets/sheet_positions.h"
 
 #include "figure_model.h"
@@ -71,6 +72,19 @@ TEST_F(EnemyPictures, CellsShowTheFrameTheMarkerOrNothing) {
         EXPECT_TRUE(screen.SameBlock(40, 4, model, 0, 0, 32, 32)) << c.picture << " " << c.offset;
         EXPECT_EQ(screen.At(39, 4), 0x808080u);
     }
+}
+
+// Before the start-up has handed the sheets over, nothing is drawn from them,
+// and the cells stay white.
+TEST_F(EnemyPictures, MissingSheetsDrawNothing) {
+    BindSheetBitmaps(SHEETBITMAPS{});
+    Canvas screen(96, 32, 0x808080);
+    DrawEnemyCell(screen.dc, 0, 0, 0, 12);
+    DrawEnemyCell(screen.dc, 32, 0, -1, -1);
+    DrawHeroFigureCell(screen.dc, 64, 0, Dressed(3, 0, {STEEL_HELM, PLATE, SWORD, KITE_SHIELD}));
+    Canvas white(32, 32);
+    for (int x : {0, 32, 64}) EXPECT_TRUE(screen.SameBlock(x, 0, white, 0, 0, 32, 32)) << x;
+    LoadGameSheets();
 }
 
 } // namespace
