@@ -15,12 +15,17 @@ TEST(SheetPositions, NumberedPicturesLieInRowsOfTheirSheets) {
     struct Case {
         SHEETPOINT got, want;
     } cases[] = {
-        {EnemySheetPos(23, 32), {224, 64}}, {EnemySheetPos(9, 0), {576, 0}},
-        {EnemySheetPos(129, 32), {608, 384}}, {EffectSheetPos(0), {0, 0}},
-        {EffectSheetPos(78), {512, 448}},   {EffectSheetPos(149), {576, 896}},
-        {TileSheetPos(19), {608, 0}},       {TileSheetPos(899), {608, 1408}},
+        {EnemySheetPos(23, 32), {224, 64}},
+        {EnemySheetPos(9, 0), {576, 0}},
+        {EnemySheetPos(129, 32), {608, 384}},
+        {EffectSheetPos(0), {0, 0}},
+        {EffectSheetPos(78), {512, 448}},
+        {EffectSheetPos(149), {576, 896}},
+        {TileSheetPos(19), {608, 0}},
+        {TileSheetPos(899), {608, 1408}},
         // Numbers from damaged files stay off the sheets instead of wrapping.
-        {EffectSheetPos(10240), {0, 65536}}, {EnemySheetPos(-1, 32), {-32, 0}},
+        {EffectSheetPos(10240), {0, 65536}},
+        {EnemySheetPos(-1, 32), {-32, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.got.x, c.want.x);
@@ -41,8 +46,8 @@ TEST_F(EnemyPictures, SpriteIsTheMaskedFrame) {
         model.FillPattern();
         DrawEnemySprite(screen.dc, c.picture, c.offset);
         SHEETPOINT at = EnemySheetPos(c.picture, c.offset);
-        ASSERT_TRUE(ModelMasked(model.Pixels(), 0, 0, s.hEnemiesMk, s.hEnemies,
-                                {at.x, at.y, 32, 32}));
+        ASSERT_TRUE(
+            ModelMasked(model.Pixels(), 0, 0, s.hEnemiesMk, s.hEnemies, {at.x, at.y, 32, 32}));
         EXPECT_TRUE(screen.SameBlock(0, 0, model, 0, 0, 32, 32)) << c.picture;
     }
 }
@@ -63,12 +68,13 @@ TEST_F(EnemyPictures, CellsShowTheFrameTheMarkerOrNothing) {
         DrawEnemyCell(screen.dc, 40, 4, c.offset, c.picture);
         if (c.shows == FRAME) {
             SHEETPOINT at = EnemySheetPos(c.picture, c.offset);
-            ASSERT_TRUE(ModelMasked(model.Pixels(), 0, 0, s.hEnemiesMk, s.hEnemies,
-                                    {at.x, at.y, 32, 32}));
+            ASSERT_TRUE(
+                ModelMasked(model.Pixels(), 0, 0, s.hEnemiesMk, s.hEnemies, {at.x, at.y, 32, 32}));
         }
         if (c.shows == MARKER)
             for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x) model.Pixels().Row(y)[x] = town.Row(360 + y)[64 + x];
+                for (int x = 0; x < 32; ++x)
+                    model.Pixels().Row(y)[x] = town.Row(360 + y)[64 + x];
         EXPECT_TRUE(screen.SameBlock(40, 4, model, 0, 0, 32, 32)) << c.picture << " " << c.offset;
         EXPECT_EQ(screen.At(39, 4), 0x808080u);
     }
@@ -83,7 +89,8 @@ TEST_F(EnemyPictures, MissingSheetsDrawNothing) {
     DrawEnemyCell(screen.dc, 32, 0, -1, -1);
     DrawHeroFigureCell(screen.dc, 64, 0, Dressed(3, 0, {STEEL_HELM, PLATE, SWORD, KITE_SHIELD}));
     Canvas white(32, 32);
-    for (int x : {0, 32, 64}) EXPECT_TRUE(screen.SameBlock(x, 0, white, 0, 0, 32, 32)) << x;
+    for (int x : {0, 32, 64})
+        EXPECT_TRUE(screen.SameBlock(x, 0, white, 0, 0, 32, 32)) << x;
     LoadGameSheets();
 }
 

@@ -22,7 +22,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kGrey = 0x808080;
 void ModelMarker(Canvas& c) {
     const auto& town = SheetPixels(LoadGameSheets().hTown);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) c.Pixels().Row(y)[x] = town.Row(360 + y)[64 + x];
+        for (int x = 0; x < 32; ++x)
+            c.Pixels().Row(y)[x] = town.Row(360 + y)[64 + x];
 }
 
 TEST_F(FigureDrawing, HeroCellsShowTheFigureTheMarkerOrNothing) {
@@ -46,8 +47,9 @@ TEST_F(FigureDrawing, HeroCellsShowTheFigureTheMarkerOrNothing) {
                 DrawHeroFigureCell(screen.dc, 20, 10, h);
             if (c.shows == MARKER) ModelMarker(model);
             if (c.shows == FIGURE_) {
-                ASSERT_TRUE(ModelFigure(model.Pixels(), 0, 0,
-                                        bare ? BareFigure(c.picture, c.gender) : EquippedFigure(h)));
+                ASSERT_TRUE(
+                    ModelFigure(model.Pixels(), 0, 0,
+                                bare ? BareFigure(c.picture, c.gender) : EquippedFigure(h)));
             }
             EXPECT_TRUE(screen.SameBlock(20, 10, model, 0, 0, 32, 32))
                 << c.picture << " " << c.gender << (bare ? " bare" : " equipped");
@@ -60,8 +62,8 @@ TEST_F(FigureDrawing, HeroCellsShowTheFigureTheMarkerOrNothing) {
 // A bordered window standing in for a dialog, with a hidden-to-be
 // placeholder control: with flags 4 its corner comes in client coordinates.
 struct DialogWithPlaceholders {
-    HWND dialog = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 100, 80,
-                                  200, 120, nullptr, nullptr, nullptr, nullptr);
+    HWND dialog = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 100, 80, 200,
+                                  120, nullptr, nullptr, nullptr, nullptr);
     HWND Control(int id, int x, int y) {
         return CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, x, y, 40, 40, dialog,
                                reinterpret_cast<HMENU>(std::intptr_t(id)), nullptr, nullptr);

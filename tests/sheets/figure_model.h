@@ -25,7 +25,8 @@ inline ::testing::AssertionResult ModelMasked(w32::plat::Surface& into, int x, i
             std::uint32_t mp = m.Row(sy)[sx];
             if (mp != 0 && mp != 0xFFFFFF)
                 return ::testing::AssertionFailure() << "mask pixel " << std::hex << mp;
-            if (mp == 0) into.Row(dy)[dx] = p.Row(sy)[sx];
+            if (mp == 0)
+                into.Row(dy)[dx] = p.Row(sy)[sx];
             else if (p.Row(sy)[sx] != 0)
                 return ::testing::AssertionFailure() << "picture not black where transparent";
         }

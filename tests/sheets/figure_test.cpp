@@ -46,7 +46,8 @@ constexpr FigureSheet F = FigureSheet::FemaleHead, M = FigureSheet::MaleHead;
 
 TEST(Figure, BodyColumnsShareColumnFourForPicturesFourToThirteen) {
     const int cases[][2] = {{0, 0}, {3, 3}, {4, 4}, {9, 4}, {13, 4}, {14, 5}, {20, 11}, {28, 19}};
-    for (auto [picture, column] : cases) EXPECT_EQ(BodyColumn(std::int16_t(picture)), column) << picture;
+    for (auto [picture, column] : cases)
+        EXPECT_EQ(BodyColumn(std::int16_t(picture)), column) << picture;
 }
 
 using FigureLayers = SheetsTest;
@@ -57,16 +58,19 @@ TEST_F(FigureLayers, EquippedFigures) {
         HERO hero;
         std::vector<Layer> layers;
     } cases[] = {
-        {"bare hands, no shield: body and head only", Dressed(14, 0),
-         {Body(5, 0), Head(M, 14, 0)}},
-        {"every slot", Dressed(2, 32, {STEEL_HELM, PLATE, SWORD, KITE_SHIELD}),
+        {"bare hands, no shield: body and head only", Dressed(14, 0), {Body(5, 0), Head(M, 14, 0)}},
+        {"every slot",
+         Dressed(2, 32, {STEEL_HELM, PLATE, SWORD, KITE_SHIELD}),
          {Body(2, 11), Head(F, 2, 3), Weapon(5), Shield(7)}},
-        {"gender not chosen takes the female heads", Dressed(7, -1, {WIZARD_HAT, ROBE, STAFF}),
+        {"gender not chosen takes the female heads",
+         Dressed(7, -1, {WIZARD_HAT, ROBE, STAFF}),
          {Body(4, 16), Head(F, 7, 12), Weapon(20)}},
-        {"shield without a weapon", Dressed(28, 0, {0, 0, 0, BUCKLER}),
+        {"shield without a weapon",
+         Dressed(28, 0, {0, 0, 0, BUCKLER}),
          {Body(19, 0), Head(M, 28, 0), Shield(28)}},
     };
-    for (const Case& c : cases) EXPECT_EQ(LayersOf(EquippedFigure(c.hero)), c.layers) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(LayersOf(EquippedFigure(c.hero)), c.layers) << c.what;
 }
 
 TEST_F(FigureLayers, PotionReplacesTheWeaponAndKeepsTheShield) {
@@ -82,7 +86,8 @@ TEST_F(FigureLayers, PotionReplacesTheWeaponAndKeepsTheShield) {
         {&armed, 8, {Body(1, 11), Head(M, 1, 0), Weapon(37), Shield(7)}},
         {&unarmed, 14, {Body(1, 11), Head(M, 1, 0), Weapon(37)}},
     };
-    for (const Case& c : cases) EXPECT_EQ(LayersOf(PotionFigure(*c.hero, c.kind)), c.layers) << c.kind;
+    for (const Case& c : cases)
+        EXPECT_EQ(LayersOf(PotionFigure(*c.hero, c.kind)), c.layers) << c.kind;
 }
 
 TEST(Figure, BareFigureWearsNoArmourAndNoHelmet) {

@@ -35,7 +35,8 @@ TEST_F(Gallery, FiguresCreaturesBoxesGoalsAndBars) {
     Canvas screen(kCols * 32, kRows * 32 + 60), model(kCols * 32, kRows * 32 + 60);
     for (Canvas* c : {&screen, &model})
         for (int y = 0; y < kRows; ++y)
-            for (int x = 0; x < kCols; ++x) Tile(*c, tiles, (x + y) % 4 == 0 ? 1 : 0, x * 32, y * 32);
+            for (int x = 0; x < kCols; ++x)
+                Tile(*c, tiles, (x + y) % 4 == 0 ? 1 : 0, x * 32, y * 32);
 
     const Outfit outfits[] = {{},
                               {STEEL_HELM, PLATE, SWORD, KITE_SHIELD},
@@ -60,7 +61,8 @@ TEST_F(Gallery, FiguresCreaturesBoxesGoalsAndBars) {
     // both states; row 8: cells with the marker and a white cell.
     const SHEETBITMAPS& s = LoadGameSheets();
     auto creature = [&](int n, int f, int x, int y) {
-        DrawAtCell(screen, x, y, [&](HDC dc) { DrawEnemySprite(dc, std::int16_t(n), std::int16_t(f)); });
+        DrawAtCell(screen, x, y,
+                   [&](HDC dc) { DrawEnemySprite(dc, std::int16_t(n), std::int16_t(f)); });
         SHEETPOINT at = EnemySheetPos(std::int16_t(n), std::int16_t(f));
         return ModelMasked(model.Pixels(), x, y, s.hEnemiesMk, s.hEnemies, {at.x, at.y, 32, 32});
     };
@@ -77,11 +79,13 @@ TEST_F(Gallery, FiguresCreaturesBoxesGoalsAndBars) {
     HFONT font = CreateFontA(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial Bold");
     HGDIOBJ oldFont = SelectObject(screen.dc, font);
     PatBlt(screen.dc, 0, kRows * 32, kCols * 32, 60, WHITENESS);
-    const std::int32_t values[][2] = {{0, 40}, {1, 900}, {25, 120}, {60, 120}, {119, 120}, {120, 120}};
+    const std::int32_t values[][2] = {{0, 40},   {1, 900},   {25, 120},
+                                      {60, 120}, {119, 120}, {120, 120}};
     for (int i = 0; i < 6; ++i) {
         int x = 8 + i % 3 * 210, y = kRows * 32 + 6 + i / 3 * 26;
         GAUGE g(PackShorts(std::int16_t(x), std::int16_t(y)),
-                PackShorts(std::int16_t(x + 200), std::int16_t(y + 18)), i % 2 ? GAUGE_BLUE : GAUGE_RED);
+                PackShorts(std::int16_t(x + 200), std::int16_t(y + 18)),
+                i % 2 ? GAUGE_BLUE : GAUGE_RED);
         g.Draw(screen.dc, values[i][0], values[i][1]);
     }
     SelectObject(screen.dc, oldFont);

@@ -18,10 +18,18 @@ TEST(GaugeFill, ShareOfTheInnerWidth) {
         std::int32_t current, maximum;
         int fill;
     } cases[] = {
-        {100, 0, 50, 0},     {100, 50, 50, 100},  {100, 25, 100, 25}, {100, 1, 1000, 1},
-        {100, 999, 1000, 99}, {1, 1, 100, 0},     {98, 25, 120, 20},
+        {100, 0, 50, 0},
+        {100, 50, 50, 100},
+        {100, 25, 100, 25},
+        {100, 1, 1000, 1},
+        {100, 999, 1000, 99},
+        {1, 1, 100, 0},
+        {98, 25, 120, 20},
         // Values the bars can meet on damaged or odd records.
-        {100, 60, 50, 100},  {100, -5, 50, 0},    {100, 5, 0, 0},     {100, 5, -3, 0},
+        {100, 60, 50, 100},
+        {100, -5, 50, 0},
+        {100, 5, 0, 0},
+        {100, 5, -3, 0},
         {1000, 2000000000, 2100000000, 952},
     };
     for (const Case& c : cases)
@@ -48,7 +56,8 @@ class GaugeDrawing : public ::testing::Test {
     int Count(std::uint32_t colour, int x0, int x1) const {
         int n = 0;
         for (int y = 6; y < 22; ++y)
-            for (int x = x0; x < x1; ++x) n += canvas.At(x, y) == colour;
+            for (int x = x0; x < x1; ++x)
+                n += canvas.At(x, y) == colour;
         return n;
     }
 
@@ -61,7 +70,7 @@ TEST_F(GaugeDrawing, FrameAndParts) {
     struct Case {
         std::int32_t fill, current, maximum;
         int filledColumns;
-    } cases[] = {{GAUGE_RED, 0, 40, 0},  {GAUGE_BLUE, 40, 40, 98}, {GAUGE_RED, 1, 100000, 1},
+    } cases[] = {{GAUGE_RED, 0, 40, 0},   {GAUGE_BLUE, 40, 40, 98}, {GAUGE_RED, 1, 100000, 1},
                  {GAUGE_RED, 20, 40, 49}, {GAUGE_BLUE, 39, 40, 95}, {GAUGE_RED, 90, 40, 98}};
     for (const Case& c : cases) {
         canvas.Fill(0x808080);
@@ -100,7 +109,8 @@ TEST(GaugeText, NumbersJoinedByASlash) {
     struct Case {
         std::int32_t current, maximum;
         const char* text;
-    } cases[] = {{25, 120, "25/120"}, {0, 0, "0/0"}, {2000000000, 7, "2000000000/7"}, {-4, 30, "0/30"}};
+    } cases[] = {
+        {25, 120, "25/120"}, {0, 0, "0/0"}, {2000000000, 7, "2000000000/7"}, {-4, 30, "0/30"}};
     for (const Case& c : cases) {
         char text[kGaugeTextSize];
         FormatGaugeText(text, c.current, c.maximum);

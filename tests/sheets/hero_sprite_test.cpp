@@ -26,7 +26,8 @@ TEST_F(HeroSprite, SpritesAndStraightLayersShowTheModel) {
     constexpr int kCols = 29, kRows = 2 * std::size(kOutfits);
     Canvas drawn(kCols * 32, kRows * 32), straight(kCols * 32, kRows * 32),
         model(kCols * 32, kRows * 32);
-    for (Canvas* c : {&drawn, &straight, &model}) c->FillPattern();
+    for (Canvas* c : {&drawn, &straight, &model})
+        c->FillPattern();
     for (int row = 0; row < kRows; ++row)
         for (int picture = 0; picture < kCols; ++picture) {
             HERO h = Dressed(std::int16_t(picture), row % 2 ? 32 : 0, kOutfits[row / 2]);
@@ -97,7 +98,8 @@ TEST_F(HeroSprite, PicturesOutsideTheSheetsShowNoBodyOrHead) {
         sprite.Compose(screen.dc);
         const auto& mask = *plat::BitmapSurface(sprite.GetMask());
         for (int y = 0; y < 32; ++y)
-            for (int x = 14; x < 32; ++x) ASSERT_EQ(mask.Row(y)[x], 0xFFFFFFu) << picture;
+            for (int x = 14; x < 32; ++x)
+                ASSERT_EQ(mask.Row(y)[x], 0xFFFFFFu) << picture;
     }
 }
 

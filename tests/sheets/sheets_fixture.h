@@ -64,8 +64,8 @@ struct PictureOf {
     TestItem id;
     std::int16_t picture;
 };
-constexpr PictureOf kTestPictures[] = {{STEEL_HELM, 3}, {PLATE, 11}, {SWORD, 5},  {KITE_SHIELD, 7},
-                                       {WIZARD_HAT, 12}, {ROBE, 16}, {STAFF, 20}, {BUCKLER, 28}};
+constexpr PictureOf kTestPictures[] = {{STEEL_HELM, 3},  {PLATE, 11}, {SWORD, 5},  {KITE_SHIELD, 7},
+                                       {WIZARD_HAT, 12}, {ROBE, 16},  {STAFF, 20}, {BUCKLER, 28}};
 
 // Binds the table for the test; the nothing items (ids 0 to 4) show picture
 // 0, no armour and no helmet.
@@ -73,7 +73,8 @@ class SheetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         LoadGameSheets();
-        for (const PictureOf& p : kTestPictures) items[p.id].picture = p.picture;
+        for (const PictureOf& p : kTestPictures)
+            items[p.id].picture = p.picture;
         BindItemTable(items.data());
     }
     void TearDown() override { BindItemTable(nullptr); }
@@ -128,7 +129,8 @@ struct Canvas {
         auto& s = Pixels();
         for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x)
-                s.Row(y)[x] = std::uint32_t((x * 37 + y * 11) & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | 0x40;
+                s.Row(y)[x] =
+                    std::uint32_t((x * 37 + y * 11) & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | 0x40;
     }
     // The w x h block at (x, y) equals the same block of other at (ox, oy).
     ::testing::AssertionResult SameBlock(int x, int y, const Canvas& other, int ox, int oy, int w,

@@ -15,7 +15,8 @@ template <class Pixel> HBITMAP MakeBitmap(int w, int h, Pixel pixel) {
     HBITMAP b = CreateCompatibleBitmap(nullptr, w, h);
     auto& s = *plat::BitmapSurface(b);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) s.Row(y)[x] = pixel(x, y);
+        for (int x = 0; x < w; ++x)
+            s.Row(y)[x] = pixel(x, y);
     return b;
 }
 
@@ -69,7 +70,8 @@ TEST_F(Sprite, MaskIsWhiteWhereThePictureIsBlack) {
     HBITMAP m = SPRITE::MakeMask(b);
     const auto& s = *plat::BitmapSurface(m);
     const std::uint32_t want[] = {0xFFFFFF, 0, 0, 0, 0};
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(s.Row(0)[x], want[x]) << x;
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(s.Row(0)[x], want[x]) << x;
     DeleteObject(m);
     DeleteObject(b);
     EXPECT_EQ(SPRITE::MakeMask(b), nullptr) << "a deleted bitmap";
