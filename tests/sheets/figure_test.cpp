@@ -93,6 +93,7 @@ TEST_F(FigureLayers, PotionReplacesTheWeaponAndKeepsTheShield) {
 TEST(Figure, BareFigureWearsNoArmourAndNoHelmet) {
     EXPECT_EQ(LayersOf(BareFigure(17, 0)), (std::vector<Layer>{Body(8, 0), Head(M, 17, 0)}));
     EXPECT_EQ(LayersOf(BareFigure(3, 32)), (std::vector<Layer>{Body(3, 0), Head(F, 3, 0)}));
+    EXPECT_EQ(LayersOf(BareFigure(6, -1)), (std::vector<Layer>{Body(4, 0), Head(F, 6, 0)}));
 }
 
 // Records from files: a slot holding a position outside the inventory wears
