@@ -21,7 +21,9 @@ FILEMESSAGESINK sink = MessageBoxSink;
 
 } // namespace
 
-void SetFileMessageSink(FILEMESSAGESINK s) { sink = s ? s : MessageBoxSink; }
+void SetFileMessageSink(FILEMESSAGESINK s) {
+    sink = s ? s : MessageBoxSink;
+}
 
 void ShowFileMessage(HWND owner, const char* text, const char* caption) {
     sink(owner, text, caption);

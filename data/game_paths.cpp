@@ -23,7 +23,8 @@ void SetGameDirectory(const std::string& directory) {
     std::filesystem::path p = std::filesystem::absolute(directory, ec);
     if (ec) p = directory;
     std::string s = p.lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
     Directory() = s;
 }
 

@@ -19,8 +19,6 @@ using namespace w32;
 
 namespace {
 
-constexpr int kTrainingOpponents = 40;
-
 // One battle record read and checked, not yet kept.
 struct BATTLERECORD {
     QUESTIMAGE image;
@@ -44,8 +42,7 @@ bool ReadBattleRecord(RECORDFILE& file, BATTLERECORD& r) {
     r.boxes.resize(r.image.boxCount);
     if (!file.ReadExact(r.enemies.data(), std::uint32_t(r.enemies.size() * sizeof(ENEMY))))
         return false;
-    if (!file.ReadExact(r.boxes.data(), std::uint32_t(r.boxes.size() * sizeof(TBOX))))
-        return false;
+    if (!file.ReadExact(r.boxes.data(), std::uint32_t(r.boxes.size() * sizeof(TBOX)))) return false;
     for (const ENEMY& e : r.enemies)
         if (CheckEnemy(e) != RecordFault::None) return false;
     for (const TBOX& b : r.boxes)
@@ -118,7 +115,7 @@ std::string trainingPath;
 void (*questToBattle)() = nullptr;
 
 const char* const kQuestFileNames[kQuestCount] = {"om2_gam1.dta", "om2_gam2.dta", "om2_gam3.dta",
-                                                   "om2_gam4.dta"};
+                                                  "om2_gam4.dta"};
 
 } // namespace
 
@@ -183,22 +180,31 @@ int LoadQuestData(HWND window, int q) {
     return 0;
 }
 
-void SetQuestToBattleCopier(void (*copy)()) { questToBattle = copy; }
+void SetQuestToBattleCopier(void (*copy)()) {
+    questToBattle = copy;
+}
 
-const char* QuestFileName(int q) { return q >= 0 && q < kQuestCount ? kQuestFileNames[q] : ""; }
+const char* QuestFileName(int q) {
+    return q >= 0 && q < kQuestCount ? kQuestFileNames[q] : "";
+}
 
 const char* QuestFilePath(int q) {
     return q >= 0 && q < kQuestCount ? questPaths[q].c_str() : "";
 }
 
-const char* TrainingFilePath() { return trainingPath.c_str(); }
+const char* TrainingFilePath() {
+    return trainingPath.c_str();
+}
 
 void SetQuestFilePath(int q, const char* path) {
     if (q >= 0 && q < kQuestCount) questPaths[q] = path ? path : "";
 }
 
-void SetTrainingFilePath(const char* path) { trainingPath = path ? path : ""; }
+void SetTrainingFilePath(const char* path) {
+    trainingPath = path ? path : "";
+}
 
-int TrainingOpponentIndex(int q, int battle) {
-    return std::clamp(10 * q + battle - 1, 0, kTrainingOpponents - 1);
+int TrainingOpponentIndex(int q, int battle, int enemyCount) {
+    if (enemyCount <= 0) return 0;
+    return std::clamp(10 * q + battle - 1, 0, enemyCount - 1);
 }

@@ -53,5 +53,6 @@ void SetQuestFilePath(int q, const char* path);
 void SetTrainingFilePath(const char* path);
 
 // The training file's enemy that quest q's training battle fights at battle
-// counter b: 10 x q + b - 1, held to the 40 enemies the file has.
-int TrainingOpponentIndex(int q, int battle);
+// counter b: 10 x q + b - 1, held to the enemies the file has (0 when it has
+// none), so neither counter 0 nor a finished quest reads past them.
+int TrainingOpponentIndex(int q, int battle, int enemyCount);

@@ -30,11 +30,14 @@ SAVEDGAMEFN loadGame = nullptr;
 const char* const kFileErrorTitle = "File Error";
 
 void CopyName(char* to, const char* from) {
-    std::strncpy(to, from, kFileNameBytes - 1);
-    to[kFileNameBytes - 1] = '\0';
+    const std::size_t n = strnlen(from, kFileNameBytes - 1);
+    std::memmove(to, from, n);
+    to[n] = '\0';
 }
 
-void RestoreName() { CopyName(FileDialog.szFile, FileDialog.szBackup); }
+void RestoreName() {
+    CopyName(FileDialog.szFile, FileDialog.szBackup);
+}
 
 void Prepare(HWND owner, char* name, char* title, const char* dialogTitle, DWORD flags) {
     OPENFILENAMEA& o = FileDialog.ofn;
@@ -53,11 +56,10 @@ bool ChooseName(HWND owner, const char* filter, bool saving, const char* wrongEx
     CopyName(FileDialog.szBackup, FileDialog.szFile);
     for (;;) {
         InitFileDialog(owner, filter, FileDialog.pDefaultExtension);
-        const BOOL chosen =
-            saving ? ShowSaveDialog(owner, FileDialog.szFile, FileDialog.szFileTitle,
-                                    FileDialog.pTitle)
-                   : ShowOpenDialog(owner, FileDialog.szFile, FileDialog.szFileTitle,
-                                    FileDialog.pTitle);
+        const BOOL chosen = saving ? ShowSaveDialog(owner, FileDialog.szFile,
+                                                    FileDialog.szFileTitle, FileDialog.pTitle)
+                                   : ShowOpenDialog(owner, FileDialog.szFile,
+                                                    FileDialog.szFileTitle, FileDialog.pTitle);
         if (!chosen) {
             RestoreName();
             return false;

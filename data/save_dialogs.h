@@ -14,8 +14,8 @@ struct FILEDIALOGSTATE {
     char szFile[kFileNameBytes] = {};   // the chosen name (a full path after a choice)
     char szBackup[kFileNameBytes] = {}; // the name before the loop
     char szFileTitle[kFileTitleBytes] = {};
-    const char* pTitle = "";            // "Save Game" or "Load Game"
-    const char* pDefaultExtension = ""; // "sav"
+    const char* pTitle = "";             // "Save Game" or "Load Game"
+    const char* pDefaultExtension = "";  // "sav"
     const char* pRequiredExtension = ""; // ".sav"
     w32::OPENFILENAMEA ofn{};
 };
@@ -33,8 +33,7 @@ void InitFileDialog(w32::HWND owner, const char* filter, const char* defaultExte
 w32::BOOL ShowSaveDialog(w32::HWND owner, char* name, char* title, const char* dialogTitle);
 w32::BOOL ShowOpenDialog(w32::HWND owner, char* name, char* title, const char* dialogTitle);
 // Centres the file dialog 12 pixels below the middle of the screen.
-w32::UINT_PTR FileDialogHook(w32::HWND hook, w32::UINT msg, w32::WPARAM wParam,
-                             w32::LPARAM lParam);
+w32::UINT_PTR FileDialogHook(w32::HWND hook, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
 
 // 1 when the name's extension is `extension` (".sav"), case ignored; a name
 // without extension gives 0.

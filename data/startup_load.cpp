@@ -22,7 +22,9 @@ using namespace w32;
 
 namespace {
 
-RecordFault NoCheck(const TILE&) { return RecordFault::None; }
+RecordFault NoCheck(const TILE&) {
+    return RecordFault::None;
+}
 
 // Reads `count` records of a table file into `out`; a short file leaves the
 // rest zero. False when the file cannot be read or a record fails its check;
@@ -83,9 +85,12 @@ bool FindQuestFiles(HWND owner) {
 bool LoadTraining(HWND owner) {
     const std::string path = GamePath("train.dta");
     switch (ReadQuestFile(path.c_str(), CurrentQuest)) {
-    case QuestFileResult::Loaded: SetTrainingFilePath(path.c_str()); return true;
+    case QuestFileResult::Loaded:
+        SetTrainingFilePath(path.c_str());
+        return true;
     case QuestFileResult::CannotOpen:
-    case QuestFileResult::Refused: return Fail(owner, kTrainingDamaged);
+    case QuestFileResult::Refused:
+        return Fail(owner, kTrainingDamaged);
     }
     return false;
 }

@@ -24,12 +24,14 @@ void WriteSoundFiles() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (int q = 0; q < kQuestCount; ++q) fuzzfiles::WriteFile(QuestFileName(q), "", 0);
+    for (int q = 0; q < kQuestCount; ++q)
+        fuzzfiles::WriteFile(QuestFileName(q), "", 0);
     QUESTIMAGE training;
     SetTag(training.tag, "QUST");
     fuzzfiles::WriteFile("train.dta", &training, sizeof training);
     std::vector<PARTY> parties(5);
-    for (PARTY& p : parties) p.SetMagic("PART");
+    for (PARTY& p : parties)
+        p.SetMagic("PART");
     fuzzfiles::WriteFile("pp.dta", parties.data(), parties.size() * sizeof(PARTY));
     SetGameDirectory(fuzzfiles::Folder().string());
 }
@@ -40,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     fuzzfiles::Folder();
     WriteSoundFiles();
-    for (const char* t : kTables) fuzzfiles::WriteFile(t, "", 0);
+    for (const char* t : kTables)
+        fuzzfiles::WriteFile(t, "", 0);
     fuzzfiles::WriteFile(kTables[data[0] % 4], data + 1, size - 1);
     if (LoadStartupData(nullptr)) {
         for (int i = 0; i < kItemCount; ++i)

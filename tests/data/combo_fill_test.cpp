@@ -14,7 +14,9 @@ using namespace w32;
 namespace {
 
 int fatalMessages = 0;
-void CountFatal(HWND, const char*, const char*) { ++fatalMessages; }
+void CountFatal(HWND, const char*, const char*) {
+    ++fatalMessages;
+}
 
 std::string Line(HWND combo, int i) {
     char text[64] = {};

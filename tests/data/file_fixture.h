@@ -119,7 +119,8 @@ class FileTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(AllocGameBuffers(), 1);
         dir = std::filesystem::temp_directory_path() /
-              ("om2_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("om2_files_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Messages().clear();

@@ -30,7 +30,7 @@ TEST_F(QuestFileTest, TheCounterChoosesTheBattleFoundByTheLengths) {
     struct Case {
         std::uint16_t counter;
         const char* title;
-    } cases[] = {{0, "Battle 1"},  {1, "Battle 1"},  {2, "Battle 2"},   {3, "Battle 3"},
+    } cases[] = {{0, "Battle 1"},   {1, "Battle 1"},   {2, "Battle 2"},   {3, "Battle 3"},
                  {10, "Battle 10"}, {11, "Battle 11"}, {12, "Battle 11"}, {65535, "Battle 11"}};
     for (const Case& c : cases) {
         int result = 0;
@@ -82,7 +82,8 @@ TEST_F(QuestFileTest, DamagedQuestFilesAreRefusedWhole) {
     const Bytes good = NumberedQuestFile(3);
 
     Bytes enemies65535 = withBattle(BattleSpec{});
-    const std::size_t countAt = sizeof(PROGRESSIMAGE) + 17 + 14 + 17 + 4 + offsetof(QUESTIMAGE, enemyCount);
+    const std::size_t countAt =
+        sizeof(PROGRESSIMAGE) + 17 + 14 + 17 + 4 + offsetof(QUESTIMAGE, enemyCount);
     enemies65535[countAt] = '\xFF';
     enemies65535[countAt + 1] = '\xFF';
 
@@ -124,7 +125,8 @@ TEST_F(QuestFileTest, TextsOfTheLargestSizesAreKeptAndTerminated) {
     big.story = std::string(5120, 's');
     big.title = std::string(256, 't');
     BattleSpec small;
-    const std::string path = Write("q.dta", QuestFile(QuestSpec{}, {BattleRecord(big), BattleRecord(small)}));
+    const std::string path =
+        Write("q.dta", QuestFile(QuestSpec{}, {BattleRecord(big), BattleRecord(small)}));
     LoadBattle(path, 1);
     EXPECT_EQ(std::strlen(quest.GetText()), 5120u);
     EXPECT_EQ(std::strlen(quest.GetTitle()), 256u);
@@ -221,7 +223,8 @@ TEST_F(QuestFileTest, PresetPartiesAreCheckedBeforeTheyAreKept) {
 }
 
 TEST_F(QuestFileTest, LoadingAQuestHandsItToTheBattleOrEndsTheGame) {
-    static int copies = 0;
+    static int copies;
+    copies = 0;
     SetQuestToBattleCopier([] { ++copies; });
     SetQuestFilePath(1, Write("om2_gam2.dta", NumberedQuestFile(3)).c_str());
     QuestProgress.SetBattle(3);
@@ -243,12 +246,14 @@ TEST_F(QuestFileTest, LoadingAQuestHandsItToTheBattleOrEndsTheGame) {
     SetQuestToBattleCopier(nullptr);
 }
 
-TEST(TrainingOpponent, IndexStaysAmongTheFortyEnemies) {
+TEST(TrainingOpponent, IndexStaysAmongTheFilesEnemies) {
     struct Case {
-        int q, battle, index;
-    } cases[] = {{0, 1, 0}, {0, 10, 9}, {1, 1, 10}, {3, 10, 39}, {3, 11, 39}, {0, 0, 0}};
+        int q, battle, enemies, index;
+    } cases[] = {{0, 1, 41, 0},  {0, 10, 41, 9},  {1, 1, 41, 10}, {3, 10, 41, 39},
+                 {3, 11, 41, 40}, {3, 11, 40, 39}, {0, 0, 41, 0},  {2, 5, 0, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(TrainingOpponentIndex(c.q, c.battle), c.index) << c.q << " " << c.battle;
+        EXPECT_EQ(TrainingOpponentIndex(c.q, c.battle, c.enemies), c.index)
+            << c.q << " " << c.battle << " " << c.enemies;
 }
 
 } // namespace

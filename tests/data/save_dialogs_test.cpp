@@ -15,18 +15,20 @@ TEST(FileNames, ExtensionIsComparedWithoutCase) {
     struct Case {
         const char* name;
         int result;
-    } cases[] = {{"a.SAV", 1},     {"a.sav", 1},      {"/games/b.Sav", 1}, {"a.sav.txt", 0},
-                 {"a", 0},         {"sav", 0},        {"dir.sav/a", 0},    {"a.sa", 0},
-                 {"a.savx", 0}};
-    for (const Case& c : cases) EXPECT_EQ(CheckExtension(c.name, ".sav"), c.result) << c.name;
+    } cases[] = {{"a.SAV", 1}, {"a.sav", 1},     {"/games/b.Sav", 1}, {"a.sav.txt", 0}, {"a", 0},
+                 {"sav", 0},   {"dir.sav/a", 0}, {"a.sa", 0},         {"a.savx", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckExtension(c.name, ".sav"), c.result) << c.name;
 }
 
 TEST(FileNames, StripDirectoryKeepsTheNameAndExtension) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"/home/p/games/camp.sav", "camp.sav"}, {"camp.sav", "camp.sav"},
-                 {"c:\\games\\old.SAV", "old.SAV"},      {"/games/", ""},
+    } cases[] = {{"/home/p/games/camp.sav", "camp.sav"},
+                 {"camp.sav", "camp.sav"},
+                 {"c:\\games\\old.SAV", "old.SAV"},
+                 {"/games/", ""},
                  {"", ""}};
     for (const Case& c : cases) {
         char name[kFileNameBytes];

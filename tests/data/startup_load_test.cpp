@@ -41,7 +41,8 @@ class StartupLoadTest : public FileTest {
         Write("tiles.dta", Table<TILE>(kTileCount));
         Write("ph.dta", Table<HERO>(kPremadeHeroCount));
         Write("phq.dta", Table<HERO>(kQuestCount));
-        for (int q = 0; q < kQuestCount; ++q) Write(QuestFileName(q), NumberedQuestFile(2));
+        for (int q = 0; q < kQuestCount; ++q)
+            Write(QuestFileName(q), NumberedQuestFile(2));
         Write("train.dta", BattleRecord(BattleSpec{}));
         Bytes parties;
         for (int i = 0; i < 5; ++i) {
@@ -74,7 +75,8 @@ TEST_F(StartupLoadTest, AShortItemTableLoadsWithTheRestZero) {
     EXPECT_EQ(LoadStartupData(nullptr), 1);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(GameBuffers.pItemTable[99].GetPrice(), 5);
-    for (int id = 100; id < kItemCount; ++id) EXPECT_EQ(GameBuffers.pItemTable[id].GetPrice(), 0) << id;
+    for (int id = 100; id < kItemCount; ++id)
+        EXPECT_EQ(GameBuffers.pItemTable[id].GetPrice(), 0) << id;
 }
 
 TEST_F(StartupLoadTest, EachFailingFileShowsItsOwnMessage) {

@@ -31,8 +31,9 @@ TEST(MessageBoxLayouts, StylesPickTheirLayoutAndSpare) {
     struct Case {
         UINT style;
         int shown, spare;
-    } cases[] = {{kBoxOk, 53, 52},           {kBoxSystemOk, 51, 50}, {kBoxYesNo, 55, 54},
-                 {kBoxYesNoCancel, 57, 56},  {kBoxQuestion, 59, -1}, {1, -1, -1},
+    } cases[] = {{kBoxOk, 53, 52},       {kBoxSystemOk, 51, 50},
+                 {kBoxYesNo, 55, 54},    {kBoxYesNoCancel, 57, 56},
+                 {kBoxQuestion, 59, -1}, {1, -1, -1},
                  {0x30, -1, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(MessageBoxLayoutFor(c.style), c.shown) << c.style;
@@ -70,8 +71,8 @@ TEST(MessageBoxCaption, OnlyDefeatAndVictoryUseTheLargeFont) {
     struct Case {
         const char* caption;
         bool large;
-    } cases[] = {{"Defeat!", true},   {"Victory is yours!", true}, {"defeat!", false},
-                 {"Victory", false},  {"Orlemarch II", false},     {"", false},
+    } cases[] = {{"Defeat!", true},  {"Victory is yours!", true}, {"defeat!", false},
+                 {"Victory", false}, {"Orlemarch II", false},     {"", false},
                  {nullptr, false}};
     for (const Case& c : cases)
         EXPECT_EQ(IsLargeCaption(c.caption), c.large) << (c.caption ? c.caption : "null");
@@ -94,13 +95,20 @@ TEST_F(MessageBoxRun, EveryStyleReturnsTheButtonPressed) {
         unsigned char typed;
         int result;
     } cases[] = {
-        {kBoxOk, VK_RETURN, 13, IDOK},          {kBoxOk, VK_ESCAPE, 27, IDCANCEL},
-        {kBoxSystemOk, VK_RETURN, 13, IDOK},    {kBoxSystemOk, VK_ESCAPE, 27, IDCANCEL},
-        {kBoxYesNo, VK_RETURN, 13, IDYES},      {kBoxYesNo, 'N', 'n', IDNO},
-        {kBoxYesNo, VK_ESCAPE, 27, IDCANCEL},   {kBoxYesNoCancel, 'Y', 'y', IDYES},
-        {kBoxYesNoCancel, 'N', 'n', IDNO},      {kBoxYesNoCancel, 'C', 'c', IDCANCEL},
-        {kBoxYesNoCancel, VK_ESCAPE, 27, IDCANCEL}, {kBoxQuestion, 'N', 'n', IDNO},
-        {kBoxQuestion, VK_RETURN, 13, IDYES},   {kBoxQuestion, VK_ESCAPE, 27, IDCANCEL},
+        {kBoxOk, VK_RETURN, 13, IDOK},
+        {kBoxOk, VK_ESCAPE, 27, IDCANCEL},
+        {kBoxSystemOk, VK_RETURN, 13, IDOK},
+        {kBoxSystemOk, VK_ESCAPE, 27, IDCANCEL},
+        {kBoxYesNo, VK_RETURN, 13, IDYES},
+        {kBoxYesNo, 'N', 'n', IDNO},
+        {kBoxYesNo, VK_ESCAPE, 27, IDCANCEL},
+        {kBoxYesNoCancel, 'Y', 'y', IDYES},
+        {kBoxYesNoCancel, 'N', 'n', IDNO},
+        {kBoxYesNoCancel, 'C', 'c', IDCANCEL},
+        {kBoxYesNoCancel, VK_ESCAPE, 27, IDCANCEL},
+        {kBoxQuestion, 'N', 'n', IDNO},
+        {kBoxQuestion, VK_RETURN, 13, IDYES},
+        {kBoxQuestion, VK_ESCAPE, 27, IDCANCEL},
     };
     for (const Case& c : cases) {
         Key(c.vk, c.typed);
@@ -111,7 +119,8 @@ TEST_F(MessageBoxRun, EveryStyleReturnsTheButtonPressed) {
 }
 
 TEST_F(MessageBoxRun, TheBoxGrowsWithItsTextAndNeverAccumulates) {
-    const std::string longText = LoadResString(621, 0);
+    HWND main = MakeMainWindow();
+    const std::string longText = LoadResString(649, 0); // three lines, two of them broken by hand
     const TEXTMEASURE m = MeasureMessageText(longText.c_str());
     ASSERT_GE(m.wrappedLines, 2) << "the text wraps in the 264-pixel control";
     const int grow = MessageBoxGrowth(m);
@@ -127,15 +136,15 @@ TEST_F(MessageBoxRun, TheBoxGrowsWithItsTextAndNeverAccumulates) {
     });
     Shot("message_box_grown");
     Key(VK_RETURN, 13);
-    EXPECT_EQ(ShowMessageBox(nullptr, longText.c_str(), "Open", kBoxOk), IDOK);
+    EXPECT_EQ(ShowMessageBox(main, longText.c_str(), "Treasure Boxes...", kBoxOk), IDOK);
 
     Step([] { EXPECT_EQ(ClientHeight(), 150) << "a one-line text after a long one"; });
     Key(VK_RETURN, 13);
-    EXPECT_EQ(ShowMessageBox(nullptr, "It is now your turn.", "Orlemarch II", kBoxOk), IDOK);
+    EXPECT_EQ(ShowMessageBox(main, "It is now your turn.", "Orlemarch II", kBoxOk), IDOK);
 
     Step([] { EXPECT_EQ(ClientHeight(), 106) << "the question box never grows"; });
     Key(VK_ESCAPE, 27);
-    EXPECT_EQ(ShowMessageBox(nullptr, longText.c_str(), "Quit...", kBoxQuestion), IDCANCEL);
+    EXPECT_EQ(ShowMessageBox(main, longText.c_str(), "Quit...", kBoxQuestion), IDCANCEL);
 }
 
 TEST_F(MessageBoxRun, NewlinesGrowAOneLineText) {
@@ -170,8 +179,8 @@ TEST_F(MessageBoxRun, SpecialCaptionsArePaintedInTheLargeFont) {
     struct Case {
         const char* caption;
         BITMAPFONT* font;
-    } cases[] = {{"Defeat!", &FontLarge}, {"Victory is yours!", &FontLarge},
-                 {"Orlemarch II", &FontSmall}};
+    } cases[] = {
+        {"Defeat!", &FontLarge}, {"Victory is yours!", &FontLarge}, {"Orlemarch II", &FontSmall}};
     for (const Case& c : cases) {
         const int small = FontSmall.Measure(c.caption), large = FontLarge.Measure(c.caption);
         Step([=] {
@@ -182,7 +191,8 @@ TEST_F(MessageBoxRun, SpecialCaptionsArePaintedInTheLargeFont) {
                 EXPECT_LE(ink, small) << c.caption;
             EXPECT_LE(ink, large) << c.caption;
         });
-        if (c.font == &FontLarge) Shot(std::string("message_box_") + (c.caption[0] == 'D' ? "defeat" : "victory"));
+        if (c.font == &FontLarge)
+            Shot(std::string("message_box_") + (c.caption[0] == 'D' ? "defeat" : "victory"));
         Key(VK_RETURN, 13);
         EXPECT_EQ(ShowMessageBox(nullptr, "Your party was defeated. Try again.", c.caption, kBoxOk),
                   IDOK);

@@ -40,7 +40,8 @@ TEST(DialogCatalogue, EveryGivenTableEndsWithTheWhiteRectangleThenTheTerminator)
         EXPECT_EQ(rows[n - 1].style, WS_VISIBLE | SS_WHITERECT) << i;
         EXPECT_EQ(rows[n].id, 0u) << i;
     }
-    for (int i = 50; i < 60; ++i) EXPECT_NE(GetDialogItems(i), nullptr) << i;
+    for (int i = 50; i < 60; ++i)
+        EXPECT_NE(GetDialogItems(i), nullptr) << i;
 }
 
 TEST(DialogTemplate, HoldsTheHeaderAndEveryRowInDialogUnits) {
@@ -117,7 +118,9 @@ struct ProbeState {
 
 INT_PTR ProbeProc(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
-    case WM_INITDIALOG: CenterDialog(dlg, probe.index, probe.dy); return TRUE;
+    case WM_INITDIALOG:
+        CenterDialog(dlg, probe.index, probe.dy);
+        return TRUE;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(dlg, &ps);
@@ -126,10 +129,14 @@ INT_PTR ProbeProc(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
         EndPaint(dlg, &ps);
         return TRUE;
     }
-    case WM_COMMAND: EndDialog(dlg, LOWORD(wp)); return TRUE;
+    case WM_COMMAND:
+        EndDialog(dlg, LOWORD(wp));
+        return TRUE;
     case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogBrush());
-    default: return FALSE;
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(DialogBrush());
+    default:
+        return FALSE;
     }
 }
 
@@ -208,8 +215,11 @@ TEST_F(TableDialogRun, ControlRectangleFlagsMoveTheDialogsCorner) {
         struct Case {
             int flags;
             int dx, dy;
-        } cases[] = {{0, 1, 1},     {kRectBorder, 0, 0},       {kRectCaption, 1, 1 - 20},
-                     {kRectFrame, 1 - 4, 1 - 4}, {kRectFrame | kRectFrame2, 1 - 8, 1 - 8},
+        } cases[] = {{0, 1, 1},
+                     {kRectBorder, 0, 0},
+                     {kRectCaption, 1, 1 - 20},
+                     {kRectFrame, 1 - 4, 1 - 4},
+                     {kRectFrame | kRectFrame2, 1 - 8, 1 - 8},
                      {kRectCaption | kRectBorder, 0, -20}};
         for (const Case& c : cases) {
             std::int16_t r[4];
