@@ -5,6 +5,8 @@
 
 #include "figure_model.h"
 
+#include <random>
+
 namespace {
 
 using namespace sheetstest;
@@ -100,6 +102,27 @@ TEST_F(HeroSprite, PicturesOutsideTheSheetsShowNoBodyOrHead) {
         for (int y = 0; y < 32; ++y)
             for (int x = 14; x < 32; ++x)
                 ASSERT_EQ(mask.Row(y)[x], 0xFFFFFFu) << picture;
+    }
+}
+
+// Whatever bytes a damaged file puts in a hero record, composing and drawing
+// it reads only inside the inventory, the item table and the sheets (the
+// sanitizer build checks the reads) and gives an exact mask.
+TEST_F(HeroSprite, AnyRecordBytesComposeSafely) {
+    std::mt19937 random(7);
+    Canvas screen(32, 32);
+    for (int n = 0; n < 300; ++n) {
+        HERO h;
+        auto* bytes = reinterpret_cast<unsigned char*>(&h);
+        for (std::size_t i = 0; i < sizeof h; ++i)
+            bytes[i] = std::uint8_t(random());
+        if (n % 2) h.creature.picture = std::int16_t(random() % 29); // on the sheets
+        HEROSPRITE sprite(&h, screen.dc);
+        sprite.Compose(screen.dc);
+        sprite.ComposeWithPotion(screen.dc, int(random() % 20));
+        DrawHeroFigureCell(screen.dc, 0, 0, h);
+        for (std::uint32_t p : plat::BitmapSurface(sprite.GetMask())->pixels)
+            ASSERT_TRUE(p == 0 || p == 0xFFFFFF) << n;
     }
 }
 
