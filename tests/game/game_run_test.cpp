@@ -103,7 +103,8 @@ TEST_F(GameRunTest, OpensItsDottedFullScreenWindowAndShutsDownWhenClosed) {
 
 int RunSecondCopy(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -112,7 +113,8 @@ int RunSecondCopy(const std::vector<std::string>& args) {
     std::vector<std::string> env{"XDG_RUNTIME_DIR=" + std::string(getenv("XDG_RUNTIME_DIR")),
                                  "DISPLAY=", "PATH=/usr/bin:/bin"};
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()) != 0) return -1;
