@@ -36,28 +36,28 @@ int MOVES::FloodFrom(std::uint32_t cell, int limit, std::int16_t enter, std::int
     const int sy = PosY(cell);
     if (!CellOnMap(sx, sy)) return 0;
     struct ENTRY {
-        std::int16_t x, y, steps;
+        std::int16_t index, steps;
     };
     std::array<ENTRY, kMapCells + 1> queue;
     int head = 0, tail = 0;
-    queue[tail++] = {std::int16_t(sx), std::int16_t(sy), 0};
-    int marked = 0;
-    auto offer = [&](int x, int y, int steps) {
-        std::int16_t& a = aMoves[CellIndex(x, y)];
-        if (a != enter || steps > limit) return;
-        a = mark;
-        queue[tail++] = {std::int16_t(x), std::int16_t(y), std::int16_t(steps)};
-        ++marked;
+    queue[tail++] = {std::int16_t(CellIndex(sx, sy)), 0};
+    auto offer = [&](int i, std::int16_t steps) {
+        if (aMoves[i] != enter) return;
+        aMoves[i] = mark;
+        queue[tail++] = {std::int16_t(i), steps};
     };
     while (head < tail) {
         const ENTRY e = queue[head++];
-        const int next = e.steps + 1;
-        if (e.y > 0) offer(e.x, e.y - 1, next);
-        if (e.y < kMapRows - 1) offer(e.x, e.y + 1, next);
-        if (e.x > 0) offer(e.x - 1, e.y, next);
-        if (e.x < kMapCols - 1) offer(e.x + 1, e.y, next);
+        if (e.steps >= limit) continue; // every neighbour would be one step too far
+        const int x = e.index % kMapCols;
+        const int y = e.index / kMapCols;
+        const std::int16_t next = std::int16_t(e.steps + 1);
+        if (y > 0) offer(e.index - kMapCols, next);
+        if (y < kMapRows - 1) offer(e.index + kMapCols, next);
+        if (x > 0) offer(e.index - 1, next);
+        if (x < kMapCols - 1) offer(e.index + 1, next);
     }
-    return marked;
+    return tail - 1; // every entry but the start was marked
 }
 
 void MOVES::FloodMoves(int x, int y, int limit) {

@@ -1,11 +1,11 @@
 #include "battle/moves.h"
 
 #include "data/enemy.h"
+#include "data/fatal.h"
 #include "data/hero.h"
 #include "data/tile.h"
 #include "shell/memory.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -14,12 +14,10 @@ namespace {
 constexpr int kTileIds = 900;
 
 // The grid cannot do without its layers: no memory ends the program.
-void MustHaveMemory(bool ok) {
-    if (!ok) std::abort();
-}
-
 template <typename T> T* AllocLayer() {
-    return static_cast<T*>(AllocMem(sizeof(T) * kMapCells));
+    T* layer = static_cast<T*>(AllocMem(sizeof(T) * kMapCells));
+    AssertPointer(layer);
+    return layer;
 }
 
 } // namespace
@@ -29,9 +27,7 @@ MOVES::MOVES(PARTY* party_, QUEST* quest_, HERO* hero_, ENEMY* enemy_, const std
     : aMoves(AllocLayer<std::int16_t>()), bMoves(AllocLayer<std::uint16_t>()),
       cMoves(AllocLayer<std::int16_t>()), dMoves(AllocLayer<std::int16_t>()),
       scores(AllocLayer<std::int32_t>()), party(party_), quest(quest_), hero(hero_), enemy(enemy_),
-      tiles(tiles_), context(context_) {
-    MustHaveMemory(aMoves && bMoves && cMoves && dMoves && scores);
-}
+      tiles(tiles_), context(context_) {}
 
 MOVES::~MOVES() {
     FreeMem(aMoves);

@@ -157,6 +157,10 @@ class MOVES {
     int MoveClassAt(int i) const;
     bool SeeThroughAt(int i) const;
 
+    // The movement and sight layers whole, index x + 40y, for the path search.
+    const std::int16_t* MoveLayer() const { return aMoves; }
+    std::int16_t* SightLayer() { return cMoves; }
+
     HERO* GetHero() const { return hero; }
     ENEMY* GetEnemy() const { return enemy; }
 

@@ -1,17 +1,55 @@
 #include "battle/node_list.h"
 
 #include "battle/map_cells.h"
+#include "data/fatal.h"
 
-#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#define OM2_PLAIN_NODES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OM2_PLAIN_NODES 1
+#endif
+#endif
 
 namespace {
 
-// A list operation that needs a node found none: a fault of the caller.
-void MustHave(const void* p) {
-    if (!p) std::abort();
-}
+#ifndef OM2_PLAIN_NODES
+// The freed nodes of this thread, linked through their first word.
+struct FREENODES {
+    void* head = nullptr;
+    ~FREENODES() {
+        while (head) {
+            void* next = *static_cast<void**>(head);
+            ::operator delete(head);
+            head = next;
+        }
+    }
+};
+thread_local FREENODES freeNodes;
+#endif
 
 } // namespace
+
+void* NODE::operator new(std::size_t bytes) {
+#ifndef OM2_PLAIN_NODES
+    if (void* p = freeNodes.head; p && bytes == sizeof(NODE)) {
+        freeNodes.head = *static_cast<void**>(p);
+        return p;
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void NODE::operator delete(void* p) noexcept {
+#ifndef OM2_PLAIN_NODES
+    if (p) {
+        *static_cast<void**>(p) = freeNodes.head;
+        freeNodes.head = p;
+    }
+#else
+    ::operator delete(p);
+#endif
+}
 
 NODELIST::NODELIST(std::int16_t x, std::int16_t y, std::int32_t value, std::int16_t steps) {
     Append(x, y, value, steps);
@@ -90,7 +128,7 @@ void NODELIST::CutAfter(NODE* keep) {
 }
 
 void NODELIST::Rewind() {
-    MustHave(first_);
+    AssertPointer(first_);
     cursor_ = first_;
 }
 
@@ -99,7 +137,7 @@ void NODELIST::Next() {
 }
 
 std::int32_t NODELIST::GetValue() const {
-    MustHave(cursor_);
+    AssertPointer(cursor_);
     return cursor_->value;
 }
 
@@ -110,17 +148,17 @@ int NODELIST::GetFirstPos(std::uint32_t* out) const {
 }
 
 std::int16_t NODELIST::GetFirstSteps() const {
-    MustHave(first_);
+    AssertPointer(first_);
     return first_->steps;
 }
 
 void NODELIST::GetCurrentPos(std::uint32_t* out) const {
-    MustHave(cursor_);
+    AssertPointer(cursor_);
     *out = PackPos(cursor_->x, cursor_->y);
 }
 
 void NODELIST::GetCurrentRect(TILERECT* out) const {
-    MustHave(cursor_);
+    AssertPointer(cursor_);
     *out = {cursor_->x, cursor_->y, std::int16_t(cursor_->x + 31), std::int16_t(cursor_->y + 31)};
 }
 

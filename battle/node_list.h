@@ -7,6 +7,7 @@
 // them (begin/end) instead of trusting the count.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct NODE {
@@ -19,6 +20,11 @@ struct NODE {
     std::int32_t value = 0;
     std::int16_t steps = 0; // flood steps, or the attack type of a candidate
     std::uint32_t score = 0;
+
+    // Nodes come and go by the hundred in every path and list; freed ones are
+    // kept for the next (except under AddressSanitizer, which sees each one).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p) noexcept;
 };
 
 // A cell square of the map in pixels, right and bottom included in the square

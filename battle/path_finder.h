@@ -15,6 +15,7 @@
 // Each cell the search examines and finds walkable gets 15 in cMoves.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -50,12 +51,30 @@ class PATHFINDER {
     void AddSuccessor(int parent, int x, int y, int gx, int gy);
     int NewNode(int parent, int x, int y, int g, int gx, int gy);
     void Insert(int node);
+    void SetG(int node, std::int32_t g);
     void PropagateDown(int node);
     bool Lower(int node, int child);
 
-    MOVES* grid = nullptr;
+    // OPEN is one list in f order. While it is sorted (it is, until a waiting
+    // node's f is lowered in place) it is kept as one stack per f value, the
+    // newest on top, which gives the same order without walking the list.
+    void ClearOpen();
+    void BucketsToList();
+    void ListToBuckets();
+    void PushBucket(int node);
+    bool Descent(int a, int b) const; // a directly before b, with a's f above b's
+
+    static constexpr int kBuckets = 4096;    // f values a 40x30 search can reach
+    const std::int16_t* walkLayer = nullptr; // the grid's aMoves
+    std::int16_t* seenLayer = nullptr;       // the grid's cMoves
     int eight = 1;
+    bool bucketed = true;   // OPEN is held in the buckets
+    bool bucketable = true; // every f of this search fits the buckets
+    int descents = 0;       // in list form: neighbours out of f order
     std::int16_t openHead = kNone;
+    std::vector<std::int16_t> top, bottom; // each bucket's newest and oldest node
+    std::array<std::uint64_t, kBuckets / 64> filled{};
+    std::size_t firstWord = 0;        // no bucket below this word of `filled` holds a node
     std::vector<SEARCHNODE> nodes;    // every node of the current search
     std::vector<std::int16_t> byCell; // node of each cell, or kNone
     std::vector<std::int16_t> stack;  // the propagation stack

@@ -73,41 +73,23 @@ void MarkWalk(LAYERS l, int cx, int cy, int dx, int dy, int steps, int distPerSt
     }
 }
 
+// The eight octants as (dx, dy) = (px * p + qx * q, py * p + qy * q), in the
+// order the rays visit them: (p,q), (q,p), (-q,p), (-p,q), (-p,-q), (-q,-p),
+// (q,-p), (p,-q).
+struct OCTANT {
+    int px, qx, py, qy;
+};
+constexpr OCTANT kOctants[8] = {{1, 0, 0, 1},   {0, 1, 1, 0},   {0, -1, 1, 0}, {-1, 0, 0, 1},
+                                {-1, 0, 0, -1}, {0, -1, -1, 0}, {0, 1, -1, 0}, {1, 0, 0, -1}};
+
 // A ray's points up to `end` in one octant; a cell keeps its first verdict.
-void MarkRayOctant(LAYERS l, int cx, int cy, const RAY& ray, int end, int octant) {
+void MarkRayOctant(LAYERS l, int cx, int cy, const RAY& ray, int end, const OCTANT& o) {
     std::int16_t mark = kSeen;
     for (int k = 0; k < end; ++k) {
         const int p = k + 1;
         const int q = ray.q[k];
-        int dx = 0, dy = 0;
-        switch (octant) {
-        case 0:
-            dx = p, dy = q;
-            break;
-        case 1:
-            dx = q, dy = p;
-            break;
-        case 2:
-            dx = -q, dy = p;
-            break;
-        case 3:
-            dx = -p, dy = q;
-            break;
-        case 4:
-            dx = -p, dy = -q;
-            break;
-        case 5:
-            dx = -q, dy = -p;
-            break;
-        case 6:
-            dx = q, dy = -p;
-            break;
-        default:
-            dx = p, dy = -q;
-            break;
-        }
-        const int x = cx + dx;
-        const int y = cy + dy;
+        const int x = cx + o.px * p + o.qx * q;
+        const int y = cy + o.py * p + o.qy * q;
         if (!CellOnMap(x, y)) continue;
         std::int16_t& c = l.sight[CellIndex(x, y)];
         if (c == kOpaque) {
@@ -142,8 +124,8 @@ void MarkRays(LAYERS l, int cx, int cy, int n, const std::array<RAY, N>& rays) {
             }
             ++end;
         }
-        for (int octant = 0; octant < 8; ++octant)
-            MarkRayOctant(l, cx, cy, ray, end, octant);
+        for (const OCTANT& o : kOctants)
+            MarkRayOctant(l, cx, cy, ray, end, o);
     }
 }
 

@@ -5,6 +5,7 @@
 // and range open.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr std::uint16_t kTileCount = 900;     // what the tile file holds

@@ -20,8 +20,12 @@ StateTable<ButtonState>& Buttons() {
     return table;
 }
 
-DWORD Kind(HWND h) { return ControlStyle(h) & BS_TYPEMASK; }
-bool IsRadio(DWORD k) { return k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON; }
+DWORD Kind(HWND h) {
+    return ControlStyle(h) & BS_TYPEMASK;
+}
+bool IsRadio(DWORD k) {
+    return k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON;
+}
 bool IsCheck(DWORD k) {
     return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_3STATE || k == BS_AUTO3STATE;
 }
@@ -104,8 +108,10 @@ void DrawRadioOrCheck(HWND h, HDC dc, const ButtonState& st, const RECT& rc) {
     FillRect(dc, &rc, back);
     bool enabled = IsWindowEnabled(h) != 0;
     int markY = rc.top + (rc.bottom - rc.top - 13) / 2;
-    if (IsRadio(Kind(h))) DrawRadioMark(dc, rc.left, markY, st.check == BST_CHECKED, enabled);
-    else DrawCheckMark(dc, rc.left, markY, st.check, enabled);
+    if (IsRadio(Kind(h)))
+        DrawRadioMark(dc, rc.left, markY, st.check == BST_CHECKED, enabled);
+    else
+        DrawCheckMark(dc, rc.left, markY, st.check, enabled);
     std::string text = WindowText(h);
     if (text.empty()) return;
     RECT label{rc.left + 18, rc.top, rc.right, rc.bottom};
@@ -160,14 +166,21 @@ void Draw(HWND h, HDC dc) {
     GetClientRect(h, &rc);
     HGDIOBJ old = SelectObject(dc, FontOr(st->font));
     DWORD k = Kind(h);
-    if (k == BS_OWNERDRAW) DrawOwner(h, dc, *st, rc);
-    else if (k == BS_GROUPBOX) DrawGroupBox(h, dc, rc);
-    else if (IsRadio(k) || IsCheck(k)) DrawRadioOrCheck(h, dc, *st, rc);
-    else DrawPush(h, dc, *st, rc);
+    if (k == BS_OWNERDRAW)
+        DrawOwner(h, dc, *st, rc);
+    else if (k == BS_GROUPBOX)
+        DrawGroupBox(h, dc, rc);
+    else if (IsRadio(k) || IsCheck(k))
+        DrawRadioOrCheck(h, dc, *st, rc);
+    else
+        DrawPush(h, dc, *st, rc);
     if (old) SelectObject(dc, old);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Buttons().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
@@ -195,14 +208,19 @@ bool Inside(HWND h, LPARAM lp) {
 
 LRESULT DialogCode(HWND h) {
     switch (Kind(h)) {
-    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON:
+        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_PUSHBUTTON:
     case BS_USERBUTTON:
-    case BS_OWNERDRAW: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_OWNERDRAW:
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    case BS_GROUPBOX: return DLGC_STATIC;
-    default: return DLGC_BUTTON;
+    case BS_AUTORADIOBUTTON:
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+        return DLGC_STATIC;
+    default:
+        return DLGC_BUTTON;
     }
 }
 
@@ -224,13 +242,8 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProcA(h, msg, wp, lp);
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) Draw(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(h, Draw);
     case WM_GETDLGCODE:
         return DialogCode(h);
     case WM_LBUTTONDOWN:

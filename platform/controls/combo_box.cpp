@@ -31,7 +31,9 @@ StateTable<ComboState>& Combos() {
     return table;
 }
 
-int FieldHeight(const ComboState& st) { return ListItemHeight(st.font) + 6; }
+int FieldHeight(const ComboState& st) {
+    return ListItemHeight(st.font) + 6;
+}
 
 RECT ButtonRect(HWND h) {
     RECT rc;
@@ -75,12 +77,16 @@ void Draw(HWND h, HDC dc) {
     DrawArrowGlyph(dc, b, Arrow::Down, enabled);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Combos().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
 void ShowSelectionInEdit(ComboState& st) {
-    if (st.hasEdit && st.list.Valid(st.list.Selection())) st.edit.SetText(st.list.Text(st.list.Selection()));
+    if (st.hasEdit && st.list.Valid(st.list.Selection()))
+        st.edit.SetText(st.list.Text(st.list.Selection()));
 }
 
 // Selects a line as the player does, telling the parent when it changed.
@@ -93,7 +99,8 @@ void PlayerSelect(HWND h, ComboState& st, int index) {
 }
 
 HWND TopLevel(HWND h) {
-    while (GetParent(h) && (ControlStyle(h) & WS_CHILD)) h = GetParent(h);
+    while (GetParent(h) && (ControlStyle(h) & WS_CHILD))
+        h = GetParent(h);
     return h;
 }
 
@@ -123,8 +130,8 @@ void DropDown(HWND h, ComboState& st) {
     int y = r.bottom;
     if (y + listH > GetSystemMetrics(SM_CYSCREEN)) y = r.top - listH;
     DWORD style = WS_POPUP | ((ControlStyle(h) & WS_VSCROLL) ? WS_VSCROLL : 0);
-    HWND popup = CreateWindowExA(WS_EX_NOACTIVATE, "LISTBOX", "", style, r.left, y, r.right - r.left, listH,
-                                 TopLevel(h), nullptr, nullptr, h);
+    HWND popup = CreateWindowExA(WS_EX_NOACTIVATE, "LISTBOX", "", style, r.left, y,
+                                 r.right - r.left, listH, TopLevel(h), nullptr, nullptr, h);
     if (!popup) return;
     st.popup = popup;
     SendMessageA(popup, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
@@ -138,23 +145,36 @@ void DropDown(HWND h, ComboState& st) {
 }
 
 void Toggle(HWND h, ComboState& st) {
-    if (st.popup) CloseUp(h, st, static_cast<int>(SendMessageA(st.popup, kComboListHot, 0, 0)));
-    else DropDown(h, st);
+    if (st.popup)
+        CloseUp(h, st, static_cast<int>(SendMessageA(st.popup, kComboListHot, 0, 0)));
+    else
+        DropDown(h, st);
 }
 
 bool DroppedKey(HWND h, ComboState& st, int vk) {
     switch (vk) {
-    case VK_UP: SendMessageA(st.popup, kComboListMove, WPARAM(-1), 0); return true;
-    case VK_DOWN: SendMessageA(st.popup, kComboListMove, 1, 0); return true;
+    case VK_UP:
+        SendMessageA(st.popup, kComboListMove, WPARAM(-1), 0);
+        return true;
+    case VK_DOWN:
+        SendMessageA(st.popup, kComboListMove, 1, 0);
+        return true;
     case VK_PRIOR:
     case VK_NEXT:
     case VK_HOME:
-    case VK_END: SendMessageA(st.popup, WM_KEYDOWN, static_cast<WPARAM>(vk), 0); return true;
+    case VK_END:
+        SendMessageA(st.popup, WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+        return true;
     case VK_RETURN:
     case VK_TAB:
-    case VK_F4: Toggle(h, st); return true;
-    case VK_ESCAPE: CloseUp(h, st, -1); return true;
-    default: return true; // the list keeps every key while it is down
+    case VK_F4:
+        Toggle(h, st);
+        return true;
+    case VK_ESCAPE:
+        CloseUp(h, st, -1);
+        return true;
+    default:
+        return true; // the list keeps every key while it is down
     }
 }
 
@@ -182,14 +202,27 @@ bool ClosedKey(HWND h, ComboState& st, int vk) {
     int next = cur;
     switch (vk) {
     case VK_UP:
-    case VK_LEFT: next = cur - 1; break;
+    case VK_LEFT:
+        next = cur - 1;
+        break;
     case VK_DOWN:
-    case VK_RIGHT: next = cur + 1; break;
-    case VK_PRIOR: next = cur - 8; break;
-    case VK_NEXT: next = cur + 8; break;
-    case VK_HOME: next = 0; break;
-    case VK_END: next = n - 1; break;
-    default: return false;
+    case VK_RIGHT:
+        next = cur + 1;
+        break;
+    case VK_PRIOR:
+        next = cur - 8;
+        break;
+    case VK_NEXT:
+        next = cur + 8;
+        break;
+    case VK_HOME:
+        next = 0;
+        break;
+    case VK_END:
+        next = n - 1;
+        break;
+    default:
+        return false;
     }
     PlayerSelect(h, st, std::clamp(cur < 0 ? 0 : next, 0, n - 1));
     return true;
@@ -206,8 +239,10 @@ void TypeChar(HWND h, ComboState& st, char c) {
     char prefix[2] = {c, 0};
     LRESULT found = st.list.FindPrefix(st.list.Selection(), prefix);
     if (found >= 0) {
-        if (st.popup) SendMessageA(st.popup, kComboListMove, 0, found);
-        else PlayerSelect(h, st, static_cast<int>(found));
+        if (st.popup)
+            SendMessageA(st.popup, kComboListMove, 0, found);
+        else
+            PlayerSelect(h, st, static_cast<int>(found));
     }
 }
 
@@ -224,6 +259,18 @@ void FitHeight(HWND h, const ComboState& st) {
     MoveWindow(h, p.x, p.y, r.right - r.left, FieldHeight(st), FALSE);
 }
 
+// A click in the edit field puts the caret between the letters under it.
+void PlaceCaret(HWND h, ComboState& st, int x) {
+    HDC dc = GetDC(h);
+    if (dc) {
+        HGDIOBJ old = SelectObject(dc, FontOr(st.font));
+        st.edit.MoveTo(CaretFromX(dc, st.edit.Text(), x - 4 + st.scroll), false);
+        if (old) SelectObject(dc, old);
+        ReleaseDC(h, dc);
+    }
+    Refresh(h);
+}
+
 LRESULT CopyText(const std::string& s, WPARAM max, LPARAM out) {
     if (!out || max == 0) return 0;
     std::size_t n = std::min<std::size_t>(s.size(), max - 1);
@@ -237,15 +284,21 @@ LRESULT ComboMessage(HWND h, ComboState& st, UINT msg, WPARAM wp, LPARAM lp) {
     int index = static_cast<int>(static_cast<std::intptr_t>(wp));
     LRESULT r = CB_OKAY;
     switch (msg) {
-    case CB_ADDSTRING: return st.list.Add(text);
-    case CB_INSERTSTRING: return st.list.Insert(index, text);
-    case CB_DELETESTRING: r = st.list.Delete(index); break;
+    case CB_ADDSTRING:
+        return st.list.Add(text);
+    case CB_INSERTSTRING:
+        return st.list.Insert(index, text);
+    case CB_DELETESTRING:
+        r = st.list.Delete(index);
+        break;
     case CB_RESETCONTENT:
         st.list.Reset();
         if (st.hasEdit) st.edit.SetText("");
         break;
-    case CB_GETCOUNT: return st.list.Count();
-    case CB_GETCURSEL: return st.list.Selection();
+    case CB_GETCOUNT:
+        return st.list.Count();
+    case CB_GETCURSEL:
+        return st.list.Selection();
     case CB_SETCURSEL:
         r = st.list.SetSelection(index);
         ShowSelectionInEdit(st);
@@ -254,34 +307,47 @@ LRESULT ComboMessage(HWND h, ComboState& st, UINT msg, WPARAM wp, LPARAM lp) {
         r = st.list.SelectPrefix(index, text);
         if (r >= 0) ShowSelectionInEdit(st);
         break;
-    case CB_FINDSTRING: return st.list.FindPrefix(index, text);
-    case CB_FINDSTRINGEXACT: return st.list.FindExact(index, text);
+    case CB_FINDSTRING:
+        return st.list.FindPrefix(index, text);
+    case CB_FINDSTRINGEXACT:
+        return st.list.FindExact(index, text);
     case CB_GETLBTEXT:
         if (!st.list.Valid(index)) return CB_ERR;
-        if (lp) std::memcpy(reinterpret_cast<char*>(lp), st.list.Text(index).c_str(), st.list.Text(index).size() + 1);
+        if (lp)
+            std::memcpy(reinterpret_cast<char*>(lp), st.list.Text(index).c_str(),
+                        st.list.Text(index).size() + 1);
         return static_cast<LRESULT>(st.list.Text(index).size());
-    case CB_GETLBTEXTLEN: return st.list.Valid(index) ? LRESULT(st.list.Text(index).size()) : CB_ERR;
-    case CB_GETITEMDATA: return st.list.Valid(index) ? LRESULT(st.list.Data(index)) : CB_ERR;
+    case CB_GETLBTEXTLEN:
+        return st.list.Valid(index) ? LRESULT(st.list.Text(index).size()) : CB_ERR;
+    case CB_GETITEMDATA:
+        return st.list.Valid(index) ? LRESULT(st.list.Data(index)) : CB_ERR;
     case CB_SETITEMDATA:
         if (!st.list.Valid(index)) return CB_ERR;
         st.list.SetData(index, static_cast<std::uintptr_t>(lp));
         return CB_OKAY;
     case CB_SHOWDROPDOWN:
-        if (wp) DropDown(h, st);
-        else CloseUp(h, st, -1);
+        if (wp)
+            DropDown(h, st);
+        else
+            CloseUp(h, st, -1);
         return TRUE;
-    case CB_GETDROPPEDSTATE: return st.popup ? TRUE : FALSE;
-    case CB_LIMITTEXT: st.edit.SetLimit(index); return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return st.popup ? TRUE : FALSE;
+    case CB_LIMITTEXT:
+        st.edit.SetLimit(index);
+        return TRUE;
     case CB_GETEDITSEL:
         if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(st.edit.SelStart());
         if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(st.edit.SelEnd());
-        return MAKELRESULT(static_cast<WORD>(st.edit.SelStart()), static_cast<WORD>(st.edit.SelEnd()));
+        return MAKELRESULT(static_cast<WORD>(st.edit.SelStart()),
+                           static_cast<WORD>(st.edit.SelEnd()));
     case CB_SETEDITSEL:
         if (!st.hasEdit) return CB_ERR;
         st.edit.SetSelection(static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lp))),
                              static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(lp))));
         break;
-    default: return 0;
+    default:
+        return 0;
     }
     if (Combos().Find(h)) Refresh(h);
     return r;
@@ -316,13 +382,8 @@ LRESULT ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProcA(h, msg, wp, lp);
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) Draw(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(h, Draw);
     case WM_GETDLGCODE:
         if (st->popup) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (st->hasEdit ? DLGC_HASSETSEL : 0);
@@ -333,8 +394,7 @@ LRESULT ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         auto v = static_cast<std::uintptr_t>(lp);
         int x = static_cast<SHORT>(LOWORD(v));
         if (st->hasEdit && x < ButtonRect(h).left && !st->popup) {
-            st->edit.SetSelection(-1, 0);
-            Refresh(h);
+            PlaceCaret(h, *st, x);
             return 0;
         }
         Toggle(h, *st);

@@ -13,8 +13,12 @@ HBRUSH SolidBrush(COLORREF c) {
     return b;
 }
 
-void FillSolid(HDC dc, const RECT& r, COLORREF c) { FillRect(dc, &r, SolidBrush(c)); }
-void FrameSolid(HDC dc, const RECT& r, COLORREF c) { FrameRect(dc, &r, SolidBrush(c)); }
+void FillSolid(HDC dc, const RECT& r, COLORREF c) {
+    FillRect(dc, &r, SolidBrush(c));
+}
+void FrameSolid(HDC dc, const RECT& r, COLORREF c) {
+    FrameRect(dc, &r, SolidBrush(c));
+}
 
 namespace {
 
@@ -44,8 +48,10 @@ void Bevel(HDC dc, const RECT& r, COLORREF tl1, COLORREF br1, COLORREF tl2, COLO
 void DrawRaisedFace(HDC dc, const RECT& r, bool pressed, HBRUSH face) {
     FillRect(dc, &r, face);
     if (r.right - r.left < 4 || r.bottom - r.top < 4) return;
-    if (pressed) Bevel(dc, r, look::kDark, look::kLight, look::kShadow, look::kFace);
-    else Bevel(dc, r, look::kLight, look::kDark, look::kFace, look::kShadow);
+    if (pressed)
+        Bevel(dc, r, look::kDark, look::kLight, look::kShadow, look::kFace);
+    else
+        Bevel(dc, r, look::kLight, look::kDark, look::kFace, look::kShadow);
 }
 
 void DrawSunkenField(HDC dc, const RECT& r, COLORREF inside) {
@@ -72,16 +78,28 @@ void DrawArrowGlyph(HDC dc, const RECT& r, Arrow dir, bool enabled) {
     COLORREF c = enabled ? look::kDark : look::kGrayText;
     for (int i = 0; i < size; ++i) {
         switch (dir) {
-        case Arrow::Up: HLine(dc, cx - i, cx + i + 1, cy - size / 2 + i, c); break;
-        case Arrow::Down: HLine(dc, cx - i, cx + i + 1, cy + size / 2 - i, c); break;
-        case Arrow::Left: VLine(dc, cx - size / 2 + i, cy - i, cy + i + 1, c); break;
-        case Arrow::Right: VLine(dc, cx + size / 2 - i, cy - i, cy + i + 1, c); break;
+        case Arrow::Up:
+            HLine(dc, cx - i, cx + i + 1, cy - size / 2 + i, c);
+            break;
+        case Arrow::Down:
+            HLine(dc, cx - i, cx + i + 1, cy + size / 2 - i, c);
+            break;
+        case Arrow::Left:
+            VLine(dc, cx - size / 2 + i, cy - i, cy + i + 1, c);
+            break;
+        case Arrow::Right:
+            VLine(dc, cx + size / 2 - i, cy - i, cy + i + 1, c);
+            break;
         }
     }
 }
 
-int ControlId(HWND h) { return static_cast<int>(GetDlgCtrlID(h)); }
-DWORD ControlStyle(HWND h) { return StyleOf(h); }
+int ControlId(HWND h) {
+    return static_cast<int>(GetDlgCtrlID(h));
+}
+DWORD ControlStyle(HWND h) {
+    return StyleOf(h);
+}
 
 void NotifyParent(HWND control, WORD code) {
     HWND parent = GetParent(control);
@@ -93,8 +111,8 @@ void NotifyParent(HWND control, WORD code) {
 HBRUSH AskCtlColor(HWND control, UINT msg, HDC dc, HBRUSH fallback) {
     HWND parent = GetParent(control);
     if (!parent) return fallback;
-    LRESULT r = SendMessageA(parent, msg, reinterpret_cast<WPARAM>(dc),
-                             reinterpret_cast<LPARAM>(control));
+    LRESULT r =
+        SendMessageA(parent, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
     return r ? reinterpret_cast<HBRUSH>(r) : fallback;
 }
 
@@ -114,11 +132,14 @@ void RegisterControlClasses() {
     static bool done = false;
     if (done) return;
     done = true;
-    struct Entry { const char* name; WNDPROC proc; };
-    for (Entry e : {Entry{"BUTTON", ButtonProc}, Entry{"STATIC", StaticProc},
-                    Entry{"SCROLLBAR", ScrollBarProc}, Entry{"EDIT", EditProc},
-                    Entry{"LISTBOX", ListBoxProc}, Entry{"COMBOBOX", ComboBoxProc},
-                    Entry{kDialogClass, DialogProc}}) {
+    struct Entry {
+        const char* name;
+        WNDPROC proc;
+    };
+    for (Entry e :
+         {Entry{"BUTTON", ButtonProc}, Entry{"STATIC", StaticProc},
+          Entry{"SCROLLBAR", ScrollBarProc}, Entry{"EDIT", EditProc}, Entry{"LISTBOX", ListBoxProc},
+          Entry{"COMBOBOX", ComboBoxProc}, Entry{kDialogClass, DialogProc}}) {
         WNDCLASSA wc{};
         wc.lpfnWndProc = e.proc;
         wc.lpszClassName = e.name;

@@ -18,7 +18,7 @@ namespace w32::plat {
 // One state object per live window of a control class, made at WM_NCCREATE
 // and dropped at WM_NCDESTROY.
 template <class State> class StateTable {
-public:
+  public:
     // Null for a window that has died (its state goes with it).
     State* Find(HWND h) {
         auto it = map_.find(h);
@@ -35,7 +35,7 @@ public:
     }
     void Drop(HWND h) { map_.erase(h); }
 
-private:
+  private:
     void Sweep() {
         for (auto it = map_.begin(); it != map_.end();)
             it = IsWindow(it->first) ? std::next(it) : map_.erase(it);
@@ -82,6 +82,15 @@ HFONT FontOr(HFONT font);
 
 // Draws a window at once through GetDC (a changed text must show even while
 // the thread is busy), unless it is hidden.
+// Answers WM_PAINT: draws the control's whole client area with `draw`.
+inline LRESULT PaintControl(HWND h, void (*draw)(HWND, HDC)) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    if (dc) draw(h, dc);
+    EndPaint(h, &ps);
+    return 0;
+}
+
 template <class Paint> void PaintNow(HWND h, Paint paint) {
     if (!IsWindowVisible(h)) return;
     HDC dc = GetDC(h);
@@ -92,7 +101,6 @@ template <class Paint> void PaintNow(HWND h, Paint paint) {
 
 // The text of a window as a string.
 std::string WindowText(HWND h);
-
 
 // Window procedures of the classes, for registration.
 LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);

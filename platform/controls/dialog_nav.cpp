@@ -5,7 +5,9 @@
 namespace w32::plat {
 namespace {
 
-bool Usable(const NavItem& it) { return it.visible && it.enabled; }
+bool Usable(const NavItem& it) {
+    return it.visible && it.enabled;
+}
 
 bool TakesFocus(const NavItem& it) {
     return Usable(it) && it.kind != NavKind::GroupBox && it.kind != NavKind::Static;
@@ -15,7 +17,9 @@ bool IsButton(NavKind k) {
     return k == NavKind::PushButton || k == NavKind::DefPushButton || k == NavKind::Radio;
 }
 
-int Wrap(int i, int n) { return ((i % n) + n) % n; }
+int Wrap(int i, int n) {
+    return ((i % n) + n) % n;
+}
 
 } // namespace
 
@@ -31,7 +35,9 @@ char MnemonicOf(const std::string& text) {
     return 0;
 }
 
-int FirstTabStop(const std::vector<NavItem>& items) { return NextTabStop(items, -1, false); }
+int FirstTabStop(const std::vector<NavItem>& items) {
+    return NextTabStop(items, -1, false);
+}
 
 int NextTabStop(const std::vector<NavItem>& items, int from, bool backward) {
     int n = static_cast<int>(items.size());
@@ -48,9 +54,11 @@ int NextInGroup(const std::vector<NavItem>& items, int from, bool backward) {
     int n = static_cast<int>(items.size());
     if (from < 0 || from >= n) return -1;
     int first = from;
-    while (first > 0 && !items[first].groupStart) --first;
+    while (first > 0 && !items[first].groupStart)
+        --first;
     int last = from;
-    while (last + 1 < n && !items[last + 1].groupStart) ++last;
+    while (last + 1 < n && !items[last + 1].groupStart)
+        ++last;
     int size = last - first + 1;
     for (int k = 1; k < size; ++k) {
         int i = first + Wrap(from - first + (backward ? -k : k), size);

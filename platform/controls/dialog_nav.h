@@ -8,7 +8,17 @@
 
 namespace w32::plat {
 
-enum class NavKind { PushButton, DefPushButton, Radio, GroupBox, Static, Edit, Combo, ScrollBar, Other };
+enum class NavKind {
+    PushButton,
+    DefPushButton,
+    Radio,
+    GroupBox,
+    Static,
+    Edit,
+    Combo,
+    ScrollBar,
+    Other
+};
 
 struct NavItem {
     NavKind kind = NavKind::Other;

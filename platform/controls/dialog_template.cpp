@@ -8,7 +8,7 @@ namespace {
 
 // A bounded little-endian reader over the template bytes.
 class TemplateReader {
-public:
+  public:
     TemplateReader(const unsigned char* base, std::size_t size) : base_(base), size_(size) {}
 
     bool Ok() const { return ok_; }
@@ -63,7 +63,7 @@ public:
         if (Need(n)) pos_ += n;
     }
 
-private:
+  private:
     bool Need(std::size_t n) {
         if (!ok_ || pos_ + n > size_) ok_ = false;
         return ok_;
@@ -76,13 +76,20 @@ private:
 
 std::string ClassFromAtom(WORD atom) {
     switch (atom) {
-    case DLGCLASS_BUTTON: return "BUTTON";
-    case DLGCLASS_EDIT: return "EDIT";
-    case DLGCLASS_STATIC: return "STATIC";
-    case DLGCLASS_LISTBOX: return "LISTBOX";
-    case DLGCLASS_SCROLLBAR: return "SCROLLBAR";
-    case DLGCLASS_COMBOBOX: return "COMBOBOX";
-    default: return OrdinalName(atom);
+    case DLGCLASS_BUTTON:
+        return "BUTTON";
+    case DLGCLASS_EDIT:
+        return "EDIT";
+    case DLGCLASS_STATIC:
+        return "STATIC";
+    case DLGCLASS_LISTBOX:
+        return "LISTBOX";
+    case DLGCLASS_SCROLLBAR:
+        return "SCROLLBAR";
+    case DLGCLASS_COMBOBOX:
+        return "COMBOBOX";
+    default:
+        return OrdinalName(atom);
     }
 }
 

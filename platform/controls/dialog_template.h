@@ -16,8 +16,8 @@ struct DialogItemLayout {
     DWORD exStyle = 0;
     SHORT x = 0, y = 0, cx = 0, cy = 0; // dialog units
     WORD id = 0;
-    std::string className;              // an atom is turned into its class name
-    std::string text;                   // empty when the text is an ordinal
+    std::string className; // an atom is turned into its class name
+    std::string text;      // empty when the text is an ordinal
     bool textIsOrdinal = false;
     WORD textOrdinal = 0;
 };
@@ -47,7 +47,11 @@ std::string OrdinalName(WORD ordinal);
 
 // Dialog units to pixels with the given base units (x * baseX / 4,
 // y * baseY / 8, truncating toward zero).
-inline int DialogUnitsToPixelsX(int units, int baseX) { return units * baseX / 4; }
-inline int DialogUnitsToPixelsY(int units, int baseY) { return units * baseY / 8; }
+inline int DialogUnitsToPixelsX(int units, int baseX) {
+    return units * baseX / 4;
+}
+inline int DialogUnitsToPixelsY(int units, int baseY) {
+    return units * baseY / 8;
+}
 
 } // namespace w32::plat

@@ -37,7 +37,10 @@ void Draw(HWND h, HDC dc) {
     if (old) SelectObject(dc, old);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Edits().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
@@ -75,13 +78,8 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProcA(h, msg, wp, lp);
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) Draw(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(h, Draw);
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETTEXT:
@@ -107,8 +105,10 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         bool handled = false;
         bool changed = EditKey(st->line, static_cast<int>(wp), ShiftDown(), handled);
         if (!handled) return DefWindowProcA(h, msg, wp, lp);
-        if (changed) Changed(h);
-        else Refresh(h);
+        if (changed)
+            Changed(h);
+        else
+            Refresh(h);
         return 0;
     }
     case WM_LBUTTONDOWN:
@@ -145,7 +145,8 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETSEL:
         if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(st->line.SelStart());
         if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(st->line.SelEnd());
-        return MAKELRESULT(static_cast<WORD>(st->line.SelStart()), static_cast<WORD>(st->line.SelEnd()));
+        return MAKELRESULT(static_cast<WORD>(st->line.SelStart()),
+                           static_cast<WORD>(st->line.SelEnd()));
     case EM_REPLACESEL:
         if (lp && st->line.ReplaceSelection(reinterpret_cast<const char*>(lp))) Changed(h);
         return 0;

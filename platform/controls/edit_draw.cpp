@@ -59,13 +59,25 @@ int CaretFromX(HDC dc, const std::string& text, int x) {
 bool EditKey(EditLine& line, int vk, bool shift, bool& handled) {
     handled = true;
     switch (vk) {
-    case VK_LEFT: line.Left(shift); return false;
-    case VK_RIGHT: line.Right(shift); return false;
-    case VK_HOME: line.Home(shift); return false;
-    case VK_END: line.End(shift); return false;
-    case VK_DELETE: return line.Delete();
-    case VK_BACK: return line.Backspace();
-    default: handled = false; return false;
+    case VK_LEFT:
+        line.Left(shift);
+        return false;
+    case VK_RIGHT:
+        line.Right(shift);
+        return false;
+    case VK_HOME:
+        line.Home(shift);
+        return false;
+    case VK_END:
+        line.End(shift);
+        return false;
+    case VK_DELETE:
+        return line.Delete();
+    case VK_BACK:
+        return line.Backspace();
+    default:
+        handled = false;
+        return false;
     }
 }
 

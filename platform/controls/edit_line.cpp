@@ -72,7 +72,11 @@ void EditLine::Right(bool extend) {
     MoveTo(caret_ + 1, extend);
 }
 
-void EditLine::Home(bool extend) { MoveTo(0, extend); }
-void EditLine::End(bool extend) { MoveTo(Length(), extend); }
+void EditLine::Home(bool extend) {
+    MoveTo(0, extend);
+}
+void EditLine::End(bool extend) {
+    MoveTo(Length(), extend);
+}
 
 } // namespace w32::plat

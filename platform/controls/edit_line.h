@@ -7,7 +7,7 @@
 namespace w32::plat {
 
 class EditLine {
-public:
+  public:
     const std::string& Text() const { return text_; }
     int Caret() const { return caret_; }
     int SelStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
@@ -25,7 +25,7 @@ public:
     void SetLimit(int limit) { limit_ = limit; }
 
     // Each returns true when the text changed.
-    bool Type(char c);          // replaces the selection with c
+    bool Type(char c); // replaces the selection with c
     bool ReplaceSelection(const std::string& s);
     bool Backspace();
     bool Delete();
@@ -36,7 +36,7 @@ public:
     void End(bool extend);
     void MoveTo(int caret, bool extend);
 
-private:
+  private:
     int Length() const { return static_cast<int>(text_.size()); }
 
     std::string text_;

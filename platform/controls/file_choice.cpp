@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 namespace w32::plat {
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool Glob(const char* p, const char* s) {
     // Iterative '*' matching with one backtrack point.
@@ -33,7 +35,8 @@ bool Glob(const char* p, const char* s) {
             return false;
         }
     }
-    while (*p == '*') ++p;
+    while (*p == '*')
+        ++p;
     return *p == 0;
 }
 
@@ -72,7 +75,8 @@ std::string MatchCase(const std::string& path) {
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::string name = it->path().filename().string();
-        if (w32::_stricmp(name.c_str(), want.c_str()) == 0) return (p.parent_path() / name).string();
+        if (w32::_stricmp(name.c_str(), want.c_str()) == 0)
+            return (p.parent_path() / name).string();
     }
     return path;
 }
@@ -118,8 +122,10 @@ FolderListing ListFolder(const std::string& dir, const std::string& patterns) {
         std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.') continue;
         std::error_code kind;
-        if (it->is_directory(kind)) out.folders.push_back(name);
-        else if (MatchesPatterns(name, patterns)) out.files.push_back(name);
+        if (it->is_directory(kind))
+            out.folders.push_back(name);
+        else if (MatchesPatterns(name, patterns))
+            out.files.push_back(name);
     }
     std::sort(out.folders.begin(), out.folders.end(), LessNoCase);
     std::sort(out.files.begin(), out.files.end(), LessNoCase);
@@ -133,11 +139,14 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
     fs::path abs = fs::absolute(p, ec);
     if (ec) abs = p;
     std::string s = abs.lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
     return s;
 }
 
-std::string ParentFolder(const std::string& dir) { return JoinPath(dir, ".."); }
+std::string ParentFolder(const std::string& dir) {
+    return JoinPath(dir, "..");
+}
 
 TypedName ReadTypedName(const std::string& dir, const std::string& typed, const char* defExt) {
     TypedName r;

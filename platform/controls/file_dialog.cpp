@@ -25,12 +25,12 @@ struct Entry {
 };
 
 class FileDialog {
-public:
+  public:
     FileDialog(OPENFILENAMEA& ofn, bool saving) : ofn_(ofn), saving_(saving) {}
 
     INT_PTR Run();
 
-private:
+  private:
     DialogLayout Layout() const;
     INT_PTR Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     void Init(HWND h);
@@ -91,9 +91,11 @@ DialogLayout FileDialog::Layout() const {
         Item("LISTBOX", "", kIdList, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 6, 34, 250, 86),
         Item("STATIC", "File &name:", 0xFFFF, SS_LEFT, 6, 130, 56, 8),
         Item("EDIT", "", kIdName, ES_AUTOHSCROLL | WS_TABSTOP, 64, 128, 146, 13),
-        Item("BUTTON", saving_ ? "&Save" : "&Open", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 216, 127, 40, 15),
+        Item("BUTTON", saving_ ? "&Save" : "&Open", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 216, 127,
+             40, 15),
         Item("STATIC", "Files of &type:", 0xFFFF, SS_LEFT, 6, 149, 56, 8),
-        Item("COMBOBOX", "", kIdTypes, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 64, 147, 146, 60),
+        Item("COMBOBOX", "", kIdTypes, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 64, 147, 146,
+             60),
         Item("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 216, 146, 40, 15),
     };
     return d;
@@ -102,9 +104,12 @@ DialogLayout FileDialog::Layout() const {
 INT_PTR FileDialog::Run() {
     filters_ = ParseFilterList(ofn_.lpstrFilter);
     std::size_t pick = ofn_.nFilterIndex > 0 ? ofn_.nFilterIndex - 1 : 0;
-    if (pick < filters_.size()) patterns_ = filters_[pick].patterns;
-    else if (!filters_.empty()) patterns_ = filters_[0].patterns;
-    folder_ = JoinPath(ofn_.lpstrInitialDir && IsFolder(ofn_.lpstrInitialDir) ? ofn_.lpstrInitialDir : ".", "");
+    if (pick < filters_.size())
+        patterns_ = filters_[pick].patterns;
+    else if (!filters_.empty())
+        patterns_ = filters_[0].patterns;
+    folder_ = JoinPath(
+        ofn_.lpstrInitialDir && IsFolder(ofn_.lpstrInitialDir) ? ofn_.lpstrInitialDir : ".", "");
     DialogFn proc = [this](HWND h, UINT msg, WPARAM wp, LPARAM lp) { return Proc(h, msg, wp, lp); };
     return RunDialog(ofn_.hInstance, Layout(), ofn_.hwndOwner, proc, 0);
 }
@@ -119,17 +124,25 @@ INT_PTR FileDialog::Proc(HWND h, UINT msg, WPARAM wp, LPARAM) {
         return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
     case WM_COMMAND:
         switch (LOWORD(wp)) {
-        case IDOK: OnOk(); return TRUE;
-        case IDCANCEL: EndDialog(h, IDCANCEL); return TRUE;
-        case kIdList: OnList(HIWORD(wp)); return TRUE;
+        case IDOK:
+            OnOk();
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(h, IDCANCEL);
+            return TRUE;
+        case kIdList:
+            OnList(HIWORD(wp));
+            return TRUE;
         case kIdTypes:
             if (HIWORD(wp) == CBN_SELCHANGE) {
-                auto i = static_cast<std::size_t>(SendDlgItemMessageA(h, kIdTypes, CB_GETCURSEL, 0, 0));
+                auto i =
+                    static_cast<std::size_t>(SendDlgItemMessageA(h, kIdTypes, CB_GETCURSEL, 0, 0));
                 if (i < filters_.size()) patterns_ = filters_[i].patterns;
                 Fill();
             }
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
         }
     default:
         return FALSE;
@@ -139,14 +152,17 @@ INT_PTR FileDialog::Proc(HWND h, UINT msg, WPARAM wp, LPARAM) {
 void FileDialog::Init(HWND h) {
     dlg_ = h;
     for (const FilterPair& f : filters_)
-        SendDlgItemMessageA(h, kIdTypes, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
+        SendDlgItemMessageA(h, kIdTypes, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(f.description.c_str()));
     if (filters_.empty())
-        SendDlgItemMessageA(h, kIdTypes, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("All files (*.*)"));
+        SendDlgItemMessageA(h, kIdTypes, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>("All files (*.*)"));
     std::size_t pick = ofn_.nFilterIndex > 0 ? ofn_.nFilterIndex - 1 : 0;
     SendDlgItemMessageA(h, kIdTypes, CB_SETCURSEL, pick < filters_.size() ? pick : 0, 0);
     // A name given with a folder opens that folder.
     std::string given = ofn_.lpstrFile ? ofn_.lpstrFile : "";
-    for (char& c : given) if (c == '\\') c = '/';
+    for (char& c : given)
+        if (c == '\\') c = '/';
     std::size_t slash = given.find_last_of('/');
     if (slash != std::string::npos) {
         std::string dir = JoinPath(folder_, given.substr(0, slash + 1));
@@ -183,8 +199,10 @@ void FileDialog::RunHook(HWND h) {
 void FileDialog::Fill() {
     FolderListing l = ListFolder(folder_, patterns_);
     entries_.clear();
-    for (const std::string& f : l.folders) entries_.push_back({f, true});
-    for (const std::string& f : l.files) entries_.push_back({f, false});
+    for (const std::string& f : l.folders)
+        entries_.push_back({f, true});
+    for (const std::string& f : l.files)
+        entries_.push_back({f, false});
     HWND list = GetDlgItem(dlg_, kIdList);
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -208,8 +226,10 @@ void FileDialog::OnList(WORD code) {
     const Entry e = entries_[i];
     if (code == LBN_SELCHANGE && !e.folder) SetDlgItemTextA(dlg_, kIdName, e.name.c_str());
     if (code != LBN_DBLCLK) return;
-    if (e.folder) Navigate(JoinPath(folder_, e.name));
-    else OnOk();
+    if (e.folder)
+        Navigate(JoinPath(folder_, e.name));
+    else
+        OnOk();
 }
 
 void FileDialog::OnOk() {
@@ -218,12 +238,14 @@ void FileDialog::OnOk() {
     std::string typed = buf;
     if (typed.empty()) {
         auto i = static_cast<std::size_t>(SendDlgItemMessageA(dlg_, kIdList, LB_GETCURSEL, 0, 0));
-        if (i < entries_.size() && entries_[i].folder) Navigate(JoinPath(folder_, entries_[i].name));
+        if (i < entries_.size() && entries_[i].folder)
+            Navigate(JoinPath(folder_, entries_[i].name));
         return;
     }
     TypedName t = ReadTypedName(folder_, typed, ofn_.lpstrDefExt);
     switch (t.kind) {
-    case TypedKind::Empty: return;
+    case TypedKind::Empty:
+        return;
     case TypedKind::Folder:
         Navigate(t.path);
         SetDlgItemTextA(dlg_, kIdName, "");
@@ -232,7 +254,9 @@ void FileDialog::OnOk() {
         patterns_ = t.patterns;
         Fill();
         return;
-    case TypedKind::File: Take(t.path); return;
+    case TypedKind::File:
+        Take(t.path);
+        return;
     }
 }
 
@@ -241,11 +265,13 @@ void FileDialog::Take(const std::string& path) {
     std::string name = std::filesystem::path(path).filename().string();
     switch (JudgeChoice(path, ofn_.Flags, saving_)) {
     case ChoiceVerdict::PathMissing:
-        ShowPrompt(dlg_, (path + "\nThis folder cannot be found. Check the name and try again.").c_str(),
+        ShowPrompt(dlg_,
+                   (path + "\nThis folder cannot be found. Check the name and try again.").c_str(),
                    title.c_str(), PromptButtons::Ok);
         return;
     case ChoiceVerdict::FileMissing:
-        ShowPrompt(dlg_, (name + "\nThis file cannot be found. Check the name and try again.").c_str(),
+        ShowPrompt(dlg_,
+                   (name + "\nThis file cannot be found. Check the name and try again.").c_str(),
                    title.c_str(), PromptButtons::Ok);
         return;
     case ChoiceVerdict::AskOverwrite:
@@ -253,10 +279,12 @@ void FileDialog::Take(const std::string& path) {
                        title.c_str(), PromptButtons::YesNo) != IDYES)
             return;
         break;
-    case ChoiceVerdict::Take: break;
+    case ChoiceVerdict::Take:
+        break;
     }
     if (!StoreChoice(ofn_, path)) {
-        ShowPrompt(dlg_, "The full name of this file is too long.", title.c_str(), PromptButtons::Ok);
+        ShowPrompt(dlg_, "The full name of this file is too long.", title.c_str(),
+                   PromptButtons::Ok);
         return;
     }
     EndDialog(dlg_, IDOK);
@@ -275,7 +303,11 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool saving) {
 
 namespace w32 {
 
-BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn) { return plat::RunFileDialog(ofn, false); }
-BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn) { return plat::RunFileDialog(ofn, true); }
+BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn) {
+    return plat::RunFileDialog(ofn, false);
+}
+BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn) {
+    return plat::RunFileDialog(ofn, true);
+}
 
 } // namespace w32

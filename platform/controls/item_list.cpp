@@ -25,7 +25,8 @@ LRESULT ItemList::Add(const char* text) {
     if (!text) return kErr;
     if (!sorted_) return Insert(-1, text);
     int at = 0;
-    while (at < Count() && w32::_stricmp(items_[at].text.c_str(), text) <= 0) ++at;
+    while (at < Count() && w32::_stricmp(items_[at].text.c_str(), text) <= 0)
+        ++at;
     return Insert(at, text);
 }
 
@@ -42,8 +43,10 @@ LRESULT ItemList::Insert(int index, const char* text) {
 LRESULT ItemList::Delete(int index) {
     if (!Valid(index)) return kErr;
     items_.erase(items_.begin() + index);
-    if (selection_ == index) selection_ = -1;
-    else if (selection_ > index) --selection_;
+    if (selection_ == index)
+        selection_ = -1;
+    else if (selection_ > index)
+        --selection_;
     return Count();
 }
 
@@ -79,7 +82,8 @@ LRESULT ItemList::FindPrefix(int start, const char* prefix) const {
 
 LRESULT ItemList::FindExact(int start, const char* text) const {
     if (!text) return kErr;
-    return FindFrom(start, [&](const std::string& s) { return w32::_stricmp(s.c_str(), text) == 0; });
+    return FindFrom(start,
+                    [&](const std::string& s) { return w32::_stricmp(s.c_str(), text) == 0; });
 }
 
 LRESULT ItemList::SelectPrefix(int start, const char* prefix) {

@@ -11,7 +11,7 @@
 namespace w32::plat {
 
 class ItemList {
-public:
+  public:
     static constexpr LRESULT kErr = -1;
     static constexpr LRESULT kErrSpace = -2;
     // More lines than this are refused with kErrSpace.
@@ -46,7 +46,7 @@ public:
     std::uintptr_t Data(int index) const { return items_[index].data; }
     void SetData(int index, std::uintptr_t data) { items_[index].data = data; }
 
-private:
+  private:
     struct Item {
         std::string text;
         std::uintptr_t data = 0;

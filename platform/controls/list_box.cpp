@@ -21,7 +21,7 @@ struct ListState {
     HWND bar = nullptr;
     HWND combo = nullptr; // set for a combo's dropped list
     int top = 0;
-    int hot = -1;         // dropped list: the line under the mouse or keys
+    int hot = -1; // dropped list: the line under the mouse or keys
     int lastClick = -1;
     DWORD lastClickTime = 0;
     bool redraw = true;
@@ -32,7 +32,9 @@ StateTable<ListState>& Lists() {
     return table;
 }
 
-int ItemHeight(const ListState& st) { return ListItemHeight(st.font); }
+int ItemHeight(const ListState& st) {
+    return ListItemHeight(st.font);
+}
 
 RECT Inner(HWND h) {
     RECT rc;
@@ -59,7 +61,9 @@ void LayoutBar(HWND h, ListState& st) {
     if ((IsWindowVisible(st.bar) != 0) != need) ShowWindow(st.bar, need ? SW_SHOWNA : SW_HIDE);
 }
 
-int Marked(const ListState& st) { return st.combo ? st.hot : st.list.Selection(); }
+int Marked(const ListState& st) {
+    return st.combo ? st.hot : st.list.Selection();
+}
 
 void Draw(HWND h, HDC dc) {
     ListState* st = Lists().Find(h);
@@ -69,8 +73,8 @@ void Draw(HWND h, HDC dc) {
     FrameSolid(dc, rc, st->combo ? look::kDark : look::kShadow);
     RECT r = Inner(h);
     if (st->bar && IsWindowVisible(st->bar)) r.right -= kBarWidth;
-    HBRUSH back = AskCtlColor(st->combo ? st->combo : h, WM_CTLCOLORLISTBOX, dc,
-                              SolidBrush(look::kWindow));
+    HBRUSH back =
+        AskCtlColor(st->combo ? st->combo : h, WM_CTLCOLORLISTBOX, dc, SolidBrush(look::kWindow));
     FillRect(dc, &r, back);
     HGDIOBJ old = SelectObject(dc, FontOr(st->font));
     SetBkMode(dc, TRANSPARENT);
@@ -89,14 +93,19 @@ void Draw(HWND h, HDC dc) {
     if (old) SelectObject(dc, old);
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Lists().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
 void ScrollIntoView(HWND h, ListState& st, int index) {
     int rows = Rows(h, st);
-    if (index < st.top) st.top = index;
-    else if (index >= st.top + rows) st.top = index - rows + 1;
+    if (index < st.top)
+        st.top = index;
+    else if (index >= st.top + rows)
+        st.top = index - rows + 1;
     LayoutBar(h, st);
 }
 
@@ -143,13 +152,26 @@ bool Key(HWND h, ListState& st, int vk) {
     int rows = Rows(h, st);
     int next;
     switch (vk) {
-    case VK_UP: next = cur - 1; break;
-    case VK_DOWN: next = cur + 1; break;
-    case VK_PRIOR: next = cur - rows; break;
-    case VK_NEXT: next = cur + rows; break;
-    case VK_HOME: next = 0; break;
-    case VK_END: next = n - 1; break;
-    default: return false;
+    case VK_UP:
+        next = cur - 1;
+        break;
+    case VK_DOWN:
+        next = cur + 1;
+        break;
+    case VK_PRIOR:
+        next = cur - rows;
+        break;
+    case VK_NEXT:
+        next = cur + rows;
+        break;
+    case VK_HOME:
+        next = 0;
+        break;
+    case VK_END:
+        next = n - 1;
+        break;
+    default:
+        return false;
     }
     next = std::clamp(cur < 0 && vk == VK_DOWN ? 0 : next, 0, n - 1);
     if (st.combo) {
@@ -165,18 +187,33 @@ bool Key(HWND h, ListState& st, int vk) {
 void OnScroll(HWND h, ListState& st, WORD code, int pos) {
     int rows = Rows(h, st);
     switch (code) {
-    case SB_LINEUP: st.top -= 1; break;
-    case SB_LINEDOWN: st.top += 1; break;
-    case SB_PAGEUP: st.top -= rows; break;
-    case SB_PAGEDOWN: st.top += rows; break;
+    case SB_LINEUP:
+        st.top -= 1;
+        break;
+    case SB_LINEDOWN:
+        st.top += 1;
+        break;
+    case SB_PAGEUP:
+        st.top -= rows;
+        break;
+    case SB_PAGEDOWN:
+        st.top += rows;
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: st.top = pos; break;
-    case SB_TOP: st.top = 0; break;
-    case SB_BOTTOM: st.top = st.list.Count(); break;
+    case SB_THUMBPOSITION:
+        st.top = pos;
+        break;
+    case SB_TOP:
+        st.top = 0;
+        break;
+    case SB_BOTTOM:
+        st.top = st.list.Count();
+        break;
     case SB_ENDSCROLL:
         if (st.combo) CaptureMouse(h); // the dropped list keeps the mouse
         return;
-    default: return;
+    default:
+        return;
     }
     LayoutBar(h, st);
     Refresh(h);
@@ -189,7 +226,9 @@ void Pick(ListState& st, int index) {
 
 LRESULT CopyText(const ListState& st, int i, LPARAM out) {
     if (!st.list.Valid(i)) return LB_ERR;
-    if (out) std::memcpy(reinterpret_cast<char*>(out), st.list.Text(i).c_str(), st.list.Text(i).size() + 1);
+    if (out)
+        std::memcpy(reinterpret_cast<char*>(out), st.list.Text(i).c_str(),
+                    st.list.Text(i).size() + 1);
     return static_cast<LRESULT>(st.list.Text(i).size());
 }
 
@@ -198,31 +237,54 @@ LRESULT ListMessage(HWND h, ListState& st, UINT msg, WPARAM wp, LPARAM lp) {
     int index = static_cast<int>(static_cast<std::intptr_t>(wp));
     LRESULT r = 0;
     switch (msg) {
-    case LB_ADDSTRING: r = st.list.Add(text); break;
-    case LB_INSERTSTRING: r = st.list.Insert(index, text); break;
-    case LB_DELETESTRING: r = st.list.Delete(index); break;
-    case LB_RESETCONTENT: st.list.Reset(), st.top = 0, st.hot = -1; break;
+    case LB_ADDSTRING:
+        r = st.list.Add(text);
+        break;
+    case LB_INSERTSTRING:
+        r = st.list.Insert(index, text);
+        break;
+    case LB_DELETESTRING:
+        r = st.list.Delete(index);
+        break;
+    case LB_RESETCONTENT:
+        st.list.Reset(), st.top = 0, st.hot = -1;
+        break;
     case LB_SETCURSEL:
         r = st.list.SetSelection(index);
         if (r >= 0) ScrollIntoView(h, st, index);
         break;
-    case LB_GETCURSEL: return st.list.Selection();
-    case LB_GETTEXT: return CopyText(st, index, lp);
-    case LB_GETTEXTLEN: return st.list.Valid(index) ? LRESULT(st.list.Text(index).size()) : LB_ERR;
-    case LB_GETCOUNT: return st.list.Count();
-    case LB_FINDSTRING: return st.list.FindPrefix(index, text);
-    case LB_SELECTSTRING: r = st.list.SelectPrefix(index, text); break;
-    case LB_GETTOPINDEX: return st.top;
-    case LB_SETTOPINDEX: st.top = index; break;
-    case LB_GETITEMHEIGHT: return ItemHeight(st);
+    case LB_GETCURSEL:
+        return st.list.Selection();
+    case LB_GETTEXT:
+        return CopyText(st, index, lp);
+    case LB_GETTEXTLEN:
+        return st.list.Valid(index) ? LRESULT(st.list.Text(index).size()) : LB_ERR;
+    case LB_GETCOUNT:
+        return st.list.Count();
+    case LB_FINDSTRING:
+        return st.list.FindPrefix(index, text);
+    case LB_SELECTSTRING:
+        r = st.list.SelectPrefix(index, text);
+        break;
+    case LB_GETTOPINDEX:
+        return st.top;
+    case LB_SETTOPINDEX:
+        st.top = index;
+        break;
+    case LB_GETITEMHEIGHT:
+        return ItemHeight(st);
     case kComboListMove:
-        if (wp == 0) st.hot = static_cast<int>(lp);
-        else st.hot = std::clamp(st.hot + static_cast<int>(static_cast<std::intptr_t>(wp)), 0,
-                                 std::max(0, st.list.Count() - 1));
+        if (wp == 0)
+            st.hot = static_cast<int>(lp);
+        else
+            st.hot = std::clamp(st.hot + static_cast<int>(static_cast<std::intptr_t>(wp)), 0,
+                                std::max(0, st.list.Count() - 1));
         if (st.list.Valid(st.hot)) ScrollIntoView(h, st, st.hot);
         break;
-    case kComboListHot: return st.hot;
-    default: return 0;
+    case kComboListHot:
+        return st.hot;
+    default:
+        return 0;
     }
     LayoutBar(h, st);
     Refresh(h);
@@ -257,8 +319,8 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CREATE:
         if (ControlStyle(h) & WS_VSCROLL) {
-            st->bar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, kBarWidth, 10, h,
-                                      nullptr, nullptr, nullptr);
+            st->bar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, kBarWidth, 10,
+                                      h, nullptr, nullptr, nullptr);
         }
         LayoutBar(h, *st);
         return 0;
@@ -270,13 +332,8 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) Draw(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(h, Draw);
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_VSCROLL:
@@ -295,7 +352,8 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                 POINT me = ClientOriginOnScreenOf(h);
                 POINT origin{br.left - me.x, br.top - me.y};
                 SendMessageA(st->bar, WM_LBUTTONDOWN, wp,
-                             MAKELPARAM(static_cast<WORD>(p.x - origin.x), static_cast<WORD>(p.y - origin.y)));
+                             MAKELPARAM(static_cast<WORD>(p.x - origin.x),
+                                        static_cast<WORD>(p.y - origin.y)));
                 return 0;
             }
             int i = IndexAt(h, *st, lp);

@@ -68,8 +68,10 @@ int ShowPrompt(HWND owner, const char* text, const char* caption, PromptButtons 
         }
         if (msg == WM_COMMAND) {
             int id = LOWORD(wp);
-            if (id == IDCANCEL) EndDialog(h, yesNo ? IDNO : IDOK);
-            else if (id == IDOK || id == IDYES || id == IDNO) EndDialog(h, id);
+            if (id == IDCANCEL)
+                EndDialog(h, yesNo ? IDNO : IDOK);
+            else if (id == IDOK || id == IDYES || id == IDNO)
+                EndDialog(h, id);
             return TRUE;
         }
         return FALSE;

@@ -21,7 +21,9 @@ int ScrollModel::SetPos(int pos) {
 ScrollGeometry::ScrollGeometry(int width, int height, bool vertical)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), vertical_(vertical) {}
 
-int ScrollGeometry::ArrowLength() const { return std::min(Breadth(), Length() / 2); }
+int ScrollGeometry::ArrowLength() const {
+    return std::min(Breadth(), Length() / 2);
+}
 
 int ScrollGeometry::ThumbLength() const {
     int track = Length() - 2 * ArrowLength();
@@ -34,15 +36,22 @@ RECT ScrollGeometry::Span(int from, int to) const {
     return RECT{from, 0, to, height_};
 }
 
-RECT ScrollGeometry::UpArrow() const { return Span(0, ArrowLength()); }
-RECT ScrollGeometry::DownArrow() const { return Span(Length() - ArrowLength(), Length()); }
-RECT ScrollGeometry::Track() const { return Span(ArrowLength(), Length() - ArrowLength()); }
+RECT ScrollGeometry::UpArrow() const {
+    return Span(0, ArrowLength());
+}
+RECT ScrollGeometry::DownArrow() const {
+    return Span(Length() - ArrowLength(), Length());
+}
+RECT ScrollGeometry::Track() const {
+    return Span(ArrowLength(), Length() - ArrowLength());
+}
 
 int ScrollGeometry::ThumbStart(const ScrollModel& m) const {
     int free = Length() - 2 * ArrowLength() - ThumbLength();
     int range = m.Max() - m.Min();
     if (range <= 0) return ArrowLength();
-    return ArrowLength() + static_cast<int>(static_cast<long long>(m.Pos() - m.Min()) * free / range);
+    return ArrowLength() +
+           static_cast<int>(static_cast<long long>(m.Pos() - m.Min()) * free / range);
 }
 
 RECT ScrollGeometry::Thumb(const ScrollModel& m) const {
@@ -77,12 +86,18 @@ ScrollPart ScrollGeometry::HitTest(const ScrollModel& m, POINT p) const {
 
 WORD ScrollGeometry::CodeFor(ScrollPart part) {
     switch (part) {
-    case ScrollPart::LineUp: return SB_LINEUP;
-    case ScrollPart::PageUp: return SB_PAGEUP;
-    case ScrollPart::PageDown: return SB_PAGEDOWN;
-    case ScrollPart::LineDown: return SB_LINEDOWN;
-    case ScrollPart::Thumb: return SB_THUMBTRACK;
-    case ScrollPart::None: break;
+    case ScrollPart::LineUp:
+        return SB_LINEUP;
+    case ScrollPart::PageUp:
+        return SB_PAGEUP;
+    case ScrollPart::PageDown:
+        return SB_PAGEDOWN;
+    case ScrollPart::LineDown:
+        return SB_LINEDOWN;
+    case ScrollPart::Thumb:
+        return SB_THUMBTRACK;
+    case ScrollPart::None:
+        break;
     }
     return SB_ENDSCROLL;
 }

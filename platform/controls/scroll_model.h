@@ -8,7 +8,7 @@
 namespace w32::plat {
 
 class ScrollModel {
-public:
+  public:
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Pos() const { return pos_; }
@@ -18,7 +18,7 @@ public:
     // Clamps to the range; returns the previous position.
     int SetPos(int pos);
 
-private:
+  private:
     int min_ = 0;
     int max_ = 100;
     int pos_ = 0;
@@ -29,7 +29,7 @@ enum class ScrollPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 
 // Where the parts of a bar of the given client size lie.
 class ScrollGeometry {
-public:
+  public:
     ScrollGeometry(int width, int height, bool vertical);
 
     bool Vertical() const { return vertical_; }
@@ -48,7 +48,7 @@ public:
 
     static WORD CodeFor(ScrollPart part);
 
-private:
+  private:
     int Length() const { return vertical_ ? height_ : width_; }
     int Breadth() const { return vertical_ ? width_ : height_; }
     int ArrowLength() const;

@@ -16,9 +16,9 @@ struct BarState {
     ScrollModel model;
     ScrollPart pressed = ScrollPart::None; // part held down
     bool dragging = false;
-    int grab = 0;       // offset of the mouse inside the thumb
-    int trackPos = 0;   // the dragged thumb's position
-    POINT mouse{0, 0};  // last mouse position while held
+    int grab = 0;      // offset of the mouse inside the thumb
+    int trackPos = 0;  // the dragged thumb's position
+    POINT mouse{0, 0}; // last mouse position while held
     bool redraw = true;
 };
 
@@ -27,7 +27,9 @@ StateTable<BarState>& Bars() {
     return table;
 }
 
-bool Vertical(HWND h) { return (ControlStyle(h) & SBS_VERT) != 0; }
+bool Vertical(HWND h) {
+    return (ControlStyle(h) & SBS_VERT) != 0;
+}
 
 ScrollGeometry GeometryOf(HWND h) {
     RECT rc;
@@ -66,15 +68,18 @@ void Draw(HWND h, HDC dc) {
     if (st->pressed == ScrollPart::PageUp || st->pressed == ScrollPart::PageDown) {
         RECT dark = t;
         bool up = st->pressed == ScrollPart::PageUp;
-        if (vert) (up ? dark.bottom : dark.top) = up ? thumb.top : thumb.bottom;
-        else (up ? dark.right : dark.left) = up ? thumb.left : thumb.right;
+        if (vert)
+            (up ? dark.bottom : dark.top) = up ? thumb.top : thumb.bottom;
+        else
+            (up ? dark.right : dark.left) = up ? thumb.left : thumb.right;
         if (thumb.right > thumb.left) FillSolid(dc, dark, look::kShadow);
     }
     DrawArrowButton(dc, g.UpArrow(), vert ? Arrow::Up : Arrow::Left,
                     st->pressed == ScrollPart::LineUp, enabled);
     DrawArrowButton(dc, g.DownArrow(), vert ? Arrow::Down : Arrow::Right,
                     st->pressed == ScrollPart::LineDown, enabled);
-    if (enabled && thumb.right > thumb.left) DrawRaisedFace(dc, thumb, false, SolidBrush(look::kFace));
+    if (enabled && thumb.right > thumb.left)
+        DrawRaisedFace(dc, thumb, false, SolidBrush(look::kFace));
     if (GetFocus() == h && thumb.right > thumb.left) {
         RECT mark = thumb;
         InflateRect(&mark, -3, -3);
@@ -82,7 +87,10 @@ void Draw(HWND h, HDC dc) {
     }
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Bars().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
@@ -149,15 +157,36 @@ void Repeat(HWND h, BarState& st) {
 bool Key(HWND h, WPARAM vk) {
     bool vert = Vertical(h);
     switch (static_cast<int>(vk)) {
-    case VK_UP: if (!vert) return false; Send(h, SB_LINEUP); return true;
-    case VK_DOWN: if (!vert) return false; Send(h, SB_LINEDOWN); return true;
-    case VK_LEFT: if (vert) return false; Send(h, SB_LINELEFT); return true;
-    case VK_RIGHT: if (vert) return false; Send(h, SB_LINERIGHT); return true;
-    case VK_PRIOR: Send(h, SB_PAGEUP); return true;
-    case VK_NEXT: Send(h, SB_PAGEDOWN); return true;
-    case VK_HOME: Send(h, SB_TOP); return true;
-    case VK_END: Send(h, SB_BOTTOM); return true;
-    default: return false;
+    case VK_UP:
+        if (!vert) return false;
+        Send(h, SB_LINEUP);
+        return true;
+    case VK_DOWN:
+        if (!vert) return false;
+        Send(h, SB_LINEDOWN);
+        return true;
+    case VK_LEFT:
+        if (vert) return false;
+        Send(h, SB_LINELEFT);
+        return true;
+    case VK_RIGHT:
+        if (vert) return false;
+        Send(h, SB_LINERIGHT);
+        return true;
+    case VK_PRIOR:
+        Send(h, SB_PAGEUP);
+        return true;
+    case VK_NEXT:
+        Send(h, SB_PAGEDOWN);
+        return true;
+    case VK_HOME:
+        Send(h, SB_TOP);
+        return true;
+    case VK_END:
+        Send(h, SB_BOTTOM);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -176,13 +205,8 @@ LRESULT ScrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProcA(h, msg, wp, lp);
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) Draw(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(h, Draw);
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
@@ -236,7 +260,9 @@ namespace w32 {
 using namespace w32::plat;
 
 namespace {
-bool IsBarControl(HWND bar, int which) { return which == SB_CTL && bar && IsWindow(bar); }
+bool IsBarControl(HWND bar, int which) {
+    return which == SB_CTL && bar && IsWindow(bar);
+}
 } // namespace
 
 int SetScrollPos(HWND bar, int which, int pos, BOOL redraw) {

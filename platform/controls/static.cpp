@@ -21,7 +21,9 @@ StateTable<StaticState>& Statics() {
     return table;
 }
 
-DWORD Kind(HWND h) { return ControlStyle(h) & SS_TYPEMASK; }
+DWORD Kind(HWND h) {
+    return ControlStyle(h) & SS_TYPEMASK;
+}
 
 void DrawStaticText(HWND h, HDC dc, const StaticState& st, const RECT& rc) {
     HBRUSH back = AskCtlColor(h, WM_CTLCOLORSTATIC, dc, SolidBrush(look::kFace));
@@ -29,11 +31,18 @@ void DrawStaticText(HWND h, HDC dc, const StaticState& st, const RECT& rc) {
     DWORD style = ControlStyle(h);
     UINT format = DT_WORDBREAK;
     switch (Kind(h)) {
-    case SS_CENTER: format |= DT_CENTER; break;
-    case SS_RIGHT: format |= DT_RIGHT; break;
+    case SS_CENTER:
+        format |= DT_CENTER;
+        break;
+    case SS_RIGHT:
+        format |= DT_RIGHT;
+        break;
     case SS_SIMPLE:
-    case SS_LEFTNOWORDWRAP: format = DT_SINGLELINE; break;
-    default: break;
+    case SS_LEFTNOWORDWRAP:
+        format = DT_SINGLELINE;
+        break;
+    default:
+        break;
     }
     if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
     HGDIOBJ old = SelectObject(dc, FontOr(st.font));
@@ -51,20 +60,37 @@ void Draw(HWND h, HDC dc) {
     RECT rc;
     GetClientRect(h, &rc);
     switch (Kind(h)) {
-    case SS_BLACKRECT: FillSolid(dc, rc, RGB(0, 0, 0)); break;
-    case SS_GRAYRECT: FillSolid(dc, rc, look::kShadow); break;
-    case SS_WHITERECT: FillSolid(dc, rc, RGB(255, 255, 255)); break;
-    case SS_BLACKFRAME: FrameSolid(dc, rc, RGB(0, 0, 0)); break;
-    case SS_GRAYFRAME: FrameSolid(dc, rc, look::kShadow); break;
-    case SS_WHITEFRAME: FrameSolid(dc, rc, RGB(255, 255, 255)); break;
+    case SS_BLACKRECT:
+        FillSolid(dc, rc, RGB(0, 0, 0));
+        break;
+    case SS_GRAYRECT:
+        FillSolid(dc, rc, look::kShadow);
+        break;
+    case SS_WHITERECT:
+        FillSolid(dc, rc, RGB(255, 255, 255));
+        break;
+    case SS_BLACKFRAME:
+        FrameSolid(dc, rc, RGB(0, 0, 0));
+        break;
+    case SS_GRAYFRAME:
+        FrameSolid(dc, rc, look::kShadow);
+        break;
+    case SS_WHITEFRAME:
+        FrameSolid(dc, rc, RGB(255, 255, 255));
+        break;
     case SS_ICON:
         if (st->icon) DrawIcon(dc, 0, 0, st->icon);
         break;
-    default: DrawStaticText(h, dc, *st, rc); break;
+    default:
+        DrawStaticText(h, dc, *st, rc);
+        break;
     }
 }
 
+// Draws the control now, unless WM_SETREDRAW turned drawing off.
 void Refresh(HWND h) {
+    auto* st = Statics().Find(h);
+    if (!st || !st->redraw) return;
     PaintNow(h, [h](HDC dc) { Draw(h, dc); });
 }
 
@@ -79,7 +105,8 @@ LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             const char* name = cs->lpszName;
             // "#12" names an icon by number.
             st.icon = name[0] == '#'
-                          ? LoadIconA(cs->hInstance, MAKEINTRESOURCEA(static_cast<WORD>(std::atoi(name + 1))))
+                          ? LoadIconA(cs->hInstance,
+                                      MAKEINTRESOURCEA(static_cast<WORD>(std::atoi(name + 1))))
                           : LoadIconA(cs->hInstance, name);
         }
         return DefWindowProcA(h, msg, wp, lp);
@@ -95,13 +122,8 @@ LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProcA(h, msg, wp, lp);
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc) Draw(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(h, Draw);
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_SETTEXT: {

@@ -33,16 +33,29 @@ bool IsWithin(HWND ancestor, HWND h) {
     return false;
 }
 
+HWND TopLevelHandle(HWND h) {
+    Window* w = FindWindowOf(h);
+    return w ? TopLevelOf(w)->handle : nullptr;
+}
+
 POINT ClientOriginOnScreenOf(HWND h) {
     Window* w = FindWindowOf(h);
     return w ? ClientOriginOnScreen(w) : POINT{0, 0};
 }
 
-void CaptureMouse(HWND h) { SetCaptureWindow(h); }
-void ReleaseMouse() { ReleaseCaptureWindow(); }
-HWND MouseCapture() { return CaptureWindow(); }
+void CaptureMouse(HWND h) {
+    SetCaptureWindow(h);
+}
+void ReleaseMouse() {
+    ReleaseCaptureWindow();
+}
+HWND MouseCapture() {
+    return CaptureWindow();
+}
 
-bool ShiftDown() { return g_shift; }
+bool ShiftDown() {
+    return g_shift;
+}
 
 void NoteKeyMessage(const MSG& msg) {
     if (msg.wParam != VK_SHIFT) return;

@@ -15,6 +15,8 @@ void SetStyleOf(HWND h, DWORD style);
 std::vector<HWND> ChildrenOf(HWND parent);
 // True when `h` is `ancestor` or lies below it (children of children).
 bool IsWithin(HWND ancestor, HWND h);
+// The top-level window that holds `h` (h itself for a top-level window).
+HWND TopLevelHandle(HWND h);
 // Screen position of the window's client (0, 0).
 POINT ClientOriginOnScreenOf(HWND h);
 

@@ -162,6 +162,45 @@ BOOL PatBlt(HDC handle, int x, int y, int cx, int cy, DWORD rop) {
     return PatternFill(*dc, r, rop) ? TRUE : FALSE;
 }
 
+} // namespace w32
+
+namespace w32::plat {
+namespace {
+
+// A blit that reaches past either bitmap, or within one bitmap: clip the
+// destination, then the source, moving both by the same amount.
+[[gnu::noinline]] void ClippedBlit(DcObject& dst, long long dx, long long dy, int cx, int cy,
+                                   DcObject& src, long long sx, long long sy, RowsFn op) {
+    RECT d = Intersect(FromSize(dx, dy, cx, cy), DrawableRect(dst));
+    POINT shift{Saturate(sx - dx), Saturate(sy - dy)};
+    RECT s = Intersect(Offset(d, shift), DrawableRect(src));
+    d = Offset(s, POINT{-shift.x, -shift.y});
+    if (IsEmpty(d)) return;
+
+    Surface& ds = *dst.surface;
+    const Surface& ss = *src.surface;
+    if (&ds == &ss && Overlaps(d, s)) {
+        Surface copy(s.right - s.left, s.bottom - s.top);
+        for (int row = 0; row < copy.height; ++row)
+            std::memcpy(copy.Row(row), ss.Row(s.top + row) + s.left,
+                        static_cast<std::size_t>(copy.width) * 4);
+        op(ds, d.left, d.top, d.right - d.left, d.bottom - d.top, copy, 0, 0);
+        return;
+    }
+    op(ds, d.left, d.top, d.right - d.left, d.bottom - d.top, ss, s.left, s.top);
+}
+
+bool Inside(const DcObject& dc, long long x, long long y, int cx, int cy) {
+    const Surface& s = *dc.surface;
+    return x >= dc.clip.left && x >= 0 && y >= dc.clip.top && y >= 0 && x + cx <= dc.clip.right &&
+           x + cx <= s.width && y + cy <= dc.clip.bottom && y + cy <= s.height;
+}
+
+} // namespace
+} // namespace w32::plat
+
+namespace w32 {
+
 BOOL BitBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int x1, int y1,
             DWORD rop) {
     DcObject* dst = FindDc(dstHandle);
@@ -171,35 +210,14 @@ BOOL BitBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int x1, 
     DcObject* src = FindDc(srcHandle);
     if (!src || !src->surface || cx < 0 || cy < 0) return FALSE;
 
-    RECT dr = DrawableRect(*dst), sr = DrawableRect(*src);
     long long dx = 0LL + x + dst->origin.x, dy = 0LL + y + dst->origin.y;
     long long sx = 0LL + x1 + src->origin.x, sy = 0LL + y1 + src->origin.y;
     // Tiles, glyphs and sprites lie wholly inside both bitmaps: no clipping.
-    if (dst->surface != src->surface && dx >= dr.left && dy >= dr.top && dx + cx <= dr.right &&
-        dy + cy <= dr.bottom && sx >= sr.left && sy >= sr.top && sx + cx <= sr.right &&
-        sy + cy <= sr.bottom) {
+    if (dst->surface != src->surface && Inside(*dst, dx, dy, cx, cy) &&
+        Inside(*src, sx, sy, cx, cy))
         op(*dst->surface, int(dx), int(dy), cx, cy, *src->surface, int(sx), int(sy));
-        return TRUE;
-    }
-
-    // Clip the destination, then the source, moving both by the same amount.
-    RECT d = Intersect(FromSize(dx, dy, cx, cy), dr);
-    POINT shift{Saturate(sx - dx), Saturate(sy - dy)};
-    RECT s = Intersect(Offset(d, shift), sr);
-    d = Offset(s, POINT{-shift.x, -shift.y});
-    if (IsEmpty(d)) return TRUE;
-
-    Surface& ds = *dst->surface;
-    const Surface& ss = *src->surface;
-    if (&ds == &ss && Overlaps(d, s)) {
-        Surface copy(s.right - s.left, s.bottom - s.top);
-        for (int row = 0; row < copy.height; ++row)
-            std::memcpy(copy.Row(row), ss.Row(s.top + row) + s.left,
-                        static_cast<std::size_t>(copy.width) * 4);
-        op(ds, d.left, d.top, d.right - d.left, d.bottom - d.top, copy, 0, 0);
-        return TRUE;
-    }
-    op(ds, d.left, d.top, d.right - d.left, d.bottom - d.top, ss, s.left, s.top);
+    else
+        ClippedBlit(*dst, dx, dy, cx, cy, *src, sx, sy, op);
     return TRUE;
 }
 

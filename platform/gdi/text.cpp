@@ -34,10 +34,10 @@ void DrawGlyph(Surface& s, const RECT& clip, const Glyph& g, int penX, int basel
     int x0 = penX + g.left, y0 = baseline - g.top;
     RECT r = Intersect(RECT{x0, y0, x0 + g.width, y0 + g.height}, clip);
     for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint8_t* cov = g.coverage.data() + std::size_t(y - y0) * g.width - x0;
+        const std::uint8_t* cov = g.coverage.data() + std::size_t(y - y0) * g.width;
         std::uint32_t* row = s.Row(y);
         for (int x = r.left; x < r.right; ++x)
-            if (cov[x]) row[x] = Blend(row[x], ink, cov[x]);
+            if (unsigned a = cov[x - x0]) row[x] = Blend(row[x], ink, a);
     }
 }
 
@@ -152,7 +152,7 @@ int DrawTextA(HDC handle, LPCSTR text, int length, RECT* rect, UINT format) {
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - l.width) / 2;
         else if (format & DT_RIGHT) x = rect->right - l.width;
-        int sx = x + dc->origin.x, sy = y + dc->origin.y;
+        int sx = Saturate(0LL + x + dc->origin.x), sy = Saturate(0LL + y + dc->origin.y);
         if (dc->bkMode == OPAQUE) FillBackground(*dc, RECT{sx, sy, sx + l.width, sy + lineHeight}, clip);
         DrawRun(*dc, face, sx, sy, l.chars.data(), l.chars.size(), &l.underlined, nullptr, clip);
         y += lineHeight;
@@ -171,7 +171,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
     int width = 0;
     for (UINT i = 0; i < length; ++i)
         width += dx ? dx[i] : face.Advance(static_cast<unsigned char>(text[i]));
-    int sx = x + dc->origin.x, sy = y + dc->origin.y;
+    int sx = Saturate(0LL + x + dc->origin.x), sy = Saturate(0LL + y + dc->origin.y);
     if (dc->bkMode == OPAQUE)
         FillBackground(*dc, RECT{sx, sy, sx + width, sy + face.Metrics().height}, clip);
     DrawRun(*dc, face, sx, sy, text, length, nullptr, dx, clip);

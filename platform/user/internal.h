@@ -40,6 +40,10 @@ void KillTimersOf(Window* w);
 // screen.cpp
 void MarkScreenDirty();
 void PresentIfDirty();
+// After EndPaint and ReleaseDC: presents unless the last present is less than
+// a frame old (a dialog's controls painting one after another); what is left
+// is presented at the next wait, Sleep, or paint a frame later.
+void PresentAfterDrawing();
 void NoteWindowDcOpened();
 void NoteWindowDcClosed();
 

@@ -56,7 +56,7 @@ bool CloseWindowDc(HDC dc) {
     DestroySurfaceDC(dc);
     dcs.erase(it);
     if (!onDesktop) NoteWindowDcClosed();
-    PresentIfDirty();
+    PresentAfterDrawing();
     return true;
 }
 

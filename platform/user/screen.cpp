@@ -74,6 +74,10 @@ void PresentIfDirty() {
     CurrentBackend().Present(ComposeScreen());
 }
 
+void PresentAfterDrawing() {
+    if (Clock::Get().Now() - State().lastPresent >= kFrameMs) PresentIfDirty();
+}
+
 void NoteWindowDcOpened() {
     auto& s = State();
     ++s.openWindowDcs;

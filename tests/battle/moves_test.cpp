@@ -432,3 +432,29 @@ TEST(Moves, TileIdsBeyondTheTableReadAsOpaqueWalls) {
 }
 
 } // namespace
+
+namespace {
+
+// The second flood halves the Movement by the behaviour of the battle's
+// acting enemy, which the battle hands the grid beside its own enemy.
+TEST(Moves, SecondFloodHalvesByTheActingEnemysBehaviour) {
+    struct Case {
+        std::int16_t acting;
+        int reachable;
+    };
+    for (Case c : {Case{kBehaviorOffensive, 4}, Case{kBehaviorDefensive, 2}}) {
+        BattleMap map({"E....."});
+        map.Enemy(0).creature.stat[STAT_MOVEMENT] = 4;
+        map.Enemy(1).behavior = c.acting;
+        GRIDCONTEXT context;
+        context.tiles = FixtureTiles();
+        context.tileCount = 5;
+        context.actingEnemy = &map.Enemy(1);
+        MOVES grid(&map.party, &map.quest, nullptr, &map.Enemy(0), map.cells, context);
+        grid.ComputeMoveRange();
+        EXPECT_EQ(grid.FloodReachable(map.Enemy(0).creature.GetLocation()), c.reachable)
+            << "acting behaviour " << c.acting;
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -98,6 +99,8 @@ TEST(PathFinder, WithoutAPathTheStartStandsAlone) {
     // Nor one off the map, even where its number would name a map cell.
     Search off({"@....."});
     EXPECT_EQ(off.Run(0, 0, 40, 0), (Cells{{0, 0}}));
+    Search far({"@....."});
+    EXPECT_EQ(far.Run(0, 0, INT32_MAX, INT32_MIN), (Cells{{0, 0}}));
 }
 
 TEST(PathFinder, ATieCanCostAStepAroundScatteredWalls) {
@@ -157,7 +160,7 @@ TEST(PathFinder, MarksTheCellsItExamined) {
 // the same path and the same examined cells.
 TEST(PathFinder, AgreesWithTheLiteralRulesOnRandomMaps) {
     std::mt19937 rng(20261221);
-    for (int trial = 0; trial < 400; ++trial) {
+    for (int trial = 0; trial < 2000; ++trial) {
         const int density = int(rng() % 45);
         Rows picture(kMapRows, std::string(kMapCols, '.'));
         for (auto& row : picture)

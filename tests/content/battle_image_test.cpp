@@ -32,7 +32,10 @@ std::uint32_t U32At(const content::Bytes& b, std::size_t at) {
 }
 
 TEST(BattleImage, AQuestFileIsReadBackBattleByBattle) {
-    QuestFile q{"Intro.", "The Siege of Harrowgate", "The end.", {Battle(0, 3, "Fields"), Battle(1, 0, "Ford")}};
+    QuestFile q{"Intro.",
+                "The Siege of Harrowgate",
+                "The end.",
+                {Battle(0, 3, "Fields"), Battle(1, 0, "Ford")}};
     content::Bytes bytes = content::QuestFileImage(q);
     std::size_t first = 28 + 7 + 24 + 9;
     std::size_t record = 2682 + 3 * 136 + 56 + 23 + 7;

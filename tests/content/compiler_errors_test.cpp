@@ -33,7 +33,8 @@ void ExpectErrors(const char* table, const std::vector<std::string>& columns,
                   std::initializer_list<Change> changes, Compile compile) {
     for (const Change& c : changes) {
         int line = 0;
-        std::string text = fixture::WithField(fixture::ContentText(table), c.key, c.column, c.value, &line);
+        std::string text =
+            fixture::WithField(fixture::ContentText(table), c.key, c.column, c.value, &line);
         ASSERT_GT(line, 0) << table << " has no row " << c.key;
         Diagnostics diag;
         compile(Table::Parse(table, text, columns, diag), diag);
@@ -47,7 +48,7 @@ TEST(CompilerErrors, Items) {
     ExpectErrors("items", content::kItemColumns,
                  {
                      {"6", "hands", "3", "hands 3 is outside 1 to 2"},
-                     
+
                      {"150", "kind", "one-hp-spell", "only item 134 may be the one-HP spell"},
                      {"2", "shop", "shields", "must be in no shop"},
                      {"3", "stats", "apmod=2", "must have no stats"},
@@ -71,7 +72,8 @@ TEST(CompilerErrors, Items) {
 
 TEST(CompilerErrors, ItemTableAsAWhole) {
     int line = 0;
-    std::string text = fixture::WithField(fixture::ContentText("items"), "134", "kind", "attack-spell", &line);
+    std::string text =
+        fixture::WithField(fixture::ContentText("items"), "134", "kind", "attack-spell", &line);
     text = fixture::WithField(text, "134", "stats", "hp=90 mp=45 range=5");
     Diagnostics oneHp;
     content::CompileItems(Table::Parse("items", text, content::kItemColumns, oneHp), oneHp);
@@ -82,43 +84,50 @@ TEST(CompilerErrors, ItemTableAsAWhole) {
     Table t = Table::Parse("items", fixture::WithoutRow(fixture::ContentText("items"), "77"),
                            content::kItemColumns, diag);
     content::CompileItems(t, diag);
-    EXPECT_TRUE(fixture::HasMessage(diag, "items", 0, "item 77 is missing")) << fixture::AllMessages(diag);
+    EXPECT_TRUE(fixture::HasMessage(diag, "items", 0, "item 77 is missing"))
+        << fixture::AllMessages(diag);
 }
 
 TEST(CompilerErrors, Heroes) {
     const auto& items = fixture::ShippedItems();
-    ExpectErrors("heroes", content::PremadeColumns(),
-                 {
-                     {"0", "end", "90", "add up to 390, not 400"},
-                     {"0", "agi", "0", "agi 0 is outside 1 to 100"},
-                     {"0", "wears", "Hand Axe, Rune Blade", "there is no item \"Rune Blade\""},
-                     {"0", "wears", "Battle Axe, Wooden Buckler", "two-handed weapon cannot be worn with a shield"},
-                     {"0", "wears", "Starfall Blade", "too low to wear \"Starfall Blade\""},
-                     {"0", "wears", "Leather Cap, Iron Skullcap", "worn in the same slot"},
-                     {"0", "wears", "Amulet of Strength", "changes base stats"},
-                     {"0", "wears", "Healing Potion", "cannot be worn"},
-                     {"0", "carries", "Bare Hands", "not a thing to carry"},
-                     {"0", "gender", "female", "0-20 are men and 21-41 women"},
-                     {"2", "class", "Warrior", "is a Elf Wizard"},
-                     {"36", "class", "Count", "is a Vampire Countess"},
-                     {"0", "name", "Hadrek Stonehand of the Deep Halls", "longer than the member editor's 30"},
-                     {"0", "pic", "29", "pic 29 is outside 0 to 28"},
-                     {"4", "id", "3", "id 3 is given twice"},
-                 },
-                 [&](const Table& t, Diagnostics& d) { content::CompilePremadeHeroes(t, items, d); });
+    ExpectErrors(
+        "heroes", content::PremadeColumns(),
+        {
+            {"0", "end", "90", "add up to 390, not 400"},
+            {"0", "agi", "0", "agi 0 is outside 1 to 100"},
+            {"0", "wears", "Hand Axe, Rune Blade", "there is no item \"Rune Blade\""},
+            {"0", "wears", "Battle Axe, Wooden Buckler",
+             "two-handed weapon cannot be worn with a shield"},
+            {"0", "wears", "Starfall Blade", "too low to wear \"Starfall Blade\""},
+            {"0", "wears", "Leather Cap, Iron Skullcap", "worn in the same slot"},
+            {"0", "wears", "Amulet of Strength", "changes base stats"},
+            {"0", "wears", "Healing Potion", "cannot be worn"},
+            {"0", "carries", "Bare Hands", "not a thing to carry"},
+            {"0", "gender", "female", "0-20 are men and 21-41 women"},
+            {"2", "class", "Warrior", "is a Elf Wizard"},
+            {"36", "class", "Count", "is a Vampire Countess"},
+            {"0", "name", "Hadrek Stonehand of the Deep Halls",
+             "longer than the member editor's 30"},
+            {"0", "pic", "29", "pic 29 is outside 0 to 28"},
+            {"4", "id", "3", "id 3 is given twice"},
+        },
+        [&](const Table& t, Diagnostics& d) { content::CompilePremadeHeroes(t, items, d); });
 }
 
 TEST(CompilerErrors, PartiesAndQuestHeroes) {
     const auto& items = fixture::ShippedItems();
     Diagnostics diag;
-    Table t = Table::Parse("parties", fixture::WithField(fixture::ContentText("parties"), "2", "slot", "1"),
+    Table t = Table::Parse("parties",
+                           fixture::WithField(fixture::ContentText("parties"), "2", "slot", "1"),
                            content::PartyColumns(), diag);
     content::CompileParties(t, items, diag);
-    EXPECT_TRUE(fixture::HasMessage(diag, "parties", 0, "party 2 has no name line")) << fixture::AllMessages(diag);
+    EXPECT_TRUE(fixture::HasMessage(diag, "parties", 0, "party 2 has no name line"))
+        << fixture::AllMessages(diag);
 
-    ExpectErrors("quest_heroes", content::QuestHeroColumns(),
-                 {{"1", "quest", "7", "quest 7 is outside 0 to 3"}},
-                 [&](const Table& t2, Diagnostics& d) { content::CompileQuestHeroes(t2, items, d); });
+    ExpectErrors(
+        "quest_heroes", content::QuestHeroColumns(),
+        {{"1", "quest", "7", "quest 7 is outside 0 to 3"}},
+        [&](const Table& t2, Diagnostics& d) { content::CompileQuestHeroes(t2, items, d); });
 }
 
 TEST(CompilerErrors, TrainingOpponents) {
@@ -137,9 +146,10 @@ TEST(CompilerErrors, TrainingOpponents) {
                  },
                  [&](const Table& t, Diagnostics& d) { content::CompileTraining(t, items, d); });
     Diagnostics diag;
-    content::CompileTraining(Table::Parse("training", fixture::WithoutRow(fixture::ContentText("training"), "40"),
-                                          content::TrainingColumns(), diag),
-                             items, diag);
+    content::CompileTraining(
+        Table::Parse("training", fixture::WithoutRow(fixture::ContentText("training"), "40"),
+                     content::TrainingColumns(), diag),
+        items, diag);
     EXPECT_FALSE(diag.Messages().empty());
     EXPECT_NE(fixture::AllMessages(diag).find("needs 41 opponents"), std::string::npos);
 }
@@ -148,17 +158,20 @@ TEST(CompilerErrors, NamesAndTitles) {
     ExpectErrors("names", {"table", "text"},
                  {
                      {"quest_title", "text", "The Siege @ Harrowgate", "has no '@'"},
-                     {"quest_title", "text", "The Long and Winding Road to Harrowgate", "wider than the quest map"},
+                     {"quest_title", "text", "The Long and Winding Road to Harrowgate",
+                      "wider than the quest map"},
                  },
                  [](const Table& t, Diagnostics& d) { content::CompileNames(t, d); });
 }
 
 TEST(CompilerErrors, FirstNamesInOrder) {
     int line = 0;
-    std::string text = fixture::WithField(fixture::ContentText("names"), "first_name", "text", "Zoltan", &line);
+    std::string text =
+        fixture::WithField(fixture::ContentText("names"), "first_name", "text", "Zoltan", &line);
     Diagnostics diag;
     content::CompileNames(Table::Parse("names", text, {"table", "text"}, diag), diag);
-    EXPECT_TRUE(fixture::HasMessage(diag, "names", line + 1, "alphabetical order")) << fixture::AllMessages(diag);
+    EXPECT_TRUE(fixture::HasMessage(diag, "names", line + 1, "alphabetical order"))
+        << fixture::AllMessages(diag);
 }
 
 TEST(CompilerErrors, Tiles) {
@@ -178,11 +191,14 @@ TEST(CompilerErrors, Tiles) {
     for (const Case& c : cases) {
         Diagnostics diag;
         content::CompileTiles(Table::Parse("tiles", c.text, {"id"}, diag), diag);
-        EXPECT_TRUE(fixture::HasMessage(diag, "tiles", c.line, c.message)) << fixture::AllMessages(diag);
+        EXPECT_TRUE(fixture::HasMessage(diag, "tiles", c.line, c.message))
+            << fixture::AllMessages(diag);
     }
     Diagnostics diag;
-    content::CompileTiles(Table::Parse("tiles", fixture::WithField(text, "885", "class", "0"), {"id"}, diag), diag);
-    EXPECT_NE(fixture::AllMessages(diag).find("tile 885 is the training arena's floor"), std::string::npos);
+    content::CompileTiles(
+        Table::Parse("tiles", fixture::WithField(text, "885", "class", "0"), {"id"}, diag), diag);
+    EXPECT_NE(fixture::AllMessages(diag).find("tile 885 is the training arena's floor"),
+              std::string::npos);
 }
 
 // Every sound that items and opponents play must be in the sound catalogue.
@@ -190,16 +206,19 @@ TEST(CompilerErrors, SoundsMissingFromTheCatalogue) {
     const auto& items = fixture::ShippedItems();
     std::string catalogue = "id\tname\n";
     for (int n = 0; n < 93; ++n)
-        if (n != 0 && n != 46)
+        if (n != 0 && n != 86)
             catalogue += std::to_string(n) + "\tsound " + std::to_string(n) + "\n";
     Diagnostics diag;
-    std::vector<ENEMY> training = content::CompileTraining(
-        Table::Parse("training", fixture::ContentText("training"), content::TrainingColumns(), diag), items, diag);
+    std::vector<ENEMY> training =
+        content::CompileTraining(Table::Parse("training", fixture::ContentText("training"),
+                                              content::TrainingColumns(), diag),
+                                 items, diag);
     ASSERT_FALSE(diag.Failed()) << fixture::AllMessages(diag);
     content::CheckSoundsListed(Table::Parse("sounds", catalogue, {}, diag), items, training, diag);
     std::string all = fixture::AllMessages(diag);
     EXPECT_NE(all.find("sound 0 (Bare Hands) is not in the catalogue"), std::string::npos) << all;
-    EXPECT_NE(all.find("sound 46 (Troll Brute hurt) is not in the catalogue"), std::string::npos) << all;
+    EXPECT_NE(all.find("sound 86 (Fire Imp hurt) is not in the catalogue"), std::string::npos)
+        << all;
     EXPECT_EQ(all.find("sound 5 "), std::string::npos) << all;
 }
 

@@ -31,16 +31,14 @@ std::vector<std::string> Fields(const std::string& line) {
     for (;;) {
         std::size_t tab = line.find('\t', start);
         f.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-        if (tab == std::string::npos)
-            return f;
+        if (tab == std::string::npos) return f;
         start = tab + 1;
     }
 }
 
 int HeaderIndex(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty() && lines[i][0] != '#')
-            return int(i);
+        if (!lines[i].empty() && lines[i][0] != '#') return int(i);
     return -1;
 }
 
@@ -67,15 +65,13 @@ std::string WithField(const std::string& text, const std::string& key, const std
         ++col;
     for (std::size_t i = std::size_t(h) + 1; i < lines.size(); ++i) {
         std::vector<std::string> f = Fields(lines[i]);
-        if (lines[i].empty() || lines[i][0] == '#' || f[0] != key || col >= f.size())
-            continue;
+        if (lines[i].empty() || lines[i][0] == '#' || f[0] != key || col >= f.size()) continue;
         f[col] = value;
         std::string joined;
         for (std::size_t k = 0; k < f.size(); ++k)
             joined += (k ? "\t" : "") + f[k];
         lines[i] = joined;
-        if (line)
-            *line = int(i) + 1;
+        if (line) *line = int(i) + 1;
         break;
     }
     return Joined(lines);
@@ -84,8 +80,7 @@ std::string WithField(const std::string& text, const std::string& key, const std
 std::string WithoutRow(const std::string& text, const std::string& key) {
     std::vector<std::string> lines = Lines(text), out;
     for (const std::string& l : lines)
-        if (l.empty() || l[0] == '#' || Fields(l)[0] != key)
-            out.push_back(l);
+        if (l.empty() || l[0] == '#' || Fields(l)[0] != key) out.push_back(l);
     return Joined(out);
 }
 
@@ -104,8 +99,7 @@ bool HasMessage(const content::Diagnostics& diag, const std::string& file, int l
                 const std::string& text) {
     std::string prefix = line == 0 ? file + ": " : file + ":" + std::to_string(line) + ": ";
     for (const std::string& m : diag.Messages())
-        if (m.rfind(prefix, 0) == 0 && m.find(text) != std::string::npos)
-            return true;
+        if (m.rfind(prefix, 0) == 0 && m.find(text) != std::string::npos) return true;
     return false;
 }
 

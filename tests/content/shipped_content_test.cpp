@@ -33,15 +33,16 @@ const content::CompiledContent& Shipped() {
     return c;
 }
 
-const Bytes& File(const std::string& name) { return Shipped().files.at(name); }
+const Bytes& File(const std::string& name) {
+    return Shipped().files.at(name);
+}
 
 // The table text without its comments, as --dump prints it.
 std::string WithoutComments(const std::string& text) {
     std::istringstream in(text);
     std::string out;
     for (std::string l; std::getline(in, l);)
-        if (!l.empty() && l[0] != '#')
-            out += l + "\n";
+        if (!l.empty() && l[0] != '#') out += l + "\n";
     return out;
 }
 
@@ -49,8 +50,8 @@ TEST(ShippedContent, FilesHaveTheSizesTheGameReads) {
     struct Case {
         const char* file;
         std::size_t bytes;
-    } cases[] = {{"items.dta", 165 * 168}, {"tiles.dta", 900 * 38}, {"ph.dta", 42 * 264}, {"phq.dta", 4 * 264},
-                 {"pp.dta", 5 * 1646},     {"train.dta", 2682 + 41 * 136}};
+    } cases[] = {{"items.dta", 165 * 168}, {"tiles.dta", 900 * 38}, {"ph.dta", 42 * 264},
+                 {"phq.dta", 4 * 264},     {"pp.dta", 5 * 1646},    {"train.dta", 2682 + 41 * 136}};
     for (const Case& c : cases)
         EXPECT_EQ(File(c.file).size(), c.bytes) << c.file;
 }
@@ -59,11 +60,15 @@ TEST(ShippedContent, EveryTablePrintsBackAsItsSource) {
     struct Case {
         const char* table;
         const char* file;
-    } cases[] = {{"items", "items.dta"},     {"heroes", "ph.dta"},  {"quest_heroes", "phq.dta"},
-                 {"parties", "pp.dta"},      {"training", "train.dta"}};
+    } cases[] = {{"items", "items.dta"},
+                 {"heroes", "ph.dta"},
+                 {"quest_heroes", "phq.dta"},
+                 {"parties", "pp.dta"},
+                 {"training", "train.dta"}};
     for (const Case& c : cases) {
         std::string text, error;
-        ASSERT_TRUE(content::DumpData(c.file, File(c.file), File("items.dta"), text, error)) << error;
+        ASSERT_TRUE(content::DumpData(c.file, File(c.file), File("items.dta"), text, error))
+            << error;
         EXPECT_EQ(text, WithoutComments(fixture::ContentText(c.table))) << c.table;
     }
 }
@@ -72,7 +77,8 @@ TEST(ShippedContent, EveryTablePrintsBackAsItsSource) {
 TEST(ShippedContent, ADumpCompilesToTheSameBytes) {
     std::vector<ITEM> items = content::RecordsOf<ITEM>(File("items.dta"), 165);
     BindItemTable(items.data());
-    for (const char* file : {"items.dta", "tiles.dta", "ph.dta", "phq.dta", "pp.dta", "train.dta"}) {
+    for (const char* file :
+         {"items.dta", "tiles.dta", "ph.dta", "phq.dta", "pp.dta", "train.dta"}) {
         std::string text, error;
         ASSERT_TRUE(content::DumpData(file, File(file), File("items.dta"), text, error)) << error;
         content::Diagnostics diag;
@@ -84,11 +90,14 @@ TEST(ShippedContent, ADumpCompilesToTheSameBytes) {
         else if (name == "tiles.dta")
             content::AppendRecords(again, std::span<const TILE>(content::CompileTiles(t, diag)));
         else if (name == "ph.dta")
-            content::AppendRecords(again, std::span<const HERO>(content::CompilePremadeHeroes(t, items, diag)));
+            content::AppendRecords(
+                again, std::span<const HERO>(content::CompilePremadeHeroes(t, items, diag)));
         else if (name == "phq.dta")
-            content::AppendRecords(again, std::span<const HERO>(content::CompileQuestHeroes(t, items, diag)));
+            content::AppendRecords(
+                again, std::span<const HERO>(content::CompileQuestHeroes(t, items, diag)));
         else if (name == "pp.dta")
-            content::AppendRecords(again, std::span<const PARTY>(content::CompileParties(t, items, diag)));
+            content::AppendRecords(again,
+                                   std::span<const PARTY>(content::CompileParties(t, items, diag)));
         else
             again = content::TrainingImage(content::CompileTraining(t, items, diag));
         EXPECT_FALSE(diag.Failed()) << file << "\n" << fixture::AllMessages(diag);
@@ -150,6 +159,15 @@ TEST(ShippedContent, HeroStatsFollowFromBaseStatsAndEquipment) {
         EXPECT_EQ(h.creature.GetHurtSound(), h.GetGender() == kGenderFemale ? 40 : 41);
     }
     BindItemTable(nullptr);
+}
+
+// docs/content.md ends with the shop table that --item-report makes.
+TEST(ShippedContent, TheDocsShowTheShopsAsTheyAre) {
+    std::string docs = fixture::ReadText(std::string(OM2_DOCS_DIR) + "/content.md");
+    std::size_t at = docs.find("\n#### Weapon Shop");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(docs.substr(at), Shipped().itemReport)
+        << "run om2-data --content content --out DIR --item-report FILE and paste it";
 }
 
 // A new party has 600 gold: every shop must offer something it can pay for,

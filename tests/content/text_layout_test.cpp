@@ -82,4 +82,21 @@ TEST(TextLayout, ItemEffectLinesFitOneLine) {
     }
 }
 
+// The quest titles are also the main menu's buttons, 280 pixels wide in the
+// control font.
+TEST(TextLayout, QuestTitlesFitTheMainMenuButtons) {
+    Layout control(-12, "Arial Bold");
+    std::istringstream in(fixture::ContentText("names"));
+    int titles = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("quest_title\t", 0) != 0) continue;
+        std::string title = line.substr(line.find('\t') + 1);
+        SIZE size{};
+        GetTextExtentPoint32A(control.dc, title.c_str(), int(title.size()), &size);
+        EXPECT_LE(size.cx, 270) << title;
+        ++titles;
+    }
+    EXPECT_EQ(titles, 4);
+}
+
 } // namespace

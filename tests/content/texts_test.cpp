@@ -31,7 +31,8 @@ TEST(Texts, TheStringTableHoldsEveryIdTheGameLoads) {
     for (int id = 800; id <= 840; ++id)
         EXPECT_TRUE(table.count(id)) << id;
     EXPECT_EQ(table[612], "It is now the enemy's turn. ");
-    EXPECT_EQ(table[663], "The saved game you selected has been damaged.  Select another saved game.");
+    EXPECT_EQ(table[663],
+              "The saved game you selected has been damaged.  Select another saved game.");
     EXPECT_EQ(table[842], "statsH_txt");
     EXPECT_EQ(table[843], "statsE_txt");
 }
@@ -63,7 +64,8 @@ TEST(Texts, HelpTextsEndInCrLfAndAZeroByte) {
     } cases[] = {{"statsH_txt", "Hit Points (HP) = 3 x Endurance"},
                  {"statsE_txt", "between AP and twice AP, less the DP"}};
     for (const auto& [name, rule] : cases) {
-        std::string t = fixture::ReadText(std::string(OM2_RESOURCES_DIR) + "/text/" + name + ".txt");
+        std::string t =
+            fixture::ReadText(std::string(OM2_RESOURCES_DIR) + "/text/" + name + ".txt");
         ASSERT_GT(t.size(), 2u) << name;
         EXPECT_EQ(t.back(), '\0') << name;
         EXPECT_EQ(t.find('\0'), t.size() - 1) << name;

@@ -16,8 +16,10 @@ class Buttons : public DialogTest {};
 DialogHandler Recorder(std::vector<WPARAM>& log) {
     return [&log](HWND h, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
         if (msg != WM_COMMAND) return 0;
-        if (LOWORD(wp) == IDCANCEL) EndDialog(h, IDCANCEL);
-        else log.push_back(wp);
+        if (LOWORD(wp) == IDCANCEL)
+            EndDialog(h, IDCANCEL);
+        else
+            log.push_back(wp);
         return 1;
     };
 }
@@ -30,7 +32,8 @@ TEST_F(Buttons, RadioClickOnlyNotifiesAndCheckRadioButtonChecks) {
     std::vector<WPARAM> log;
     std::vector<UINT> checks;
     auto note = [&] {
-        for (int id : {108, 109, 110}) checks.push_back(IsDlgButtonChecked(Top(), id));
+        for (int id : {108, 109, 110})
+            checks.push_back(IsDlgButtonChecked(Top(), id));
     };
     ClickControl(109);
     Step(note);

@@ -1,3 +1,4 @@
+#include "controls/dialog_manager.h"
 #include "controls_test_util.h"
 
 #include "w32/gdi.h"
@@ -56,6 +57,8 @@ TEST_F(DialogManager, NestsThreeDeepAndReturnsEachResultInOrder) {
     DialogHandler outerH = opener(&middle, "outer", middleH);
     ClickControl(10); // outer opens middle
     ClickControl(10); // middle opens inner
+    int depth = 0;
+    Step([&] { depth = plat::ModalDepth(); });
     ClickControl(11); // inner ends with 11
     Key(VK_ESCAPE);   // middle ends with IDCANCEL
     ClickControl(11); // outer ends with 11
@@ -63,6 +66,8 @@ TEST_F(DialogManager, NestsThreeDeepAndReturnsEachResultInOrder) {
     EXPECT_EQ(r, 11);
     std::vector<std::string> expected{"middle got 11", "outer got 2"};
     EXPECT_EQ(order, expected);
+    EXPECT_EQ(depth, 3);
+    EXPECT_EQ(plat::ModalDepth(), 0);
 }
 
 TEST_F(DialogManager, DisablesTheOwnerAndGivesItTheFocusBack) {
@@ -162,12 +167,12 @@ TEST_F(DialogManager, TabMovesAmongTabStopsAndArrowsWithinTheGroup) {
     std::vector<int> seen;
     auto note = [&] { seen.push_back(GetDlgCtrlID(GetFocus())); };
     Step(note);
-    Key(VK_TAB), Step(note);    // A -> C (B is no tab stop)
-    Key(VK_TAB), Step(note);    // C -> A (D is disabled)
-    Key(VK_RIGHT), Step(note);  // A -> B in A's group
-    Key(VK_RIGHT), Step(note);  // B -> A, wrapping inside the group
+    Key(VK_TAB), Step(note);   // A -> C (B is no tab stop)
+    Key(VK_TAB), Step(note);   // C -> A (D is disabled)
+    Key(VK_RIGHT), Step(note); // A -> B in A's group
+    Key(VK_RIGHT), Step(note); // B -> A, wrapping inside the group
     Step([] { plat::QueueKey(VK_SHIFT, true, false, 0); });
-    Key(VK_TAB), Step(note);    // Shift+Tab: A -> C
+    Key(VK_TAB), Step(note); // Shift+Tab: A -> C
     Step([] { plat::QueueKey(VK_SHIFT, false, false, 0); });
     Key(VK_ESCAPE);
     Run(t, nullptr, EndOnCommand());
@@ -179,7 +184,8 @@ TEST_F(DialogManager, InitDialogResultDecidesTheFirstFocus) {
     TemplateWriter t(kDialog, 0, 0, 200, 60);
     t.Item("STATIC", "Pick:", 5, kShown, 5, 5, 30, 8)
         .Item("BUTTON", "Hidden", 6, WS_TABSTOP, 5, 20, 30, 14)
-        .Item("COMBOBOX", "", 202, kShown | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 40, 5, 80, 56)
+        .Item("COMBOBOX", "", 202, kShown | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 40, 5, 80,
+              56)
         .Item("BUTTON", "&OK", 1, kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 130, 5, 30, 14);
     for (bool keep : {false, true}) {
         int focus = 0;
@@ -233,6 +239,12 @@ TEST_F(DialogManager, DestroyingTheMainWindowInsideNestedDialogsEndsEveryLoop) {
     EXPECT_EQ(left.back().wParam, 3u);
 }
 
+TEST_F(DialogManager, WithoutAProcedureOkAndCancelEndTheDialog) {
+    TemplateWriter t = ThreeButtons();
+    Key(VK_ESCAPE);
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Template(), nullptr, nullptr, 0), IDCANCEL);
+}
+
 TEST_F(DialogManager, UnknownControlClassFailsWithMinusOne) {
     TemplateWriter t(kDialog, 0, 0, 100, 40);
     t.Item("NOSUCHCLASS", "", 1, kShown, 0, 0, 10, 10);
@@ -273,7 +285,8 @@ TEST_F(DialogManager, DlgItemTextAndNumbers) {
     DialogHandler h = [&](HWND d, UINT msg, WPARAM, LPARAM) -> INT_PTR {
         if (msg != WM_INITDIALOG) return 0;
         char buf[32];
-        for (auto [v, s] : {std::pair<UINT, BOOL>{UINT(-5), TRUE}, {UINT(-5), FALSE}, {42, FALSE}}) {
+        for (auto [v, s] :
+             {std::pair<UINT, BOOL>{UINT(-5), TRUE}, {UINT(-5), FALSE}, {42, FALSE}}) {
             SetDlgItemInt(d, 7, v, s);
             GetDlgItemTextA(d, 7, buf, sizeof buf);
             shown.push_back(buf);
@@ -345,6 +358,23 @@ TEST_F(DialogManager, RunsInsideTheOwnersPaintAndKeepsItsTimerGoing) {
     EXPECT_EQ(paintsInside, 1);
     usertest::Handlers().erase({main, WM_PAINT});
     EXPECT_GE(usertest::Count(main, WM_TIMER), 5) << "the owner's timer ticks while the box is up";
+}
+
+// The game calls SetFocus(dialog) after each message box it shows.
+TEST_F(DialogManager, FocusOnTheDialogGoesToItsLastFocusedControl) {
+    TemplateWriter t = ThreeButtons();
+    std::vector<int> seen;
+    ClickControl(11);
+    Step([&] {
+        SetFocus(Top());
+        seen.push_back(GetDlgCtrlID(GetFocus()));
+    });
+    Key(VK_ESCAPE);
+    Run(t, nullptr, [](HWND h, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
+        if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) EndDialog(h, 2);
+        return 0;
+    });
+    EXPECT_EQ(seen, std::vector<int>{11});
 }
 
 TEST_F(DialogManager, CloseRequestGivesIdCancel) {

@@ -18,13 +18,14 @@ constexpr char kFilter[] = "Orlemarch II Save Files (*.sav)\0*.sav\0";
 
 // A folder with two saved games, a text file and a sub-folder.
 class FileDialogs : public DialogTest {
-protected:
+  protected:
     void SetUp() override {
         DialogTest::SetUp();
         dir_ = fs::temp_directory_path() / ("om2_files_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "older");
-        for (const char* f : {"camp.sav", "Dungeon.SAV", "notes.txt"}) std::ofstream(dir_ / f) << "x";
+        for (const char* f : {"camp.sav", "Dungeon.SAV", "notes.txt"})
+            std::ofstream(dir_ / f) << "x";
         std::memset(file_, 0, sizeof file_);
         std::memset(title_, 0, sizeof title_);
     }
@@ -146,6 +147,30 @@ TEST_F(FileDialogs, ListShowsFoldersAndMatchingFilesAndOpensFolders) {
     EXPECT_EQ(lines, std::vector<std::string>{"[..]"});
 }
 
+TEST_F(FileDialogs, DoubleClicksOpenAFolderAndTakeAFile) {
+    fs::create_directories(dir_ / "older");
+    std::ofstream(dir_ / "older" / "first.sav") << "x";
+    OPENFILENAMEA o = Ofn(kOpenFlags & ~OFN_ENABLEHOOK, "");
+    // Line 1 is [older] (after [..]); in it, line 1 is first.sav.
+    auto doubleClickLine = [this](int line) {
+        Step([line] {
+            RECT r;
+            GetWindowRect(GetDlgItem(Top(), 1120), &r);
+            int h = static_cast<int>(SendDlgItemMessageA(Top(), 1120, LB_GETITEMHEIGHT, 0, 0));
+            int x = r.left + 30, y = r.top + 1 + line * h + h / 2;
+            plat::QueueMouseMove(x, y);
+            for (int i = 0; i < 2; ++i) {
+                plat::QueueMouseButton(x, y, plat::MouseButton::Left, true);
+                plat::QueueMouseButton(x, y, plat::MouseButton::Left, false);
+            }
+        });
+    };
+    doubleClickLine(1);
+    doubleClickLine(1);
+    ASSERT_TRUE(GetOpenFileNameA(&o));
+    EXPECT_EQ(fs::path(file_), dir_ / "older" / "first.sav");
+}
+
 UINT_PTR HookProc(HWND h, UINT msg, WPARAM, LPARAM lp);
 HWND g_hookParent = nullptr;
 LPARAM g_hookParam = 0;
@@ -186,7 +211,11 @@ TEST(FileChoice, FilterPatternsAndTypedNames) {
     auto pairs = plat::ParseFilterList("Saves (*.sav)\0*.sav\0All\0*.*\0\0");
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_EQ(pairs[1].patterns, "*.*");
-    struct Case { const char* name; const char* pats; bool match; };
+    struct Case {
+        const char* name;
+        const char* pats;
+        bool match;
+    };
     for (Case c : {Case{"camp.sav", "*.sav", true}, Case{"CAMP.SAV", "*.sav", true},
                    Case{"camp.sav.txt", "*.sav", false}, Case{"a.b", "*.txt;*.b", true},
                    Case{"noext", "*.*", true}, Case{"x1.sav", "x?.sav", true}}) {

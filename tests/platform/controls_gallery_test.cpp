@@ -20,10 +20,13 @@ TemplateWriter Gallery() {
     t.Item("STATIC", "Edit Member...", 2100, kShown | SS_CENTER, 10, 6, 280, 10)
         .Item("STATIC", "", 9999, kShown | SS_BLACKFRAME, 10, 18, 280, 1)
         .Item("STATIC", "&Name:", 3001, kShown | SS_RIGHT, 10, 26, 40, 8)
-        .Item("COMBOBOX", "Thorvald", 602, kShown | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL, 54, 24, 90, 56)
+        .Item("COMBOBOX", "Thorvald", 602, kShown | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL, 54, 24,
+              90, 56)
         .Item("STATIC", "Weapon:", 3002, kShown | SS_RIGHT, 10, 44, 40, 8)
-        .Item("COMBOBOX", "", 202, kShown | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 54, 42, 90, 56)
-        .Item("BUTTON", "&Male", 1500, kShown | BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP, 162, 32, 50, 10)
+        .Item("COMBOBOX", "", 202, kShown | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 54, 42, 90,
+              56)
+        .Item("BUTTON", "&Male", 1500, kShown | BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP, 162, 32, 50,
+              10)
         .Item("BUTTON", "&Female", 1501, kShown | BS_RADIOBUTTON, 162, 46, 50, 10)
         .Item("BUTTON", "Gender", 2500, kShown | BS_GROUPBOX, 154, 20, 66, 42)
         .Item("STATIC", "Strength", 3003, kShown | SS_LEFT, 10, 66, 40, 8)
@@ -35,7 +38,7 @@ TemplateWriter Gallery() {
               3000, kShown | SS_LEFT, 10, 82, 130, 32)
         .Item("STATIC", "Centred text", 3005, kShown | SS_CENTER, 10, 118, 130, 8)
         .Item("STATIC", "", 2016, kShown | SS_BLACKRECT, 230, 24, 24, 24)
-        .Item("STATIC", "OCIcon", 2000, kShown | SS_ICON, 262, 24, 16, 16)
+        .Item("STATIC", "TestIcon", 2000, kShown | SS_ICON, 262, 24, 16, 16)
         .Item("SCROLLBAR", "", 621, kShown | SBS_VERT | WS_TABSTOP, 282, 24, 8, 60)
         .Item("LISTBOX", "", 1120, kShown | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 154, 68, 120, 48)
         .Item("EDIT", "save1.sav", 1152, kShown | WS_TABSTOP, 10, 130, 130, 12)
@@ -56,17 +59,19 @@ INT_PTR GalleryProc(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
         GetWindowRect(d, &r);
         MoveWindow(d, (800 - (r.right - r.left)) / 2, (600 - (r.bottom - r.top)) / 2,
                    r.right - r.left, r.bottom - r.top, FALSE);
-        for (HWND c : {GetDlgItem(d, 2100), GetDlgItem(d, 3000), GetDlgItem(d, 3001), GetDlgItem(d, 3002),
-                       GetDlgItem(d, 3003), GetDlgItem(d, 3004), GetDlgItem(d, 3005), GetDlgItem(d, 602),
-                       GetDlgItem(d, 202), GetDlgItem(d, 1500), GetDlgItem(d, 1501), GetDlgItem(d, 2500),
-                       GetDlgItem(d, 1120), GetDlgItem(d, 1152), GetDlgItem(d, 226), GetDlgItem(d, 227),
-                       GetDlgItem(d, 1), GetDlgItem(d, 2)})
+        for (HWND c :
+             {GetDlgItem(d, 2100), GetDlgItem(d, 3000), GetDlgItem(d, 3001), GetDlgItem(d, 3002),
+              GetDlgItem(d, 3003), GetDlgItem(d, 3004), GetDlgItem(d, 3005), GetDlgItem(d, 602),
+              GetDlgItem(d, 202), GetDlgItem(d, 1500), GetDlgItem(d, 1501), GetDlgItem(d, 2500),
+              GetDlgItem(d, 1120), GetDlgItem(d, 1152), GetDlgItem(d, 226), GetDlgItem(d, 227),
+              GetDlgItem(d, 1), GetDlgItem(d, 2)})
             SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
         for (const char* s : {"Short Sword", "Long Sword", "Mace", "War Hammer", "Battle Axe",
                               "Dagger", "Spear", "Quarterstaff"})
             SendDlgItemMessageA(d, 202, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         SendDlgItemMessageA(d, 202, CB_SETCURSEL, 1, 0);
-        for (const char* s : {"[..]", "[quests]", "brakus.sav", "camp.sav", "dungeon.sav", "last.sav"})
+        for (const char* s :
+             {"[..]", "[quests]", "brakus.sav", "camp.sav", "dungeon.sav", "last.sav"})
             SendDlgItemMessageA(d, 1120, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         SendDlgItemMessageA(d, 1120, LB_SETCURSEL, 2, 0);
         CheckRadioButton(d, 1500, 1501, 1501);
@@ -105,11 +110,12 @@ TEST_F(Gallery_, EveryControlKindIsDrawnAndSaved) {
     HWND main = MakeMain();
     ShowWindow(main, SW_SHOW);
     TemplateWriter t = Gallery();
-    COLORREF background = 0, okFace = 0, okOutline = 0, blackRect = 0, owner = 0;
+    COLORREF background = 0, okFace = 0, okOutline = 0, blackRect = 0, owner = 0, icon = 0;
     Step([&] {
         const auto& s = plat::ComposeScreen();
         ASSERT_TRUE(plat::WritePng(ShotPath("controls_gallery.png"), s));
-        RECT dlg, ok, rect, od;
+        RECT dlg, ok, rect, od, ic;
+        GetWindowRect(GetDlgItem(Top(), 2000), &ic);
         GetWindowRect(Top(), &dlg);
         GetWindowRect(GetDlgItem(Top(), 1), &ok);
         GetWindowRect(GetDlgItem(Top(), 2016), &rect);
@@ -120,9 +126,13 @@ TEST_F(Gallery_, EveryControlKindIsDrawnAndSaved) {
         okFace = at(ok.left + 6, ok.top + 4);
         blackRect = at(rect.left + 10, rect.top + 10);
         owner = at(od.left + 5, od.top + 5);
+        icon = at(ic.left, ic.top);
     });
     ClickControl(202); // the weapon list drops over the controls below it
-    Step([&] { ASSERT_TRUE(plat::WritePng(ShotPath("controls_gallery_dropped.png"), plat::ComposeScreen())); });
+    Step([&] {
+        ASSERT_TRUE(
+            plat::WritePng(ShotPath("controls_gallery_dropped.png"), plat::ComposeScreen()));
+    });
     Key(VK_ESCAPE); // closes the list
     Key(VK_ESCAPE); // ends the dialog
     EXPECT_EQ(Run(t, main, GalleryProc), IDCANCEL);
@@ -131,6 +141,7 @@ TEST_F(Gallery_, EveryControlKindIsDrawnAndSaved) {
     EXPECT_NE(okFace, RGB(255, 255, 255)) << "push buttons keep their own face";
     EXPECT_EQ(blackRect, RGB(0, 0, 0));
     EXPECT_EQ(owner, RGB(40, 90, 160));
+    EXPECT_EQ(icon, RGB(255, 0, 0)) << "the icon its text names";
 }
 
 } // namespace

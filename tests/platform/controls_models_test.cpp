@@ -20,7 +20,11 @@ TEST(ItemList, ReturnValuesOfAddSelectAndFind) {
     EXPECT_EQ(l.Add(nullptr), CB_ERR);
     EXPECT_EQ(l.Count(), 3);
 
-    struct Case { int start; const char* prefix; LRESULT found; };
+    struct Case {
+        int start;
+        const char* prefix;
+        LRESULT found;
+    };
     for (Case c : {Case{-1, "SCROLL", 1}, Case{1, "scroll", 2}, Case{2, "scroll", 1},
                    Case{-1, "potion of h", 0}, Case{-1, "Wand", CB_ERR}, Case{-1, "", 0},
                    Case{-1, "Potion of Healing and more", CB_ERR}}) {
@@ -58,7 +62,8 @@ TEST(ItemList, SortedListKeepsOrderAndFullListRefuses) {
     EXPECT_EQ(sorted.Text(0), "axe");
     EXPECT_EQ(sorted.Text(1), "Mace");
     ItemList full;
-    for (int i = 0; i < ItemList::kMaxItems; ++i) full.Add("x");
+    for (int i = 0; i < ItemList::kMaxItems; ++i)
+        full.Add("x");
     EXPECT_EQ(full.Add("one more"), CB_ERRSPACE);
 }
 
@@ -83,12 +88,15 @@ TEST(ScrollGeometry, HitTestAlongAHorizontalBar) {
     m.SetRange(1, 100);
     m.SetPos(1);
     ScrollGeometry g(68, 16, false);
-    struct Case { int x; ScrollPart part; };
-    for (Case c : {Case{0, ScrollPart::LineUp}, Case{15, ScrollPart::LineUp},
-                   Case{16, ScrollPart::Thumb}, Case{31, ScrollPart::Thumb},
-                   Case{32, ScrollPart::PageDown}, Case{51, ScrollPart::PageDown},
-                   Case{52, ScrollPart::LineDown}, Case{67, ScrollPart::LineDown},
-                   Case{68, ScrollPart::None}}) {
+    struct Case {
+        int x;
+        ScrollPart part;
+    };
+    for (Case c :
+         {Case{0, ScrollPart::LineUp}, Case{15, ScrollPart::LineUp}, Case{16, ScrollPart::Thumb},
+          Case{31, ScrollPart::Thumb}, Case{32, ScrollPart::PageDown},
+          Case{51, ScrollPart::PageDown}, Case{52, ScrollPart::LineDown},
+          Case{67, ScrollPart::LineDown}, Case{68, ScrollPart::None}}) {
         EXPECT_EQ(g.HitTest(m, POINT{c.x, 8}), c.part) << "x " << c.x;
     }
     m.SetPos(100);
@@ -125,7 +133,8 @@ TEST(EditLine, TypingAndEditingKeys) {
     e.SetText("Brakus");
     EXPECT_TRUE(e.Type('T')) << "typing replaces the selected text";
     EXPECT_EQ(e.Text(), "T");
-    for (char c : std::string("horvald")) e.Type(c);
+    for (char c : std::string("horvald"))
+        e.Type(c);
     EXPECT_EQ(e.Text(), "Thorvald");
     e.Home(false);
     EXPECT_TRUE(e.Delete());
@@ -171,7 +180,10 @@ NavItem Button(int id, const char* text, bool tab = true, bool group = false) {
 } // namespace
 
 TEST(DialogNav, MnemonicsOfTexts) {
-    struct Case { const char* text; char m; };
+    struct Case {
+        const char* text;
+        char m;
+    };
     for (Case c : {Case{"&OK", 'o'}, Case{"E&xit", 'x'}, Case{"Salt && &Pepper", 'p'},
                    Case{"No mnemonic", 0}, Case{"Trailing&", 0}, Case{"", 0}}) {
         EXPECT_EQ(MnemonicOf(c.text), c.m) << c.text;
@@ -179,8 +191,9 @@ TEST(DialogNav, MnemonicsOfTexts) {
 }
 
 TEST(DialogNav, TabSkipsHiddenDisabledAndNonStops) {
-    std::vector<NavItem> items = {Button(1, "&OK"), Button(2, "&Cancel"), Button(3, "Hidden"),
-                                  Button(4, "Off"), Button(5, "No stop", false), Button(6, "&Last")};
+    std::vector<NavItem> items = {
+        Button(1, "&OK"), Button(2, "&Cancel"),        Button(3, "Hidden"),
+        Button(4, "Off"), Button(5, "No stop", false), Button(6, "&Last")};
     items[2].visible = false;
     items[3].enabled = false;
     EXPECT_EQ(FirstTabStop(items), 0);

@@ -44,16 +44,16 @@ TEST(DialogTemplate, ItemsStartOnDwordBoundaries) {
     // Header: 18 bytes + menu 2 + class 2 + caption "A" 4 = 26, so the first
     // item is padded to offset 28.
     std::vector<unsigned char> b = {
-        0x00, 0x00, 0x80, 0x80, 0, 0, 0, 0, 1, 0, // style, exstyle, one item
-        0, 0, 0, 0, 50, 0, 20, 0,                 // x y cx cy
-        0, 0, 0, 0, 'A', 0, 0, 0,                 // menu, class, "A"
-        0xEE, 0xEE,                               // padding
-        0x00, 0x00, 0x00, 0x50, 0, 0, 0, 0,       // item style (child|visible), exstyle
-        0xFE, 0xFF, 3, 0, 10, 0, 4, 0,            // x = -2, y = 3, cx 10, cy 4
-        0x39, 0x30,                               // id 12345
-        0xFF, 0xFF, 0x82, 0x00,                   // class atom: STATIC
-        0xFF, 0xFF, 0x07, 0x00,                   // text: ordinal 7
-        0x00, 0x00};                              // no creation data
+        0x00, 0x00, 0x80, 0x80, 0,   0, 0,  0, 1, 0, // style, exstyle, one item
+        0,    0,    0,    0,    50,  0, 20, 0,       // x y cx cy
+        0,    0,    0,    0,    'A', 0, 0,  0,       // menu, class, "A"
+        0xEE, 0xEE,                                  // padding
+        0x00, 0x00, 0x00, 0x50, 0,   0, 0,  0,       // item style (child|visible), exstyle
+        0xFE, 0xFF, 3,    0,    10,  0, 4,  0,       // x = -2, y = 3, cx 10, cy 4
+        0x39, 0x30,                                  // id 12345
+        0xFF, 0xFF, 0x82, 0x00,                      // class atom: STATIC
+        0xFF, 0xFF, 0x07, 0x00,                      // text: ordinal 7
+        0x00, 0x00};                                 // no creation data
     auto d = ParseDialogTemplate(b.data(), b.size());
     ASSERT_TRUE(d);
     ASSERT_EQ(d->items.size(), 1u);
@@ -85,13 +85,15 @@ TEST(DialogTemplate, RefusesCutShortAndExtendedTemplates) {
     for (std::size_t cut : {std::size_t(0), std::size_t(10), b.size() - 1})
         EXPECT_FALSE(ParseDialogTemplate(b.data(), cut)) << "cut at " << cut;
     std::vector<unsigned char> ex = {1, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                                     0, 0, 0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_FALSE(ParseDialogTemplate(ex.data(), ex.size()));
     EXPECT_FALSE(ParseDialogTemplate(nullptr, 100));
 }
 
 TEST(DialogTemplate, TableUnitIsTwoPixelsWithSystemBaseUnits) {
-    struct Case { int units, px, py; };
+    struct Case {
+        int units, px, py;
+    };
     for (Case c : {Case{100, 200, 200}, Case{1, 2, 2}, Case{-3, -6, -6}, Case{0, 0, 0}}) {
         EXPECT_EQ(DialogUnitsToPixelsX(c.units, 8), c.px);
         EXPECT_EQ(DialogUnitsToPixelsY(c.units, 16), c.py);

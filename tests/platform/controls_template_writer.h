@@ -11,7 +11,7 @@
 namespace controls_test {
 
 class TemplateWriter {
-public:
+  public:
     TemplateWriter(w32::DWORD style, short x, short y, short cx, short cy,
                    const std::string& caption = "", bool font = false) {
         Dword(style);
@@ -19,8 +19,8 @@ public:
         countAt_ = bytes_.size();
         Word(0);
         Short(x), Short(y), Short(cx), Short(cy);
-        Word(0);          // menu
-        Word(0);          // class
+        Word(0); // menu
+        Word(0); // class
         String(caption);
         if (font) {
             Word(9);
@@ -32,13 +32,16 @@ public:
     TemplateWriter& Item(const std::string& cls, const std::string& text, w32::WORD id,
                          w32::DWORD style, short x, short y, short cx, short cy,
                          w32::WORD atom = 0) {
-        while (bytes_.size() % 4) bytes_.push_back(0);
+        while (bytes_.size() % 4)
+            bytes_.push_back(0);
         Dword(style);
         Dword(0);
         Short(x), Short(y), Short(cx), Short(cy);
         Word(id);
-        if (atom) Word(0xFFFF), Word(atom);
-        else String(cls);
+        if (atom)
+            Word(0xFFFF), Word(atom);
+        else
+            String(cls);
         String(text);
         Word(0);
         ++count_;
@@ -55,15 +58,18 @@ public:
         return reinterpret_cast<const w32::DLGTEMPLATE*>(block_.data());
     }
 
-private:
+  private:
     void Word(w32::WORD v) {
         bytes_.push_back(static_cast<unsigned char>(v));
         bytes_.push_back(static_cast<unsigned char>(v >> 8));
     }
     void Short(short v) { Word(static_cast<w32::WORD>(v)); }
-    void Dword(w32::DWORD v) { Word(static_cast<w32::WORD>(v)), Word(static_cast<w32::WORD>(v >> 16)); }
+    void Dword(w32::DWORD v) {
+        Word(static_cast<w32::WORD>(v)), Word(static_cast<w32::WORD>(v >> 16));
+    }
     void String(const std::string& s) {
-        for (char c : s) Word(static_cast<unsigned char>(c));
+        for (char c : s)
+            Word(static_cast<unsigned char>(c));
         Word(0);
     }
 

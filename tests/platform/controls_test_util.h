@@ -48,7 +48,7 @@ struct CommandLog {
 };
 
 class DialogTest : public usertest::UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         auto backend = std::make_unique<w32::plat::HeadlessBackend>();
@@ -115,13 +115,14 @@ protected:
         return r;
     }
 
-private:
+  private:
     bool RunNextStep() {
         if (waitUntil_ && w32::GetTickCount() < waitUntil_) return false;
         waitUntil_ = 0;
         if (steps_.empty()) {
             ADD_FAILURE() << "the dialog still runs after the last step; closing everything";
-            for (w32::HWND h : made_) w32::DestroyWindow(h);
+            for (w32::HWND h : made_)
+                w32::DestroyWindow(h);
             w32::PostQuitMessage(0);
             return true;
         }

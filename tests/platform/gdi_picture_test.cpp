@@ -34,6 +34,17 @@ TEST(GdiPicture, PngWrittenThenReadKeepsEveryPixel) {
     EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", s));
 }
 
+// The file's pixel values are the picture, whatever gamma the file declares
+// (here 1.0, which a colour-managed reader would brighten).
+TEST(GdiPicture, PngColoursIgnoreTheDeclaredGamma) {
+    std::vector<unsigned char> png = Fixture("midtone_gamma.png");
+    Surface out;
+    std::string error;
+    ASSERT_TRUE(ReadPicture(png.data(), png.size(), out, &error)) << error;
+    ASSERT_EQ(out.pixels.size(), 1u);
+    EXPECT_EQ(out.pixels[0], 0x8040C8u);
+}
+
 // Every way of cutting or bending a good file must be refused with a message,
 // never read past the data.
 TEST(GdiPicture, DamagedBitmapsAreRefused) {

@@ -1,3 +1,5 @@
+#include "gdi/objects.h"
+#include "gdi/picture.h"
 #include "gdi_test_util.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,53 @@ TEST(GdiShapes, SetPixelOutsideTheBitmapIsRefused) {
     EXPECT_EQ(SetPixel(c.dc, 2, 0, 0), CLR_INVALID);
     EXPECT_EQ(SetPixel(c.dc, -1, 0, 0), CLR_INVALID);
     EXPECT_EQ(GetPixel(c.dc, 0, 2), CLR_INVALID);
+}
+
+} // namespace
+
+namespace {
+
+// The side panel's kinds of shapes, written for a person to look at: a
+// bevelled quad, an arrow, a framed minimap with its view rectangle and a
+// cell bracket of a 2-pixel pen.
+TEST(GdiShapes, SampleSheet) {
+    TestCanvas c(140, 80, RGB(192, 192, 192));
+    HDC dc = c.dc;
+    HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    HPEN dark = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    HPEN red = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, white);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+    POINT bevel[] = {{4, 4}, {40, 4}, {36, 8}, {8, 8}};
+    Polygon(dc, bevel, 4);
+    SelectObject(dc, dark);
+    POINT edge[] = {{4, 30}, {40, 30}, {40, 4}};
+    Polyline(dc, edge, 3);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    POINT arrow[] = {{22, 12}, {30, 22}, {14, 22}};
+    Polygon(dc, arrow, 3);
+    HBRUSH terrain = CreateSolidBrush(RGB(0, 128, 0));
+    SelectObject(dc, terrain);
+    Rectangle(dc, 50, 4, 132, 66);
+    SelectObject(dc, white);
+    SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+    Rectangle(dc, 60, 10, 60 + 41, 10 + 36);
+    SelectObject(dc, red);
+    POINT bracket[] = {{8, 50}, {8, 42}, {16, 42}};
+    Polyline(dc, bracket, 3);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(white);
+    DeleteObject(dark);
+    DeleteObject(red);
+    DeleteObject(terrain);
+    EXPECT_EQ(c.At(22, 20), 0u);                 // inside the arrow
+    EXPECT_EQ(c.At(70, 20), RGB(0, 128, 0));     // the minimap's inside
+    EXPECT_EQ(c.At(100, 45), RGB(255, 255, 255)); // the view rectangle's corner
+    EXPECT_EQ(c.At(7, 45), RGB(255, 0, 0));         // the bracket's 2-pixel stroke
+    EXPECT_TRUE(w32::plat::WritePng(::testing::TempDir() + "/gdi_shapes_sample.png",
+                                    *w32::plat::BitmapSurface(c.bitmap)));
 }
 
 } // namespace

@@ -141,6 +141,31 @@ TEST(GdiText, CentredLinesSitInTheMiddle) {
     EXPECT_EQ(t.right, (300 - w) / 2 + w);
 }
 
+// Button and static captions: one line placed by the alignment flags.
+TEST(GdiText, SingleLinesAlignInTheirRectangle) {
+    struct Case {
+        UINT format;
+        int left, top; // of the text's cell, in a 200x40 rectangle at (10, 10)
+    };
+    FontInDc probe(Font(-12, "Arial Bold"));
+    int w = probe.Width("OK"), h = probe.Metrics().tmHeight;
+    const Case cases[] = {
+        {DT_SINGLELINE, 10, 10},
+        {DT_SINGLELINE | DT_CENTER | DT_VCENTER, 10 + (200 - w) / 2, 10 + (40 - h) / 2},
+        {DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, 210 - w, 50 - h},
+    };
+    for (const Case& c : cases) {
+        FontInDc f(Font(-12, "Arial Bold"), 240, 60);
+        SetBkColor(f.canvas.dc, RGB(0, 0, 255));
+        RECT r{10, 10, 210, 50};
+        DrawTextA(f.canvas.dc, "OK", -1, &r, c.format);
+        RECT t = f.Touched(RGB(0, 0, 255));
+        EXPECT_EQ(t.left, c.left) << c.format;
+        EXPECT_EQ(t.top, c.top) << c.format;
+        EXPECT_EQ(t.right - t.left, w) << c.format;
+    }
+}
+
 TEST(GdiText, PrefixUnderlinesItsLetterOnly) {
     FontInDc f(Font(-12, "Arial Bold"));
     SetBkMode(f.canvas.dc, TRANSPARENT);
@@ -193,6 +218,50 @@ TEST(GdiText, ClippedOpaqueTextSwitchesColoursAtTheEdge) {
     EXPECT_GT(redRight, 10);   // red ink on white
     EXPECT_LT(nonWhiteRight, 300);
     EXPECT_EQ(f.canvas.At(0, 17), RGB(255, 255, 255)); // below both rectangles
+}
+
+// Text stays inside its rectangle unless DT_NOCLIP, and inside the DC's clip
+// always (a control's text on its dialog's surface).
+TEST(GdiText, DrawingIsClippedToTheRectangleAndTheDc) {
+    plat::Surface window(120, 30, 0xFFFFFF);
+    HDC dc = plat::CreateSurfaceDC(&window, POINT{10, 5}, RECT{10, 5, 70, 25});
+    HFONT font = Font(-13, "Arial");
+    SelectObject(dc, font);
+    SetBkColor(dc, RGB(0, 0, 255));
+    auto touched = [&] {
+        RECT r{window.width, window.height, 0, 0};
+        for (int y = 0; y < window.height; ++y)
+            for (int x = 0; x < window.width; ++x)
+                if (window.Row(y)[x] != 0xFFFFFF) {
+                    r.left = std::min<LONG>(r.left, x), r.top = std::min<LONG>(r.top, y);
+                    r.right = std::max<LONG>(r.right, x + 1), r.bottom = std::max<LONG>(r.bottom, y + 1);
+                }
+        return r;
+    };
+    RECT r{0, 0, 30, 10};
+    DrawTextA(dc, "A long line of text", -1, &r, 0);
+    RECT t = touched();
+    EXPECT_EQ(t.left, 10);
+    EXPECT_EQ(t.top, 5);
+    EXPECT_EQ(t.right, 40);
+    EXPECT_EQ(t.bottom, 15);
+    DrawTextA(dc, "A long line of text", -1, &r, DT_NOCLIP);
+    t = touched();
+    EXPECT_EQ(t.right, 70); // the DC's clip still holds
+    EXPECT_LE(t.bottom, 25);
+    plat::DestroySurfaceDC(dc);
+    DeleteObject(font);
+}
+
+TEST(GdiText, GivenAdvancesPlaceEveryCharacter) {
+    FontInDc f(Font(-13, "Arial"), 100, 20);
+    SetBkColor(f.canvas.dc, RGB(0, 0, 255));
+    const INT dx[] = {10, 10, 10};
+    ExtTextOutA(f.canvas.dc, 5, 2, 0, nullptr, "iii", 3, dx);
+    RECT cell = f.Touched(RGB(0, 0, 255));
+    EXPECT_EQ(cell.left, 5);
+    EXPECT_EQ(cell.right, 35);
+    EXPECT_EQ(cell.bottom - cell.top, f.Metrics().tmHeight);
 }
 
 TEST(GdiText, CallsOnStaleHandlesFail) {

@@ -51,7 +51,8 @@ TEST_P(EveryDepth, LoadsTheSpriteWithExactColours) {
 
 INSTANTIATE_TEST_SUITE_P(Res, EveryDepth,
                          ::testing::Values("Sprite4", "Sprite8", "Sprite16", "Sprite24",
-                                           "Sprite32", "SpritePng", "sprite4", "#7"));
+                                           "Sprite32", "SpritePng", "SpriteGamma", "SpritePalettePng",
+                                           "sprite4", "#7"));
 
 // The game's way of drawing a masked picture: mask with SRCAND, picture with
 // SRCINVERT. Every pixel must come out as the background or the picture.

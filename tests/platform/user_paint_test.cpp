@@ -92,7 +92,7 @@ TEST_F(PaintTest, PaintDcIsClippedToTheUpdateRegion) {
 TEST_F(PaintTest, ParentPaintsBeforeChildAndInvalidatingParentRepaintsChildren) {
     HWND dlg = Make("RecGray", WS_POPUP | WS_BORDER | WS_VISIBLE, 100, 100, 202, 102);
     HWND pane = Make("RecWhite", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 50, 30, dlg, 5);
-    HWND other = Make("RecWhite", WS_CHILD | WS_VISIBLE, 150, 60, 20, 20, dlg, 6);
+    Make("RecWhite", WS_CHILD | WS_VISIBLE, 150, 60, 20, 20, dlg, 6); // not under the area
     Drain();
     PaintBlackOnPaint(dlg); // the dialog blits over its children's areas
     Log().clear();
@@ -103,7 +103,6 @@ TEST_F(PaintTest, ParentPaintsBeforeChildAndInvalidatingParentRepaintsChildren) 
     for (const auto& l : Log())
         if (l.msg == WM_PAINT) paints.push_back(l.hwnd);
     EXPECT_EQ(paints, (std::vector<HWND>{dlg, pane})) << "the child not under the area is left";
-    (void)other;
     // The pane erased after the dialog's black fill and drew its border.
     EXPECT_EQ(Pixel(dlg, 1 + 10 + 1, 1 + 10 + 1), kWhite);
     EXPECT_EQ(Pixel(dlg, 1 + 10, 1 + 10), kBlack) << "border pixel";
@@ -158,13 +157,13 @@ TEST_F(PaintTest, ScreenComposesTopLevelsInZOrder) {
     HWND main = Make("RecGray", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600);
     HWND dlg = Make("RecWhite", WS_POPUP | WS_VISIBLE | WS_BORDER, 300, 250, 200, 100, main);
     Drain();
+    ASSERT_TRUE(IsWindowVisible(main));
     const plat::Surface& screen = plat::ComposeScreen();
     EXPECT_EQ(screen.Row(10)[10], kGray);
     EXPECT_EQ(screen.Row(250)[300], kBlack) << "the dialog's border";
     EXPECT_EQ(screen.Row(300)[400], kWhite);
     ShowWindow(dlg, SW_HIDE);
     EXPECT_EQ(plat::ComposeScreen().Row(300)[400], kGray);
-    (void)main;
 }
 
 TEST_F(PaintTest, PaintDcOutlivesItsWindow) {

@@ -144,9 +144,9 @@ def draw(kind, col, fx, fy, rnd):
     c = FX[col]
     R = rnd
     if kind == 'slash':
-        thick_arc(d, fx - 6, fy + 6, 20, -100, 10, c[1], 1, 7)
-        thick_arc(d, fx - 6, fy + 6, 20, -100, 10, c[3], 1, 3)
-        thick_arc(d, fx - 2, fy + 10, 14, -90, 0, c[2], 1, 3)
+        thick_arc(d, fx - 9, fy + 9, 27, -100, 10, c[1], 1, 10)
+        thick_arc(d, fx - 9, fy + 9, 27, -100, 10, c[3], 1, 4)
+        thick_arc(d, fx - 4, fy + 13, 18, -90, 0, c[2], 1, 4)
     elif kind == 'stab':
         d.polygon([(fx - 22, fy + 18), (fx + 4, fy - 4), (fx + 6, fy - 2), (fx - 20, fy + 20)], fill=c[2])
         d.line([(fx - 22, fy + 18), (fx + 5, fy - 3)], fill=c[3])
@@ -156,9 +156,9 @@ def draw(kind, col, fx, fy, rnd):
         star(d, fx, fy, 14, c[2], 9, 0.45)
         star(d, fx, fy, 7, c[3], 7, 0.5)
     elif kind == 'punch':
-        star(d, fx, fy, 14, c[1], 7, 0.45)
-        star(d, fx, fy, 9, c[2], 7, 0.5)
-        d.ellipse((fx - 3, fy - 3, fx + 3, fy + 3), fill=c[3])
+        star(d, fx, fy, 19, c[1], 7, 0.45)
+        star(d, fx, fy, 12, c[2], 7, 0.5)
+        d.ellipse((fx - 4, fy - 4, fx + 4, fy + 4), fill=c[3])
     elif kind == 'chop':
         d.polygon([(fx - 4, fy - 24), (fx + 4, fy - 24), (fx + 2, fy + 16), (fx - 2, fy + 16)], fill=c[2])
         d.line([(fx - 1, fy - 24), (fx - 1, fy + 16)], fill=c[3])
@@ -298,15 +298,15 @@ def draw(kind, col, fx, fy, rnd):
     elif kind == 'bite':
         for side in (-1, 1):
             y0 = fy + side * 10
-            d.arc((fx - 18, y0 - 10, fx + 18, y0 + 10), 200 if side < 0 else 20, 340 if side < 0 else 160, fill=c[1], width=3)
+            d.arc((fx - 22, y0 - 12, fx + 22, y0 + 12), 200 if side < 0 else 20, 340 if side < 0 else 160, fill=c[1], width=3)
             for k in range(-2, 3):
                 x = fx + k * 6
                 d.polygon([(x - 3, y0 - side * 2), (x + 3, y0 - side * 2), (x, y0 - side * 10)], fill=(250, 250, 240))
         star(d, fx, fy, 6, c[2], 6)
     elif kind == 'claw':
-        for k in (-8, 0, 8):
-            d.line([(fx + k - 10, fy - 18), (fx + k + 8, fy + 18)], fill=c[1], width=4)
-            d.line([(fx + k - 10, fy - 18), (fx + k + 8, fy + 18)], fill=c[3], width=1)
+        for k in (-9, 0, 9):
+            d.line([(fx + k - 13, fy - 22), (fx + k + 11, fy + 22)], fill=c[1], width=5)
+            d.line([(fx + k - 13, fy - 22), (fx + k + 11, fy + 22)], fill=c[3], width=1)
     elif kind == 'gore':
         for k in (-7, 7):
             d.polygon([(fx + k - 3, fy + 20), (fx + k + 3, fy + 20), (fx + k * 1.6, fy - 12)], fill=A.ramp('bone')[3])
@@ -555,7 +555,7 @@ def main():
             if cls == 4 and not kind.endswith('_below'):
                 kind = 'spikes_below'
             if cls == 0 and not kind.endswith('_down'):
-                kind = 'rocks_down' if kind in ('smash', 'chunks') else 'bolt_down' if col == 'spark' else 'stormcloud'
+                fy = 44      # just above the target's head
             img = draw(kind, col, fx, fy, rnd)
         else:
             _, kind, col = FREE[n]

@@ -5,6 +5,7 @@ treasure boxes (closed, opened) and 121-129 quest goal objects (not found,
 found).  Each creature also names the kind of blow it strikes, which the
 effect sheet draws for it (affects.py reads CREATURES).
 """
+import colorsys
 import math
 from PIL import Image, ImageDraw
 import artlib as A
@@ -144,8 +145,15 @@ def R(name):
 
 
 def lighter(rmp, k=1):
-    """A variant ramp for the female frame: lighter tones."""
-    return [tuple(min(255, int(c + (255 - c) * 0.18 * k)) for c in col) for col in rmp]
+    """A variant ramp for the female frame: lighter tones, the hue turned a
+    little, so the two frames of a creature differ at a glance."""
+    out = []
+    for col in rmp:
+        h, l, s_ = colorsys.rgb_to_hls(*(v / 255 for v in col))
+        h = (h + 0.035 * k) % 1.0
+        l = min(1.0, l + (1 - l) * 0.16 * k)
+        out.append(tuple(int(round(v * 255)) for v in colorsys.hls_to_rgb(h, l, s_)))
+    return out
 
 
 def shade_body(d, box, rmp, ellipse=True):
@@ -848,32 +856,51 @@ def ogre(d, c, o, female):
 
 
 def giant(d, c, o, female):
+    """A towering brute that fills its cell: broad shoulders, a belted
+    tunic, bare arms and a weapon of its kind in the right hand."""
     sk = R(o.get('skin', 'skin1'))
     if female:
         c = lighter(c)
     shadow(d, 3, 29)
-    d.rectangle((10, 21, 15, 30), fill=c[1])
-    d.rectangle((17, 21, 22, 30), fill=c[0])
-    d.rectangle((7, 8, 25, 22), fill=c[2])
-    d.line([(7, 8), (7, 22)], fill=c[3])
-    d.rectangle((3, 9, 7, 21), fill=sk[2])
-    d.rectangle((25, 9, 29, 21), fill=sk[1])
-    d.rounded_rectangle((11, 0, 21, 9), 3, fill=sk[2])
-    eyes(d, (13, 18), 4, (20, 20, 30))
+    # legs and boots
+    d.rectangle((10, 22, 14, 28), fill=sk[1])
+    d.rectangle((18, 22, 22, 28), fill=sk[0])
+    d.rectangle((9, 28, 14, 30), fill=R('brown')[0])
+    d.rectangle((18, 28, 23, 30), fill=R('brown')[0])
+    # tunic: wide at the shoulders, belted, a skirt below
+    d.polygon([(6, 9), (26, 9), (24, 20), (8, 20)], fill=c[2])
+    d.polygon([(17, 9), (26, 9), (24, 20), (17, 20)], fill=c[1])
+    d.line([(6, 9), (8, 20)], fill=c[3])
+    d.polygon([(8, 20), (24, 20), (25, 25), (7, 25)], fill=c[1])
+    d.line([(8, 20), (24, 20)], fill=R('leather')[0])
+    d.rectangle((15, 20, 17, 21), fill=R('gold')[2])
+    # arms
+    d.polygon([(6, 9), (2, 12), (2, 21), (5, 21), (6, 14)], fill=sk[2])
+    d.polygon([(26, 9), (30, 12), (30, 21), (27, 21), (26, 14)], fill=sk[1])
+    d.ellipse((1, 19, 6, 24), fill=sk[2])
+    d.ellipse((26, 19, 31, 24), fill=sk[1])
+    # head with a heavy brow
+    d.rounded_rectangle((12, 0, 20, 9), 3, fill=sk[2])
+    d.rectangle((18, 1, 20, 8), fill=sk[1])
+    d.line([(13, 3), (19, 3)], fill=sk[0])
+    eyes(d, (14, 18), 4, (20, 20, 30))
     hair = R('hair_white') if o.get('skin') == 'white' else (R('hair_red') if o.get('skin') == 'orange' else R('hair_brown'))
     if not female:
-        d.polygon([(11, 6), (21, 6), (19, 13), (13, 13)], fill=hair[2])
+        d.polygon([(12, 6), (20, 6), (19, 12), (13, 12)], fill=hair[2])
+        d.line([(14, 7), (18, 7)], fill=hair[0])
     else:
-        d.rectangle((9, 0, 11, 12), fill=hair[2])
-        d.rectangle((21, 0, 23, 12), fill=hair[1])
-    d.rectangle((11, 0, 21, 1), fill=hair[2])
-    if c[2][0] > 150 and c == R('red') or o.get('skin') == 'orange':
-        d.rectangle((1, 0, 2, 20), fill=R('orange')[2])
-        d.line([(1, 0), (1, 20)], fill=(252, 220, 100))
+        d.rectangle((10, 0, 12, 12), fill=hair[2])
+        d.rectangle((20, 0, 22, 12), fill=hair[1])
+    d.rectangle((12, 0, 20, 1), fill=hair[2])
+    # the weapon: a flaming blade, an ice club or a tree-trunk club
+    if o.get('skin') == 'orange':
+        d.rectangle((2, 2, 3, 20), fill=R('orange')[2])
+        d.line([(2, 2), (2, 20)], fill=(252, 220, 100))
     elif o.get('skin') == 'white':
-        d.polygon([(0, 22), (2, 4), (5, 4), (4, 22)], fill=R('ice' if False else 'blue')[3])
+        d.polygon([(1, 21), (2, 3), (5, 3), (4, 21)], fill=R('blue')[3])
     else:
-        d.polygon([(0, 22), (2, 3), (6, 3), (4, 22)], fill=R('wood')[2])
+        d.polygon([(0, 21), (1, 2), (5, 2), (4, 21)], fill=R('wood')[2])
+        d.line([(1, 2), (1, 21)], fill=R('wood')[3])
 
 
 def minotaur(d, c, o, female):
@@ -949,12 +976,16 @@ def elemental(d, c, o, female):
             d.arc((16 - r, 4 + k * 6, 16 + r, 10 + k * 6 + r // 2), 0, 300, fill=c[2 if k % 2 else 3], width=2)
         eyes(d, (13, 18), 8, (40, 60, 120))
         return
-    # earth
-    d.polygon([(4, 28), (3, 14), (8, 5), (16, 2), (25, 6), (29, 15), (27, 28)], fill=c[1])
-    d.polygon([(5, 26), (5, 14), (9, 7), (16, 4), (20, 6), (12, 12), (10, 24)], fill=c[2])
-    d.line([(12, 13), (18, 20), (16, 27)], fill=c[0])
-    eyes(d, (12, 13, 19, 20), 11, (250, 180, 40))
-    d.ellipse((20, 14, 24, 18), fill=R('green')[2])
+    # earth: a walking heap of boulders with moss and glowing eyes
+    shadow(d, 3, 29)
+    for x, y, r in ((10, 25, 5), (22, 25, 5), (6, 14, 5), (26, 14, 5), (16, 16, 9), (16, 6, 6)):
+        d.ellipse((x - r, y - r, x + r, y + r), fill=c[1])
+        d.ellipse((x - r, y - r, x + r - 2, y + r - 2), fill=c[2])
+        d.ellipse((x - r + 1, y - r + 1, x - 1, y - 1), fill=c[3])
+    d.line([(12, 14), (18, 20), (16, 25)], fill=c[0])
+    eyes(d, (14, 18), 6, (250, 180, 40))
+    d.ellipse((19, 12, 23, 15), fill=R('green')[2])
+    d.ellipse((4, 10, 7, 12), fill=R('green')[2])
 
 
 def wisp(d, c, o, female):

@@ -76,6 +76,8 @@ def fit(ch, w, h, big):
     top-left corner goes inside it."""
     cap = 14 if not big else 18
     size = int(cap * 1.42)
+    if ch in DESCENDERS:
+        return fit_descender(ch, w, h, size)
     g, f = glyph_image(ch, size, 0, 0)
     if g is None:
         return None, 0, 0
@@ -84,8 +86,16 @@ def fit(ch, w, h, big):
     H = g.height
     W = g.width
     limit_h = h
-    # too wide glyphs are condensed, too tall ones shrunk: each axis on its own
-    nw, nh = min(W, w), min(H, limit_h)
+    # too tall glyphs shrink keeping their shape; then each glyph is widened
+    # (by at most half) towards its rectangle so the set lettering is not
+    # gappy, and too wide ones are condensed
+    nh = min(H, limit_h)
+    nw = W * nh / H
+    if nw > w:
+        nw = w
+    else:
+        nw = min(w, max(nw, min(nw * 1.5, w * 0.8)))
+    nw, nh = max(1, round(nw)), max(1, round(nh))
     g = g.resize((nw, nh), Image.LANCZOS)
     x = (w - nw) // 2
     if ch.islower() and ch not in DESCENDERS:
@@ -95,6 +105,27 @@ def fit(ch, w, h, big):
     else:
         y = h - nh
     return g, x, y
+
+
+def fit_descender(ch, w, h, size):
+    """g, j, p, q, y: the rectangle leaves little room below the baseline,
+    so the letter keeps its x-height and a short tail; its baseline is raised
+    by what the rectangle lacks."""
+    f = ImageFont.truetype(FACE, size)
+    canvas = Image.new('L', (size * 3, size * 3), 0)
+    d = ImageDraw.Draw(canvas)
+    base = size * 2
+    d.text((size, base), ch, font=f, fill=255, anchor='ls', features=['lnum'])
+    l, t, r, b = canvas.getbbox()
+    above = base - t                   # rows above the baseline
+    tail = max(2, h - above)           # rows kept below it
+    g = canvas.crop((l, t, r, min(b, base + tail)))
+    if g.height > h:                   # still too tall: shrink, keeping the shape
+        k = h / g.height
+        g = g.resize((max(1, round(g.width * k)), h), Image.LANCZOS)
+    nw = min(w, max(g.width, min(g.width * 1.5, w * 0.8)))
+    g = g.resize((max(1, round(nw)), g.height), Image.LANCZOS)
+    return g, (w - g.width) // 2, h - g.height
 
 
 def render(table, size, colour, bg, big, name):

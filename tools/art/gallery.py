@@ -109,6 +109,9 @@ def main():
     S = Sheets()
     heroes_page(S, out)
     sample_maps(S, out)
+    scenes_page(S, out)
+    titles_page(out)
+    arena_page(S, out)
     grid_page('BackGrd', 32, 32, 20, 900, out, 2)
     grid_page('Enemies', 64, 32, 10, 130, out, 3, mask='EnemiesMk')
     grid_page('Affects', 64, 64, 10, 150, out, 2, mask='AffectsMk')
@@ -158,6 +161,96 @@ def sample_maps(S, out):
         pages.append(img)
     full = np.concatenate(pages, axis=0)
     Image.fromarray(full).save(os.path.join(out, 'sample_maps.png'))
+
+
+CORNER = {0: (49, 0), 1: (49, 49), 2: (49, 73), 3: (49, 81), 4: (49, 97)}
+
+
+def scenes_page(S, out):
+    """Every effect in an action scene: the 5x5 map excerpt, the target in the
+    centre cell at (65, 65), the effect at its class's corner."""
+    import affects
+    s = S.s
+    aff, affm = load('Affects'), load('AffectsMk')
+    r = random.Random(9)
+    cols = 10
+    page = np.zeros((15 * 170, cols * 170, 3), np.uint8)
+    page[:] = 60
+    for n in range(150):
+        cls = affects.CLASSES[n]
+        scene = np.zeros((162, 162, 3), np.uint8)
+        ground = [0, 1, 40, 500, 882][n % 5]
+        for j in range(5):
+            for i in range(5):
+                tile(S, scene, 1 + 32 * i, 1 + 32 * j, ground)
+        if n >= 80:
+            compose(S, scene, 65, 65, r.randrange(29), r.random() < .5, r.randrange(32), r.randrange(32),
+                    r.randrange(36), r.randrange(29))
+        else:
+            e = r.randrange(114)
+            blit_masked(scene, s['Enemies'], s['EnemiesMk'], 65, 65, (e % 10) * 64, (e // 10) * 32, 32, 32)
+        if cls != 9:
+            cx, cy = CORNER[cls]
+            w, h = min(64, 162 - cx), min(64, 162 - cy)
+            blit_masked(scene, aff, affm, cx, cy, (n % 10) * 64, (n // 10) * 64, w, h)
+        x, y = (n % cols) * 170 + 4, (n // cols) * 170 + 4
+        page[y:y + 162, x:x + 162] = scene
+    Image.fromarray(page).save(os.path.join(out, 'scenes.png'))
+
+
+def text_strip(font_name, table, text):
+    """A title set as the game sets it: glyph rectangles 2 px apart, each
+    at its y offset, on white."""
+    import fonts
+    sheet = Image.open(os.path.join(PIC, font_name + '.png')).convert('RGB')
+    glyphs = [table[fonts.CHARS.index(c)] if c in fonts.CHARS else table[fonts.CHARS.index('-')] for c in text]
+    width = sum(r - l + 1 + 2 for l, t, r, b, _ in glyphs)
+    strip = Image.new('RGB', (width + 8, 30), (255, 255, 255))
+    x = 4
+    for l, t, r, b, yo in glyphs:
+        strip.paste(sheet.crop((l, t, r + 1, b + 1)), (x, 3 + yo))
+        x += r - l + 1 + 2
+    return strip
+
+
+def titles_page(out):
+    import fonts
+    lines = [('Font', fonts.SMALL, 'Stats... Choose a Member'), ('Font24', fonts.LARGE, 'Victory is yours!'),
+             ('Font18g', fonts.SMALL, 'The Bandits of Greywood (3)'), ('Font24g', fonts.LARGE, "The Dragon's Keep")]
+    strips = [text_strip(f, t, s) for f, t, s in lines]
+    W = max(s.width for s in strips)
+    page = Image.new('RGB', (W, 34 * len(strips)), (200, 200, 200))
+    for i, s in enumerate(strips):
+        page.paste(s, (0, i * 34))
+    page.resize((W * 2, page.height * 2), Image.NEAREST).save(os.path.join(out, 'titles.png'))
+
+
+def arena_page(S, out):
+    """The training arena as the game lays it out (cols 14-25, rows 9-20),
+    with a margin of the outside tile."""
+    img = np.zeros((14 * 32, 14 * 32, 3), np.uint8)
+    for row in range(8, 22):
+        for col in range(13, 27):
+            t = 889
+            if row == 9 and col == 14:
+                t = 886
+            elif row == 9 and col == 25:
+                t = 884
+            elif (row == 9 and 15 <= col <= 24) or (row == 20 and 14 <= col <= 25):
+                t = 883
+            elif 10 <= row <= 19 and col == 14:
+                t = 888
+            elif 10 <= row <= 19 and col == 25:
+                t = 887
+            elif 10 <= row <= 19 and 15 <= col <= 24:
+                t = 885 if (col + row) % 2 else 882
+            tile(S, img, (col - 13) * 32, (row - 8) * 32, t)
+    r = random.Random(4)
+    for i, col in enumerate(range(17, 23)):
+        compose(S, img, (col - 13) * 32, (19 - 8) * 32, r.randrange(29), i % 2 == 1, r.randrange(32),
+                r.randrange(32), r.randrange(36), r.randrange(29))
+    blit_masked(img, S.s['Enemies'], S.s['EnemiesMk'], (20 - 13) * 32, (12 - 8) * 32, 8 * 64 % 640, 0, 32, 32)
+    Image.fromarray(img).save(os.path.join(out, 'arena.png'))
 
 
 if __name__ == '__main__':

@@ -28,7 +28,7 @@ for p in range(29):
         'elf': p in (9, 17, 24),
     })
 
-CLOTHES = ['blue', 'red', 'green', 'brown', 'leather', 'purple', 'teal', 'grey', 'yellow',
+CLOTHES = ['blue', 'red', 'green', 'yellow', 'bone', 'purple', 'teal', 'grey', 'yellow',
            'orange', 'blue', 'red', 'green', 'brown', 'purple', 'teal', 'black', 'white',
            'orange', 'pink']
 
@@ -665,47 +665,52 @@ SHIELD_NAMES = [
 
 
 def draw_shield(i):
-    """18x32 strip; figure x = 14 + strip x.  The arm is at figure x 22-25."""
+    """18x32 strip; figure x = 14 + strip x.  The arm is at figure x 22-25,
+    strip x 8-11: the shield hangs on it and leaves the body in view."""
     img = A.new_rgba(18, 32)
     d = ImageDraw.Draw(img)
     shape, mat, emb = SHIELDS[i]
     m = A.ramp(mat)
     e = A.ramp(emb) if emb else None
-    cx = 9
+    cx = 10
     if shape == 'buckler':
-        d.ellipse((4, 14, 14, 24), fill=m[1])
-        d.ellipse((4, 14, 13, 23), fill=m[2])
-        d.ellipse((7, 17, 10, 20), fill=m[3])
-        d.ellipse((8, 18, 10, 20), fill=m[1])
+        d.ellipse((6, 15, 15, 24), fill=m[1])
+        d.ellipse((6, 15, 14, 23), fill=m[2])
+        d.ellipse((9, 18, 12, 21), fill=m[3])
+        d.point((10, 19), fill=m[1])
     elif shape == 'round':
-        d.ellipse((2, 12, 16, 26), fill=m[1])
-        d.ellipse((2, 12, 15, 25), fill=m[2])
-        d.arc((2, 12, 16, 26), 0, 360, fill=e[1])
-        d.ellipse((7, 17, 11, 21), fill=e[2])
-        d.point((8, 18), fill=e[3])
+        d.ellipse((4, 13, 17, 26), fill=m[1])
+        d.ellipse((4, 13, 16, 25), fill=m[2])
+        d.arc((4, 13, 17, 26), 0, 360, fill=e[1])
+        d.ellipse((8, 17, 12, 21), fill=e[2])
+        d.point((9, 18), fill=e[3])
         if mat == 'wood':
-            d.line([(6, 13), (6, 25)], fill=m[1])
-            d.line([(11, 13), (11, 25)], fill=m[1])
+            d.line([(7, 14), (7, 25)], fill=m[1])
+            d.line([(13, 14), (13, 25)], fill=m[1])
     elif shape in ('heater', 'kite'):
-        bottom = 27 if shape == 'heater' else 29
-        pts = [(2, 12), (16, 12), (16, 19), (cx, bottom), (2, 19)] if shape == 'heater' else \
-              [(3, 11), (15, 11), (16, 15), (cx, bottom), (2, 15)]
+        if shape == 'heater':
+            pts = [(4, 13), (16, 13), (16, 19), (cx, 26), (4, 19)]
+            dark = [(cx, 13), (16, 13), (16, 19), (cx, 26)]
+            bottom = 26
+        else:
+            pts = [(5, 12), (15, 12), (16, 16), (cx, 28), (4, 16)]
+            dark = [(cx, 12), (15, 12), (16, 16), (cx, 28)]
+            bottom = 28
         d.polygon(pts, fill=m[2])
-        d.polygon([(cx, 12), (16, 12), (16, 19), (cx, bottom)] if shape == 'heater' else
-                  [(cx, 11), (15, 11), (16, 15), (cx, bottom)], fill=m[1])
+        d.polygon(dark, fill=m[1])
         d.line([pts[0], pts[1]], fill=m[3])
         d.line([pts[0], pts[-1]], fill=m[3])
         if e:
-            d.rectangle((cx - 1, 13, cx, bottom - 3), fill=e[2])
-            d.rectangle((4, 16, 14, 17), fill=e[2])
-            d.point((cx - 1, 13), fill=e[3])
+            d.rectangle((cx - 1, 14, cx, bottom - 3), fill=e[2])
+            d.rectangle((6, 16, 14, 17), fill=e[2])
+            d.point((cx - 1, 14), fill=e[3])
     elif shape == 'tower':
-        d.rectangle((2, 8, 16, 29), fill=m[2])
-        d.rectangle((10, 8, 16, 29), fill=m[1])
-        d.line([(2, 8), (16, 8)], fill=m[3])
-        d.line([(2, 8), (2, 29)], fill=m[3])
-        d.rectangle((2, 8, 16, 29), outline=e[1])
-        d.rectangle((8, 15, 10, 21), fill=e[2])
+        d.rectangle((4, 9, 16, 28), fill=m[2])
+        d.rectangle((11, 9, 16, 28), fill=m[1])
+        d.line([(4, 9), (16, 9)], fill=m[3])
+        d.line([(4, 9), (4, 28)], fill=m[3])
+        d.rectangle((4, 9, 16, 28), outline=e[1])
+        d.rectangle((9, 15, 11, 21), fill=e[2])
     return A.outline(img)
 
 

@@ -7,7 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 py=/usr/bin/python3
-for step in tiles heroes enemies affects fonts screens sounds manifest; do
+for step in tiles heroes enemies affects fonts screens sounds manifest catalogue; do
     echo "== $step"
     "$py" "$step.py"
 done

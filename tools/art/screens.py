@@ -270,6 +270,19 @@ def draw_map(colour):
         wx, wy = rnd.randrange(10, 590), rnd.randrange(64, 470)
         if not land[min(wy, H - 1), min(wx, W - 1)] and not land[min(wy, H - 1), min(wx + 8, W - 1)]:
             d.arc((wx, wy, wx + 8, wy + 4), 180, 360, fill=(150, 150, 130) if not colour else (70, 110, 160))
+    # rivers from the hills down to the sea
+    river = (70, 110, 170) if colour else (130, 140, 140)
+    rr = A.rng(21)
+    for x, y, dx, dy in ((300, 110, 0.2, 1), (200, 150, -0.6, 1), (430, 260, 0.3, 1), (560, 110, 0.4, -1)):
+        pts = [(x, y)]
+        for _ in range(120):
+            x += dx * 3 + rr.uniform(-2.2, 2.2)
+            y += dy * 3
+            if not (0 <= int(y) < H and 0 <= int(x) < W) or not land[int(y), int(x)]:
+                break
+            pts.append((x, y))
+        if len(pts) > 3:
+            d.line(pts, fill=river, width=2)
     # mountains and forests as map signs
     for _ in range(1400):
         mx, my = rnd.randrange(8, 592), rnd.randrange(66, 350)
@@ -331,9 +344,15 @@ def maps():
     grey = draw_map(False)
     col = draw_map(True)
     for q, (ix, iy, iw, ih) in enumerate(INSETS):
-        ins = col.crop((ix, iy, ix + iw, iy + ih))
-        d = ImageDraw.Draw(ins)
-        d.rectangle((0, 0, iw - 1, ih - 1), outline=(170, 50, 30))
+        # the region in full colour, fading into the sepia map at its rim so
+        # that the inset lies on the map without a hard frame
+        box = (ix, iy, ix + iw, iy + ih)
+        c = np.array(col.crop(box)).astype(float)
+        g = np.array(grey.crop(box)).astype(float)
+        yy, xx = np.mgrid[0:ih, 0:iw]
+        edge = np.minimum(np.minimum(xx, iw - 1 - xx), np.minimum(yy, ih - 1 - yy))
+        k = np.clip(edge / 6.0, 0, 1)[:, :, None]
+        ins = Image.fromarray((g * (1 - k) + c * k).astype(np.uint8))
         A.save(ins, f'Insert{q + 1}')
     A.save(grey, 'Map')
 
@@ -475,6 +494,15 @@ def intro():
     d.polygon([(124, 56), (132, 59), (124, 62)], fill=(200, 50, 40))
     for x, y in ((97, 100), (145, 100), (121, 92), (110, 120), (134, 120)):
         d.rectangle((x, y, x + 2, y + 3), fill=(255, 210, 110))
+    # a road winding from the castle gate down the hill, and the first stars
+    road = [(123, 142), (130, 152), (118, 162), (96, 172), (108, 184), (150, 200)]
+    d.line(road, fill=(70, 58, 72), width=5)
+    d.line(road, fill=(92, 76, 90), width=2)
+    for x, y in ((20, 8), (60, 30), (100, 6), (210, 4), (250, 34), (290, 12), (306, 44), (14, 46), (170, 40)):
+        d.point((x, y), fill=(240, 236, 255))
+    for x, y in ((40, 18), (280, 26)):
+        d.line([(x - 1, y), (x + 1, y)], fill=(220, 220, 250))
+        d.line([(x, y - 1), (x, y + 1)], fill=(220, 220, 250))
     # title, light lettering with a dark edge
     f = ImageFont.truetype(BOLD, 38)
     text = 'Orlemarch II'

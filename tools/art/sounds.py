@@ -116,6 +116,42 @@ def voice(dur, f0, f1, formants, breath=0.15, vib=0.0, shape=None):
     return out * e
 
 
+def cry(dur, pitch, vowels, breath=0.2, jitter=0.02):
+    """A voiced cry whose vowel glides through the given formant sets
+    (e.g. 'a' to 'u'), with a rise-fall pitch, vocal jitter and a breathy
+    onset: windowed frames, each filtered by its own formants, overlap-added."""
+    n = int(SR * dur)
+    t = np.arange(n) / SR
+    contour = pitch * (1 + 0.25 * np.sin(np.pi * np.minimum(t / (dur * 0.35), 1)) - 0.35 * t / dur)
+    contour = contour * (1 + jitter * rng.standard_normal(n).cumsum() / np.sqrt(np.arange(1, n + 1)))
+    ph = 2 * np.pi * np.cumsum(contour) / SR
+    src = (2 * ((ph / (2 * np.pi)) % 1) - 1) * 0.8 + breath * rng.uniform(-1, 1, n)
+    frame, hop = 1024, 256
+    out = np.zeros(n + frame)
+    win = np.hanning(frame)
+    f = np.fft.rfftfreq(frame, 1 / SR)
+    for start in range(0, n, hop):
+        seg = np.zeros(frame)
+        chunk = src[start:start + frame]
+        seg[:len(chunk)] = chunk
+        k = min(1.0, start / max(1, n - frame)) * (len(vowels) - 1)
+        a, b = vowels[int(k)], vowels[min(len(vowels) - 1, int(k) + 1)]
+        w = k - int(k)
+        gain = np.zeros_like(f)
+        for (fa, ga), (fb, gb) in zip(a, b):
+            fc, g = fa + (fb - fa) * w, ga + (gb - ga) * w
+            gain += g * np.exp(-((f - fc) / (fc * 0.12 + 40)) ** 2)
+        out[start:start + frame] += np.fft.irfft(np.fft.rfft(seg * win) * gain, frame) * win
+    e = env(n, 0.015, dur / 3)
+    return out[:n] * e
+
+
+VOWEL_A = ((800, 1.0), (1250, 0.6), (2600, 0.25))
+VOWEL_U = ((350, 1.0), (700, 0.45), (2400, 0.15))
+VOWEL_E = ((500, 1.0), (1800, 0.5), (2600, 0.25))
+VOWEL_O = ((500, 1.0), (900, 0.5), (2500, 0.2))
+
+
 def growl(dur=0.8, f0=70, f1=55, rough=30, formants=((400, 1), (900, 0.5))):
     t = t_of(dur)
     am = 1 + 0.6 * np.sin(2 * np.pi * rough * t)
@@ -157,7 +193,7 @@ def fire(dur=1.0):
     for _ in range(int(dur * 40)):
         i = rng.randint(0, len(n) - 200)
         c = band(rng.uniform(-1, 1, 60), 2000, 7000)
-        crackle[i:i + 60] += c * rng.uniform(0.5, 1.5)
+        crackle[i:i + 60] += c * np.hanning(60) * rng.uniform(0.5, 1.5)
     e = np.minimum(1, np.linspace(0, 6, len(n))) * np.linspace(1, 0.1, len(n))
     return (rumble * 1.5 + crackle * 0.6) * e
 
@@ -255,8 +291,8 @@ def catalogue():
     add('hero attack (stored, not played)', slash(0.9), 'hero')
     add('blades clash', mix(clang([1900, 2870, 4100], 0.6, 0.12), at(clang([2200, 3300], 0.4, 0.08) * 0.6, 0.08)), 'weapon')
     add('shield bash', mix(whoosh(0.15, 200, 1500), at(mix(clang([320, 510, 800], 0.4, 0.08) * 0.6, thud(90, 0.3)), 0.12)), 'weapon')
-    add('female hurt cry', voice(0.45, 520, 360, ((850, 1), (1600, 0.6), (2900, 0.3)), 0.2, 0.02, env(int(SR * 0.45), 0.01, 0.2)), 'hero')
-    add('male hurt cry', voice(0.45, 180, 120, ((600, 1), (1100, 0.6), (2500, 0.25)), 0.25, 0.02, env(int(SR * 0.45), 0.01, 0.2)), 'hero')
+    add('female hurt cry', cry(0.5, 430, (((950, 1.0), (1500, 0.6), (2900, 0.3)), VOWEL_A, VOWEL_U), 0.18), 'hero')
+    add('male hurt cry', cry(0.5, 150, (VOWEL_A, VOWEL_O, VOWEL_U), 0.22), 'hero')
     # 42-66: creature attack cries
     add('rat squeak', mix(screech(0.25, 3000, 2200), at(screech(0.2, 3200, 2500) * 0.7, 0.25)), 'creature attack')
     add('wolf snarl', growl(0.7, 110, 90, 40, ((600, 1), (1400, .5))), 'creature attack')
@@ -270,7 +306,7 @@ def catalogue():
     add('bones rattle', mix(*[at(clang([rng.uniform(1500, 3000)], 0.08, 0.015) * 0.6, k * 0.05) for k in range(12)]), 'creature attack')
     add('ghostly wail', voice(1.2, 400, 300, ((700, 1), (1100, .5)), 0.4, 0.06, np.sin(np.pi * np.linspace(0, 1, int(SR * 1.2)))), 'creature attack')
     add('zombie groan', voice(1.0, 90, 70, ((450, 1), (900, .4)), 0.6, 0.03, np.sin(np.pi * np.linspace(0, 1, int(SR * 1.0)))), 'creature attack')
-    add('war shout', voice(0.6, 160, 200, ((700, 1), (1200, .7), (2600, .3)), 0.3, 0.0, env(int(SR * 0.6), 0.03, 0.25)), 'creature attack')
+    add('war shout', cry(0.6, 170, (VOWEL_E, VOWEL_A, VOWEL_O), 0.3), 'creature attack')
     add('goblin cackle', mix(*[at(voice(0.1, 420, 380, ((900, 1), (2200, .5)), 0.2) * 1.2, k * 0.13) for k in range(5)]), 'creature attack')
     add('giant roar', growl(1.2, 55, 45, 18, ((300, 1), (700, .6))), 'creature attack')
     add('dragon roar', mix(growl(1.4, 70, 40, 22, ((380, 1), (900, .7), (1900, .3))), rumble(1.4, 40) * 0.4), 'creature attack')
@@ -300,8 +336,8 @@ def catalogue():
     add('goblin yelp', voice(0.25, 500, 350, ((1000, 1), (2300, .5)), 0.2, 0.0, env(int(SR * 0.25), 0.005, 0.09)), 'creature hurt')
     add('giant groan', voice(0.6, 70, 50, ((300, 1), (650, .6)), 0.4, 0.0, env(int(SR * 0.6), 0.01, 0.25)), 'creature hurt')
     add('dragon bellow', mix(growl(0.8, 90, 50, 20, ((400, 1), (1000, .5))), rumble(0.8, 40) * 0.3), 'creature hurt')
-    add('woman scream (enemy)', voice(0.5, 700, 500, ((900, 1), (1700, .6), (3000, .3)), 0.2, 0.03, env(int(SR * 0.5), 0.01, 0.22)), 'creature hurt')
-    add('man cry (enemy)', voice(0.4, 210, 150, ((650, 1), (1150, .6)), 0.25, 0.02, env(int(SR * 0.4), 0.01, 0.18)), 'creature hurt')
+    add('woman scream (enemy)', cry(0.55, 620, (VOWEL_E, VOWEL_A, VOWEL_A), 0.15, 0.03), 'creature hurt')
+    add('man cry (enemy)', cry(0.45, 190, (VOWEL_O, VOWEL_A, VOWEL_U), 0.25), 'creature hurt')
     add('undead moan', voice(0.7, 100, 70, ((450, 1), (800, .5)), 0.7, 0.04, env(int(SR * 0.7), 0.02, 0.3)), 'creature hurt')
     add('demon shriek', mix(screech(0.5, 900, 500), growl(0.5, 80, 60) * 0.6), 'creature hurt')
     add('elemental hiss', mix(hiss(0.6, 1500, 6000), fire(0.6) * 0.4), 'creature hurt')

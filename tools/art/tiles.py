@@ -429,8 +429,18 @@ def blend(top, under, bits, seed, style):
         shadow = ~m & (down | right)
         out[shadow] = (out[shadow] * 0.55).astype(int)
     elif style == 'soft':
-        edge = ~m & (up | down | left | right)
-        out[edge] = (out[edge] * 0.5 + a[edge] * 0.5).astype(int)
+        # the under ground (B) overhangs the top one (A) a little: B's edge
+        # pixels are lit, and A darkens where B lies above or to the left
+        p2 = np.pad(~m, 1, mode='edge')
+        b_above = p2[:-2, 1:-1]
+        b_left = p2[1:-1, :-2]
+        b_near = p2[:-2, 1:-1] | p2[2:, 1:-1] | p2[1:-1, :-2] | p2[1:-1, 2:]
+        shade = m & (b_above | b_left)
+        out[shade] = (out[shade] * 0.78).astype(int)
+        lit = ~m & (up | left) & ~(down | right)
+        out[lit] = np.clip(out[lit] * 1.12, 0, 255).astype(int)
+        soft = m & b_near & ~shade
+        out[soft] = (out[soft] * 0.9).astype(int)
     return _img(out.astype(np.uint8))
 
 
@@ -775,49 +785,62 @@ def on(ground, *objs):
 # ---------------------------------------------------------------- structures
 
 def door(wall, floor, vertical, state, kind='wood'):
-    """A door in a wall running across the tile (horizontal) or along it."""
-    base = texture(floor)
-    img = base.copy()
-    d = ImageDraw.Draw(img)
-    wt = texture(wall)
+    """A door in a wall drawn as the wall rows draw walls: a dark cap seen
+    from above and a brick face on the south side.  A horizontal wall runs
+    across the tile with its face at the bottom; a vertical one runs down the
+    middle of the tile."""
+    base = np.array(texture(floor)).astype(int)
+    wt = np.array(texture(wall)).astype(int)
+    cap = np.clip(wt * 0.2 + np.array((38, 36, 50)), 0, 255)
+    out = base.copy()
     if not vertical:
-        img.paste(wt.crop((0, 8, 32, 24)), (0, 8))
-        d.line([(0, 8), (31, 8)], fill=(180, 176, 180))
-        d.line([(0, 24), (31, 24)], fill=(36, 30, 34))
-        box = (8, 8, 23, 24)
+        out[:20] = cap[:20]
+        out[0] = np.clip(cap[0] + 34, 0, 255)
+        out[20:] = np.clip(wt[20:] * np.array((1.08, 0.98, 0.92)), 0, 255)
+        out[20] = np.clip(cap[20] + 60, 0, 255)
+        box = (9, 18, 22, 31)
     else:
-        img.paste(wt.crop((8, 0, 24, 32)), (8, 0))
-        d.line([(8, 0), (8, 31)], fill=(180, 176, 180))
-        d.line([(24, 0), (24, 31)], fill=(36, 30, 34))
-        box = (8, 8, 24, 23)
+        out[:, 8:24] = cap[:, 8:24]
+        out[:, 8] = np.clip(cap[:, 8] + 34, 0, 255)
+        out[:, 23] = np.clip(cap[:, 23] - 20, 0, 255)
+        out[:, 24:27] = (out[:, 24:27] * 0.6).astype(int)
+        box = (8, 7, 23, 24)
+    img = _img(out.astype(np.uint8))
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
     if state == 'open':
-        img.paste(base.crop(box), box[:2])
         if not vertical:
-            d.rectangle((8, 8, 10, 24), fill=(96, 64, 34))
+            d.rectangle(box, fill=(20, 16, 22))
+            d.rectangle((x0 + 1, y1 - 3, x1 - 1, y1), fill=tuple(int(v) for v in base[30, 12]))
+            d.rectangle((x0 - 3, y0, x0 - 1, y1), fill=(96, 64, 34))
         else:
-            d.rectangle((8, 8, 24, 10), fill=(96, 64, 34))
+            img.paste(_img(base.astype(np.uint8)).crop((x0, y0, x1 + 1, y1 + 1)), (x0, y0))
+            d.rectangle((x0, y0 - 2, x1, y0), fill=(96, 64, 34))
+    elif kind == 'wood':
+        wr = A.ramp('wood')
+        d.rectangle(box, fill=wr[2])
+        if not vertical:
+            for x in range(x0 + 3, x1, 4):
+                d.line([(x, y0 + 1), (x, y1)], fill=wr[1])
+            d.line([(x0, y0 + 4), (x1, y0 + 4)], fill=A.ramp('iron')[1])
+            d.point((x1 - 3, (y0 + y1) // 2 + 1), fill=(230, 200, 80))
+        else:
+            for y in range(y0 + 3, y1, 4):
+                d.line([(x0 + 1, y), (x1 - 1, y)], fill=wr[1])
+            d.line([(x0 + 4, y0), (x0 + 4, y1)], fill=A.ramp('iron')[1])
+        d.rectangle(box, outline=wr[0])
     else:
-        if kind == 'wood':
-            wr = A.ramp('wood')
-            d.rectangle(box, fill=wr[2])
-            for k in range(box[0] + 3, box[2], 4) if not vertical else range(box[1] + 3, box[3], 4):
-                if not vertical:
-                    d.line([(k, box[1]), (k, box[3])], fill=wr[1])
-                else:
-                    d.line([(box[0], k), (box[2], k)], fill=wr[1])
-            d.rectangle(box, outline=wr[0])
-            d.point((box[2] - 3, (box[1] + box[3]) // 2), fill=(230, 200, 80))
+        s_ = A.ramp('iron')
+        d.rectangle(box, fill=(22, 18, 24))
+        if not vertical:
+            for x in range(x0 + 1, x1, 3):
+                d.line([(x, y0), (x, y1)], fill=s_[2])
+            d.line([(x0, y0 + 5), (x1, y0 + 5)], fill=s_[3])
         else:
-            s = A.ramp('iron')
-            d.rectangle(box, fill=(30, 26, 30))
-            if not vertical:
-                for x in range(box[0] + 1, box[2], 3):
-                    d.line([(x, box[1]), (x, box[3])], fill=s[2])
-                d.line([(box[0], box[1] + 5), (box[2], box[1] + 5)], fill=s[2])
-            else:
-                for y in range(box[1] + 1, box[3], 3):
-                    d.line([(box[0], y), (box[2], y)], fill=s[2])
-                d.line([(box[0] + 5, box[1]), (box[0] + 5, box[3])], fill=s[2])
+            for y in range(y0 + 1, y1, 3):
+                d.line([(x0, y), (x1, y)], fill=s_[2])
+            d.line([(x0 + 5, y0), (x0 + 5, y1)], fill=s_[3])
+        d.rectangle(box, outline=s_[0])
     return img
 
 
@@ -861,45 +884,44 @@ def bridge(under, vertical, part, kind='wood'):
 
 
 def arena(part):
-    """The training arena: a walled square of chequered flagstones."""
+    """The training arena: a chequered floor of sanded squares inside a
+    brick wall one tile thick."""
     if part == 'outside':
         img = _img(_flat((24, 22, 30)))
         r = A.rng(889)
         _speckle(img, r, [(36, 32, 44)], 30)
         return img
     if part in ('floor_a', 'floor_b'):
-        c = (176, 160, 126) if part == 'floor_a' else (120, 104, 82)
-        img = tex_flags(882 if part == 'floor_a' else 885, c)
+        c = (190, 170, 128) if part == 'floor_a' else (138, 116, 86)
+        img = _img(_flat(c))
+        r = A.rng(882 if part == 'floor_a' else 885)
+        _speckle(img, r, [tuple(v - 12 for v in c)], 26)
+        _speckle(img, r, [tuple(v + 10 for v in c)], 12)
+        d = ImageDraw.Draw(img)
+        d.line([(0, 0), (31, 0)], fill=tuple(v + 22 for v in c))
+        d.line([(0, 0), (0, 31)], fill=tuple(v + 16 for v in c))
+        d.line([(0, 31), (31, 31)], fill=tuple(v - 30 for v in c))
+        d.line([(31, 0), (31, 31)], fill=tuple(v - 24 for v in c))
         return img
-    wall = tex_bricks(883, (132, 112, 96))
-    img = _img(_flat((24, 22, 30)))
+    img = tex_bricks(883, (140, 110, 90))
     d = ImageDraw.Draw(img)
-    floor = tex_flags(882, (176, 160, 126))
-    if part == 'top':
-        img.paste(floor.crop((0, 16, 32, 32)), (0, 16))
-        img.paste(wall.crop((0, 0, 32, 16)), (0, 0))
-        d.line([(0, 15), (31, 15)], fill=(40, 30, 30))
-        d.line([(0, 16), (31, 16)], fill=(70, 60, 52))
-    elif part == 'left':
-        img.paste(floor.crop((16, 0, 32, 32)), (16, 0))
-        img.paste(wall.crop((0, 0, 16, 32)), (0, 0))
-        d.line([(15, 0), (15, 31)], fill=(40, 30, 30))
-    elif part == 'right':
-        img.paste(floor.crop((0, 0, 16, 32)), (0, 0))
-        img.paste(wall.crop((16, 0, 32, 32)), (16, 0))
-        d.line([(16, 0), (16, 31)], fill=(200, 180, 160))
-    elif part == 'tl':
-        img.paste(floor.crop((16, 16, 32, 32)), (16, 16))
-        img.paste(wall.crop((0, 0, 32, 16)), (0, 0))
-        img.paste(wall.crop((0, 16, 16, 32)), (0, 16))
-    elif part == 'tr':
-        img.paste(floor.crop((0, 16, 16, 32)), (0, 16))
-        img.paste(wall.crop((0, 0, 32, 16)), (0, 0))
-        img.paste(wall.crop((16, 16, 32, 32)), (16, 16))
-    elif part == 'bottom':
-        img.paste(wall, (0, 0))
-        d.line([(0, 0), (31, 0)], fill=(200, 180, 160))
-        d.line([(0, 31), (31, 31)], fill=(30, 24, 24))
+    rim, dark = (200, 176, 150), (40, 30, 30)
+    if part in ('top', 'tl', 'tr'):
+        d.line([(0, 0), (31, 0)], fill=rim)
+    if part == 'top':               # the top and the bottom wall: a rim on both faces
+        d.line([(0, 31), (31, 31)], fill=dark)
+        d.line([(0, 30), (31, 30)], fill=rim)
+    if part == 'left':
+        d.line([(31, 0), (31, 31)], fill=dark)
+        d.line([(0, 0), (0, 31)], fill=rim)
+    if part == 'right':
+        d.line([(0, 0), (0, 31)], fill=dark)
+        d.line([(31, 0), (31, 31)], fill=rim)
+    if part == 'tl':
+        d.line([(0, 0), (0, 31)], fill=rim)
+        d.line([(31, 31), (31, 31)], fill=dark)
+    if part == 'tr':
+        d.line([(31, 0), (31, 31)], fill=rim)
     return img
 
 
@@ -1135,7 +1157,7 @@ def build():
     put(880, texture('void', 0), 'black void', 0, 0)
     put(881, tex_flags(881, (176, 160, 126)), 'arena sand flagstones, plain', 1, 1)
     put(882, arena('floor_a'), 'arena floor, light square', 1, 1)
-    put(883, arena('bottom'), 'arena wall, top and bottom', 0, 0)
+    put(883, arena('top'), 'arena wall, top and bottom', 0, 0)
     put(884, arena('tr'), 'arena wall, top-right corner', 0, 0)
     put(885, arena('floor_b'), 'arena floor, dark square', 1, 1)
     put(886, arena('tl'), 'arena wall, top-left corner', 0, 0)

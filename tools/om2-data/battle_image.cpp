@@ -14,8 +14,7 @@ std::uint16_t StoredSize(const std::string& text) {
 }
 
 void AppendText(Bytes& out, const std::string& text) {
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     out.insert(out.end(), text.begin(), text.end());
     out.push_back(0);
 }
@@ -132,10 +131,10 @@ bool ReadQuestFileImage(std::span<const std::uint8_t> bytes, QuestFile& out, std
         at += sizeof(length);
         std::size_t start = at;
         BattleRecord b;
-        if (!ReadBattleImage(bytes, at, b, error))
-            return false;
+        if (!ReadBattleImage(bytes, at, b, error)) return false;
         if (at - start != length) {
-            error = "battle " + std::to_string(out.battles.size() + 1) + " is not as long as its length says";
+            error = "battle " + std::to_string(out.battles.size() + 1) +
+                    " is not as long as its length says";
             return false;
         }
         out.battles.push_back(std::move(b));

@@ -20,8 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class T>
-Bytes ImageOf(const std::vector<T>& records) {
+template <class T> Bytes ImageOf(const std::vector<T>& records) {
     Bytes out;
     AppendRecords(out, std::span<const T>(records));
     return out;
@@ -54,12 +53,13 @@ CompiledContent CompileContent(const std::string& contentDir, Diagnostics& diag)
     fs::path dir(contentDir);
     auto path = [&](const char* name) { return (dir / name).string(); };
 
-    std::vector<ITEM> items = CompileItems(Table::Read(path("items.tsv"), kItemColumns, diag), diag);
+    std::vector<ITEM> items =
+        CompileItems(Table::Read(path("items.tsv"), kItemColumns, diag), diag);
     BindItemTable(items.data());
     std::vector<HERO> premade =
         CompilePremadeHeroes(Table::Read(path("heroes.tsv"), PremadeColumns(), diag), items, diag);
-    std::vector<HERO> questHeroes =
-        CompileQuestHeroes(Table::Read(path("quest_heroes.tsv"), QuestHeroColumns(), diag), items, diag);
+    std::vector<HERO> questHeroes = CompileQuestHeroes(
+        Table::Read(path("quest_heroes.tsv"), QuestHeroColumns(), diag), items, diag);
     std::vector<PARTY> parties =
         CompileParties(Table::Read(path("parties.tsv"), PartyColumns(), diag), items, diag);
     std::vector<ENEMY> training =
@@ -70,9 +70,11 @@ CompiledContent CompileContent(const std::string& contentDir, Diagnostics& diag)
     if (fs::exists(path("sounds.tsv")))
         CheckSoundsListed(Table::Read(path("sounds.tsv"), {}, diag), items, training, diag);
     else
-        out.notes.push_back("content/sounds.tsv is missing: sound numbers are checked for 0-92 only");
+        out.notes.push_back(
+            "content/sounds.tsv is missing: sound numbers are checked for 0-92 only");
     if (fs::exists(path("tiles.tsv")))
-        out.files["tiles.dta"] = ImageOf(CompileTiles(Table::Read(path("tiles.tsv"), {}, diag), diag));
+        out.files["tiles.dta"] =
+            ImageOf(CompileTiles(Table::Read(path("tiles.tsv"), {}, diag), diag));
     else
         out.notes.push_back("content/tiles.tsv is missing: tiles.dta is not made");
 
@@ -91,10 +93,8 @@ bool WriteContent(const CompiledContent& content, const std::string& outDir,
     std::error_code ec;
     fs::create_directories(outDir, ec);
     for (const auto& [name, bytes] : content.files)
-        if (!WriteFile(fs::path(outDir) / name, bytes.data(), bytes.size(), error))
-            return false;
-    if (headerPath.empty())
-        return true;
+        if (!WriteFile(fs::path(outDir) / name, bytes.data(), bytes.size(), error)) return false;
+    if (headerPath.empty()) return true;
     fs::create_directories(fs::path(headerPath).parent_path(), ec);
     return WriteFile(headerPath, content.namesHeader.data(), content.namesHeader.size(), error);
 }

@@ -15,8 +15,8 @@ namespace content {
 struct CompiledContent {
     std::map<std::string, Bytes> files; // by file name: items.dta ...
     std::string namesHeader;
-    std::string itemReport; // the shop table of docs/content.md
-    std::vector<std::string> notes;    // what was left out, and why
+    std::string itemReport;         // the shop table of docs/content.md
+    std::vector<std::string> notes; // what was left out, and why
 };
 
 CompiledContent CompileContent(const std::string& contentDir, Diagnostics& diag);

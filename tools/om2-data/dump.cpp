@@ -27,8 +27,7 @@ std::string Lower(std::string s) {
 
 bool ReadBytes(const std::string& path, Bytes& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
 }
@@ -39,8 +38,7 @@ bool DumpData(const std::string& kind, std::span<const std::uint8_t> bytes,
               std::span<const std::uint8_t> itemBytes, std::string& text, std::string& error) {
     std::string k = Lower(kind);
     std::vector<ITEM> items;
-    if (!itemBytes.empty())
-        items = RecordsOf<ITEM>(itemBytes, kItemCount);
+    if (!itemBytes.empty()) items = RecordsOf<ITEM>(itemBytes, kItemCount);
     if (k == "items.dta")
         text = ItemsText(RecordsOf<ITEM>(bytes, kItemCount));
     else if (k == "tiles.dta")
@@ -53,8 +51,7 @@ bool DumpData(const std::string& kind, std::span<const std::uint8_t> bytes,
         text = PartiesText(RecordsOf<PARTY>(bytes, kPresetPartyCount), items);
     else if (k == "train.dta") {
         std::vector<ENEMY> enemies;
-        if (!ReadTrainingImage(bytes, enemies, error))
-            return false;
+        if (!ReadTrainingImage(bytes, enemies, error)) return false;
         text = TrainingText(enemies, items);
     } else {
         error = "not a data file the game reads (items, tiles, ph, phq, pp or train .dta)";
@@ -71,7 +68,8 @@ bool DumpFile(const std::string& path, const std::string& itemsPath, std::string
         error = path + ": cannot be read";
         return false;
     }
-    std::string items = itemsPath.empty() ? (fs::path(path).parent_path() / "items.dta").string() : itemsPath;
+    std::string items =
+        itemsPath.empty() ? (fs::path(path).parent_path() / "items.dta").string() : itemsPath;
     if (!ReadBytes(items, itemBytes) && !itemsPath.empty()) {
         error = itemsPath + ": cannot be read";
         return false;

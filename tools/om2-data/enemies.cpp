@@ -39,16 +39,18 @@ struct EnemyReader {
 
 void ReadCell(EnemyReader& r, ENEMY& e) {
     const std::string& cell = r.F("cell");
-    if (cell == kEmptyField)
-        return;
+    if (cell == kEmptyField) return;
     std::size_t comma = cell.find(',');
     long x = 0, y = 0;
     if (comma == std::string::npos) {
         r.Fail("cell \"" + cell + "\" is not column,row");
         return;
     }
-    r.ok = ReadInt(r.row.where, cell.substr(0, comma), "cell column", 0, kMapWidth - 1, x, r.diag) && r.ok;
-    r.ok = ReadInt(r.row.where, cell.substr(comma + 1), "cell row", 0, kMapHeight - 1, y, r.diag) && r.ok;
+    r.ok =
+        ReadInt(r.row.where, cell.substr(0, comma), "cell column", 0, kMapWidth - 1, x, r.diag) &&
+        r.ok;
+    r.ok = ReadInt(r.row.where, cell.substr(comma + 1), "cell row", 0, kMapHeight - 1, y, r.diag) &&
+           r.ok;
     e.creature.x = std::int16_t(x * kCellPixels);
     e.creature.y = std::int16_t(y * kCellPixels);
 }
@@ -105,7 +107,8 @@ bool CompileEnemy(const Table& table, const Row& row, std::span<const ITEM> item
     e.creature.ability[ABILITY_RESIST] = r.Int("resist", 0, 100);
     e.creature.ability[ABILITY_HITMOD] = r.Int("hitmod", -100, 100);
     int behaviour = 0;
-    r.ok = ReadNamed(row.where, r.F("behaviour"), "behaviour", kBehaviourNames, behaviour, diag) && r.ok;
+    r.ok = ReadNamed(row.where, r.F("behaviour"), "behaviour", kBehaviourNames, behaviour, diag) &&
+           r.ok;
     if (behaviour < kBehaviorDefensive || behaviour > kBehaviorAggressive)
         r.Fail("behaviour is defensive, offensive or aggressive");
     e.SetBehavior(std::int16_t(behaviour));
@@ -126,9 +129,9 @@ bool CompileEnemy(const Table& table, const Row& row, std::span<const ITEM> item
 
 std::vector<std::string> EnemyFields(const ENEMY& e, std::span<const ITEM> items) {
     const CREATURE& c = e.creature;
-    std::string cell = c.x == 0 && c.y == 0
-                           ? std::string(kEmptyField)
-                           : std::to_string(c.x / kCellPixels) + "," + std::to_string(c.y / kCellPixels);
+    std::string cell = c.x == 0 && c.y == 0 ? std::string(kEmptyField)
+                                            : std::to_string(c.x / kCellPixels) + "," +
+                                                  std::to_string(c.y / kCellPixels);
     std::vector<long> base(c.stat, c.stat + kBaseStatCount);
     return {FieldOf(c.GetName()),
             cell,

@@ -15,8 +15,8 @@
 namespace content {
 
 inline const std::vector<std::string> kEnemyColumns{
-    "name",   "cell",  "pic",   "gender", "hp",        "ap",    "mp",   "move",   "hit",   "dp",
-    "apmod",  "range", "resist", "hitmod", "behaviour", "spell", "gold", "hurt",   "attack", "base"};
+    "name",  "cell",  "pic",    "gender", "hp",        "ap",    "mp",   "move", "hit",    "dp",
+    "apmod", "range", "resist", "hitmod", "behaviour", "spell", "gold", "hurt", "attack", "base"};
 
 constexpr int kLastCreaturePicture = 113;
 constexpr int kCellPixels = 32;

@@ -15,16 +15,16 @@ struct Label {
     const char* female;
 };
 constexpr Label kLabels[kPremadePerGender] = {
-    {"Dwarf", "Warrior", "Warrior"},    {"Elf", "Warrior", "Warrior"},
-    {"Elf", "Wizard", "Wizard"},        {"Gnome", "Magician", "Magician"},
-    {"Goblin", "Warrior", "Warrior"},   {"Human", "General", "General"},
-    {"Human", "Paladin", "Paladin"},    {"Human", "Warrior", "Warrior"},
-    {"Human", "Wizard", "Wizard"},      {"Liche", "Wizard", "Wizard"},
-    {"Ogre", "Warrior", "Warrior"},     {"Orc", "Shaman", "Shaman"},
-    {"Orc", "Warrior", "Warrior"},      {"Skeleton", "Warrior", "Warrior"},
-    {"Troll", "Warrior", "Warrior"},    {"Vampire", "Count", "Countess"},
-    {"Zombie", "Warrior", "Warrior"},   {"Centaur", "Warrior", "Warrior"},
-    {"Velkari", "Warrior", "Warrior"},  {"Gnome", "Prince", "Princess"},
+    {"Dwarf", "Warrior", "Warrior"},     {"Elf", "Warrior", "Warrior"},
+    {"Elf", "Wizard", "Wizard"},         {"Gnome", "Magician", "Magician"},
+    {"Goblin", "Warrior", "Warrior"},    {"Human", "General", "General"},
+    {"Human", "Paladin", "Paladin"},     {"Human", "Warrior", "Warrior"},
+    {"Human", "Wizard", "Wizard"},       {"Liche", "Wizard", "Wizard"},
+    {"Ogre", "Warrior", "Warrior"},      {"Orc", "Shaman", "Shaman"},
+    {"Orc", "Warrior", "Warrior"},       {"Skeleton", "Warrior", "Warrior"},
+    {"Troll", "Warrior", "Warrior"},     {"Vampire", "Count", "Countess"},
+    {"Zombie", "Warrior", "Warrior"},    {"Centaur", "Warrior", "Warrior"},
+    {"Velkari", "Warrior", "Warrior"},   {"Gnome", "Prince", "Princess"},
     {"Human", "Enchanter", "Enchanter"},
 };
 
@@ -43,8 +43,7 @@ std::vector<HERO> CompileKeyed(const Table& table, const char* key, std::size_t 
     where.assign(count, Where{});
     for (const Row& row : table.Rows()) {
         long i = 0;
-        if (!ReadInt(row.where, table.Field(row, key), key, 0, long(count) - 1, i, diag))
-            continue;
+        if (!ReadInt(row.where, table.Field(row, key), key, 0, long(count) - 1, i, diag)) continue;
         if (seen[std::size_t(i)]) {
             diag.Error(row.where, std::string(key) + " " + std::to_string(i) + " is given twice");
             continue;
@@ -72,16 +71,19 @@ std::string KeyedText(const char* key, std::span<const HERO> heroes, std::span<c
 
 } // namespace
 
-std::vector<std::string> PremadeColumns() { return WithKey("id"); }
-std::vector<std::string> QuestHeroColumns() { return WithKey("quest"); }
+std::vector<std::string> PremadeColumns() {
+    return WithKey("id");
+}
+std::vector<std::string> QuestHeroColumns() {
+    return WithKey("quest");
+}
 
 std::vector<HERO> CompilePremadeHeroes(const Table& table, std::span<const ITEM> items,
                                        Diagnostics& diag) {
     std::vector<Where> where;
     std::vector<HERO> heroes = CompileKeyed(table, "id", kPremadeCount, items, diag, where);
     for (std::size_t i = 0; i < heroes.size(); ++i) {
-        if (where[i].line == 0)
-            continue;
+        if (where[i].line == 0) continue;
         bool female = i >= kPremadePerGender;
         const Label& label = kLabels[i % kPremadePerGender];
         if (heroes[i].gender != (female ? kGenderFemale : kGenderMale))

@@ -16,7 +16,7 @@ constexpr std::size_t kPremadeCount = 42;
 constexpr std::size_t kPremadePerGender = 21;
 constexpr std::size_t kQuestHeroCount = 4;
 
-std::vector<std::string> PremadeColumns();    // "id" and the hero columns
+std::vector<std::string> PremadeColumns();   // "id" and the hero columns
 std::vector<std::string> QuestHeroColumns(); // "quest" and the hero columns
 
 // Premade hero i follows line i of the editor's list: 0-20 men, 21-41 women,

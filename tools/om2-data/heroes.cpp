@@ -32,7 +32,8 @@ struct HeroReader {
         if (text.empty())
             Fail(std::string("a hero needs a ") + std::string(column));
         else if (text.size() > kEditorTextChars)
-            Fail(std::string(column) + " \"" + text + "\" is longer than the member editor's 30 characters");
+            Fail(std::string(column) + " \"" + text +
+                 "\" is longer than the member editor's 30 characters");
         return text;
     }
     long Int(std::string_view column, long lo, long hi) {
@@ -94,11 +95,21 @@ bool CanWear(HeroReader& r, const HERO& hero, int id, const std::vector<int>& wo
 
 void Equip(HERO& hero, int slot, int p) {
     switch (slot) {
-    case SLOT_HELMET: hero.EquipHelmet(p); break;
-    case SLOT_ARMOR: hero.EquipArmor(p); break;
-    case SLOT_WEAPON: hero.EquipWeapon(p); break;
-    case SLOT_SHIELD: hero.EquipShield(p); break;
-    default: hero.EquipMiscItem(p); break;
+    case SLOT_HELMET:
+        hero.EquipHelmet(p);
+        break;
+    case SLOT_ARMOR:
+        hero.EquipArmor(p);
+        break;
+    case SLOT_WEAPON:
+        hero.EquipWeapon(p);
+        break;
+    case SLOT_SHIELD:
+        hero.EquipShield(p);
+        break;
+    default:
+        hero.EquipMiscItem(p);
+        break;
     }
 }
 
@@ -115,19 +126,18 @@ void WearAndCarry(HeroReader& r, HERO& hero) {
     std::vector<int> worn;
     bool twoHanded = false, shield = false;
     for (int id : wears) {
-        if (!CanWear(r, hero, id, worn))
-            continue;
+        if (!CanWear(r, hero, id, worn)) continue;
         const ITEM& it = r.items[std::size_t(id)];
         twoHanded = twoHanded || (it.kind == KIND_WEAPON && it.IsTwoHanded());
         shield = shield || it.kind == KIND_SHIELD;
         worn.push_back(id);
         Equip(hero, SlotOfKind(it.kind), hero.AddItem(std::uint16_t(id)));
     }
-    if (twoHanded && shield)
-        r.Fail("a two-handed weapon cannot be worn with a shield");
+    if (twoHanded && shield) r.Fail("a two-handed weapon cannot be worn with a shield");
     for (int id : carries) {
         if (id <= kNoSpellItem)
-            r.Fail("\"" + std::string(r.items[std::size_t(id)].GetName()) + "\" is not a thing to carry");
+            r.Fail("\"" + std::string(r.items[std::size_t(id)].GetName()) +
+                   "\" is not a thing to carry");
         else
             hero.AddItem(std::uint16_t(id));
     }
@@ -143,15 +153,13 @@ bool CompileHero(const Table& table, const Row& row, std::span<const ITEM> items
     SetBaseStats(r, hero);
     int gender = 0;
     r.ok = ReadNamed(row.where, r.F("gender"), "gender", kGenderNames, gender, diag) && r.ok;
-    if (gender != kGenderMale && gender != kGenderFemale)
-        r.Fail("a hero is male or female");
+    if (gender != kGenderMale && gender != kGenderFemale) r.Fail("a hero is male or female");
     hero.SetGender(std::int16_t(gender));
     hero.creature.SetName(r.Text("name"));
     hero.SetSpecies(r.Text("species"));
     hero.SetClass(r.Text("class"));
     hero.UpdateStatPointsLeft();
-    if (r.ok)
-        WearAndCarry(r, hero);
+    if (r.ok) WearAndCarry(r, hero);
     hero.ResetForBattle();
     if (r.ok && CheckHero(hero) != RecordFault::None)
         r.Fail(std::string("the game would refuse this hero: ") + RecordFaultName(CheckHero(hero)));
@@ -160,10 +168,8 @@ bool CompileHero(const Table& table, const Row& row, std::span<const ITEM> items
 
 std::vector<std::string> HeroFields(const HERO& hero, std::span<const ITEM> items) {
     std::vector<std::string> f{FieldOf(hero.creature.GetName()),
-                               NamedText(kGenderNames, hero.gender),
-                               FieldOf(hero.GetSpecies()),
-                               FieldOf(hero.GetClass()),
-                               IntText(hero.creature.picture)};
+                               NamedText(kGenderNames, hero.gender), FieldOf(hero.GetSpecies()),
+                               FieldOf(hero.GetClass()), IntText(hero.creature.picture)};
     for (int k = 0; k < kBaseStatCount; ++k)
         f.push_back(IntText(hero.creature.GetStat(k)));
     std::vector<std::string> wears, carries;

@@ -16,9 +16,9 @@
 
 namespace content {
 
-inline const std::vector<std::string> kHeroColumns{
-    "name", "gender", "species", "class", "pic", "end", "dex",
-    "int",  "str",    "agi",     "mana",  "wears", "carries"};
+inline const std::vector<std::string> kHeroColumns{"name", "gender", "species", "class", "pic",
+                                                   "end",  "dex",    "int",     "str",   "agi",
+                                                   "mana", "wears",  "carries"};
 
 constexpr int kLastHeroPicture = 28;
 

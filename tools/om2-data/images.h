@@ -13,21 +13,18 @@ namespace content {
 
 using Bytes = std::vector<std::uint8_t>;
 
-template <class T>
-void AppendRecord(Bytes& out, const T& record) {
+template <class T> void AppendRecord(Bytes& out, const T& record) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
     out.insert(out.end(), p, p + sizeof(T));
 }
 
-template <class T>
-void AppendRecords(Bytes& out, std::span<const T> records) {
+template <class T> void AppendRecords(Bytes& out, std::span<const T> records) {
     for (const T& r : records)
         AppendRecord(out, r);
 }
 
 // Record i of a file of T records (zero past the end of the bytes).
-template <class T>
-T RecordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
+template <class T> T RecordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
     T record;
     std::memset(static_cast<void*>(&record), 0, sizeof(T));
     if (offset < bytes.size())

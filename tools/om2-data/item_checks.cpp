@@ -29,17 +29,20 @@ bool UsesEffect(int kind) {
 int LastPicture(int kind) {
     switch (kind) {
     case KIND_BODY_ARMOR:
-    case KIND_HELMET: return 31;
-    case KIND_WEAPON: return 35;
-    case KIND_SHIELD: return 28;
-    default: return -1;
+    case KIND_HELMET:
+        return 31;
+    case KIND_WEAPON:
+        return 35;
+    case KIND_SHIELD:
+        return 28;
+    default:
+        return -1;
     }
 }
 
 bool AllZero(const std::int16_t* v, int n) {
     for (int i = 0; i < n; ++i)
-        if (v[i])
-            return false;
+        if (v[i]) return false;
     return true;
 }
 
@@ -58,8 +61,7 @@ struct Checker {
 void CheckNothingItem(Checker& c, int id, const ITEM& it) {
     std::string who = "item " + std::to_string(id);
     if (id < 5)
-        c.Require(it.kind == kNothingKind[id] ||
-                      (id == 4 && SlotOfKind(it.kind) == SLOT_MISC),
+        c.Require(it.kind == kNothingKind[id] || (id == 4 && SlotOfKind(it.kind) == SLOT_MISC),
                   who + " is worn in an empty slot, so its kind must be that slot's");
     c.Require(it.category == kNoShop, who + " must be in no shop (shop none)");
     c.Require(AllZero(it.stat, kItemStatCount) && AllZero(it.requirement, kBaseStatCount),
@@ -72,7 +74,8 @@ void CheckStats(Checker& c, const ITEM& it) {
     unsigned read = StatsReadByKind(it.kind);
     for (int k = 0; k < kItemStatCount; ++k)
         c.Require(it.stat[k] == 0 || (read >> k & 1),
-                  "an item of this kind has no use for the stat \"" + std::string(kStatKeys[std::size_t(k)]) + "\"");
+                  "an item of this kind has no use for the stat \"" +
+                      std::string(kStatKeys[std::size_t(k)]) + "\"");
     for (int k = 0; k < kBaseStatCount; ++k)
         c.Require(it.requirement[k] >= 0 && it.requirement[k] <= 100,
                   "requirements lie between 0 and 100");
@@ -132,8 +135,7 @@ bool CheckItemRow(const Where& where, int id, const ITEM& it, Diagnostics& diag)
 }
 
 void CheckItemTable(std::span<const ITEM> items, std::span<const Where> where, Diagnostics& diag) {
-    if (items.size() <= std::size_t(kOneHpSpellItem))
-        return;
+    if (items.size() <= std::size_t(kOneHpSpellItem)) return;
     if (items[kOneHpSpellItem].kind != KIND_LEAVE_ONE_HP_SPELL)
         diag.Error(where[kOneHpSpellItem], "item 134 must be the one-HP spell (one-hp-spell)");
     // Shops list their items by id: each shop's items must follow one another,
@@ -141,15 +143,15 @@ void CheckItemTable(std::span<const ITEM> items, std::span<const Where> where, D
     std::map<int, int> last; // shop -> last id seen
     for (std::size_t id = 1; id < items.size(); ++id) {
         int shop = items[id].category;
-        if (shop == kNoShop)
-            continue;
+        if (shop == kNoShop) continue;
         auto it = last.find(shop);
         if (it != last.end()) {
             if (it->second != int(id) - 1)
                 diag.Error(where[id], "the items of shop " + NamedText(kShopNames, shop) +
                                           " must follow one another (the shop lists them by id)");
             else if (items[id].price < items[std::size_t(it->second)].price)
-                diag.Error(where[id], "the shop lists by id, so prices must not fall within a shop");
+                diag.Error(where[id],
+                           "the shop lists by id, so prices must not fall within a shop");
         }
         last[shop] = int(id);
     }
@@ -157,7 +159,8 @@ void CheckItemTable(std::span<const ITEM> items, std::span<const Where> where, D
                      CATEGORY_HELMETS, CATEGORY_SHIELDS})
         if (!last.count(shop))
             diag.Error(where.empty() ? std::string() : where[0].file,
-                       "shop " + NamedText(kShopNames, shop) + " has no items; an empty shop ends the game");
+                       "shop " + NamedText(kShopNames, shop) +
+                           " has no items; an empty shop ends the game");
 }
 
 } // namespace content

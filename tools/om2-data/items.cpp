@@ -53,10 +53,13 @@ bool ReadItemRow(ItemReader& r, ITEM& item) {
     item.area = std::int16_t(r.Int("area", 0, 32767, true));
     item.twoHanded = std::int16_t(r.Int("hands", 1, 2) == 2 ? 1 : 0);
     std::vector<long> v;
-    r.ok = ReadKeyValues(r.row.where, r.F("requires"), "requires", kBaseKeys, 0, 32767, v, r.diag) && r.ok;
+    r.ok =
+        ReadKeyValues(r.row.where, r.F("requires"), "requires", kBaseKeys, 0, 32767, v, r.diag) &&
+        r.ok;
     for (int k = 0; k < kBaseStatCount; ++k)
         item.requirement[k] = std::int16_t(v[k]);
-    r.ok = ReadKeyValues(r.row.where, r.F("stats"), "stats", kStatKeys, -32768, 32767, v, r.diag) && r.ok;
+    r.ok = ReadKeyValues(r.row.where, r.F("stats"), "stats", kStatKeys, -32768, 32767, v, r.diag) &&
+           r.ok;
     for (int k = 0; k < kItemStatCount; ++k)
         item.stat[k] = std::int16_t(v[k]);
     const std::string& desc = r.F("description");
@@ -94,8 +97,7 @@ std::vector<ITEM> CompileItems(const Table& table, Diagnostics& diag) {
     for (int id = 0; id < kItemCount; ++id)
         if (!seen[std::size_t(id)])
             diag.Error(table.File(), "item " + std::to_string(id) + " is missing");
-    if (!diag.Failed())
-        CheckItemTable(items, where, diag);
+    if (!diag.Failed()) CheckItemTable(items, where, diag);
     return items;
 }
 
@@ -122,20 +124,19 @@ int FindItem(std::span<const ITEM> items, std::string_view ref) {
     if (ref.size() > 1 && ref.front() == '#') {
         int id = 0;
         for (char c : ref.substr(1)) {
-            if (c < '0' || c > '9' || id > 100000)
-                return -1;
+            if (c < '0' || c > '9' || id > 100000) return -1;
             id = id * 10 + (c - '0');
         }
         return id < int(items.size()) ? id : -1;
     }
     for (std::size_t id = 0; id < items.size(); ++id)
-        if (items[id].GetName() == ref)
-            return int(id);
+        if (items[id].GetName() == ref) return int(id);
     return -1;
 }
 
 std::string ItemRef(std::span<const ITEM> items, int id) {
-    if (id >= 0 && id < int(items.size()) && FindItem(items, items[std::size_t(id)].GetName()) == id)
+    if (id >= 0 && id < int(items.size()) &&
+        FindItem(items, items[std::size_t(id)].GetName()) == id)
         return std::string(items[std::size_t(id)].GetName());
     return "#" + std::to_string(id);
 }

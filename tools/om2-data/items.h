@@ -14,8 +14,8 @@
 namespace content {
 
 inline const std::vector<std::string> kItemColumns{
-    "id",    "name",  "kind",  "shop",     "price", "pic",   "fx",
-    "sound", "area",  "hands", "requires", "stats", "spell", "description"};
+    "id",    "name", "kind",  "shop",     "price", "pic",   "fx",
+    "sound", "area", "hands", "requires", "stats", "spell", "description"};
 
 // Always kItemCount records; rows that fail leave their record zero.
 std::vector<ITEM> CompileItems(const Table& table, Diagnostics& diag);

@@ -16,12 +16,9 @@ constexpr std::string_view kPunctuation = ".?,!&()-' ";
 constexpr int kHyphenGlyph = 69;
 
 int GlyphOf(char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return 26 + (c - 'a');
-    if (c >= '0' && c <= '9')
-        return 52 + (c - '0');
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return 26 + (c - 'a');
+    if (c >= '0' && c <= '9') return 52 + (c - '0');
     std::size_t p = kPunctuation.find(c);
     return p == std::string_view::npos ? -1 : int(62 + p);
 }
@@ -30,8 +27,7 @@ int GlyphOf(char c) {
 
 char MissingGlyph(std::string_view text) {
     for (char c : text)
-        if (GlyphOf(c) < 0)
-            return c;
+        if (GlyphOf(c) < 0) return c;
     return 0;
 }
 

@@ -14,9 +14,10 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: om2-data --content DIR --out DIR [--names-header FILE] [--item-report FILE]\n"
-               "       om2-data --dump FILE [--items ITEMS.DTA]\n",
-               stderr);
+    std::fputs(
+        "usage: om2-data --content DIR --out DIR [--names-header FILE] [--item-report FILE]\n"
+        "       om2-data --dump FILE [--items ITEMS.DTA]\n",
+        stderr);
     return 2;
 }
 
@@ -26,14 +27,16 @@ int Compile(const std::map<std::string, std::string>& opt) {
     for (const std::string& m : diag.Messages())
         std::fprintf(stderr, "%s\n", m.c_str());
     if (diag.Failed()) {
-        std::fprintf(stderr, "om2-data: %zu error(s); no file was written\n", diag.Messages().size());
+        std::fprintf(stderr, "om2-data: %zu error(s); no file was written\n",
+                     diag.Messages().size());
         return 1;
     }
     for (const std::string& n : out.notes)
         std::fprintf(stderr, "om2-data: note: %s\n", n.c_str());
     std::string error;
     auto header = opt.find("--names-header");
-    if (!content::WriteContent(out, opt.at("--out"), header == opt.end() ? "" : header->second, error)) {
+    if (!content::WriteContent(out, opt.at("--out"), header == opt.end() ? "" : header->second,
+                               error)) {
         std::fprintf(stderr, "om2-data: %s\n", error.c_str());
         return 1;
     }
@@ -48,18 +51,17 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> opt;
     for (int i = 1; i + 1 < argc; i += 2)
         opt[argv[i]] = argv[i + 1];
-    if (argc % 2 == 0)
-        return Usage();
+    if (argc % 2 == 0) return Usage();
     if (opt.count("--dump")) {
         std::string text, error;
-        if (!content::DumpFile(opt["--dump"], opt.count("--items") ? opt["--items"] : "", text, error)) {
+        if (!content::DumpFile(opt["--dump"], opt.count("--items") ? opt["--items"] : "", text,
+                               error)) {
             std::fprintf(stderr, "om2-data: %s\n", error.c_str());
             return 1;
         }
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    if (!opt.count("--content") || !opt.count("--out"))
-        return Usage();
+    if (!opt.count("--content") || !opt.count("--out")) return Usage();
     return Compile(opt);
 }

@@ -10,8 +10,7 @@ namespace {
 std::string CString(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\';
+        if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
     return out + "\"";
@@ -21,7 +20,8 @@ void CheckTitle(const Where& where, const std::string& title, Diagnostics& diag)
     if (char c = MissingGlyph(title))
         diag.Error(where, std::string("the title lettering has no '") + c + "'");
     if (LetteringWidth(title, Lettering::Large) > kQuestTitleWidth)
-        diag.Error(where, "the title is wider than the quest map's " + std::to_string(kQuestTitleWidth) + " pixels");
+        diag.Error(where, "the title is wider than the quest map's " +
+                              std::to_string(kQuestTitleWidth) + " pixels");
 }
 
 void WriteArray(std::string& out, const char* comment, const char* name,
@@ -30,8 +30,7 @@ void WriteArray(std::string& out, const char* comment, const char* name,
     out += std::string("inline constexpr const char* ") + name + "[] = {\n";
     for (const std::string& s : texts)
         out += "    " + CString(s) + ",\n";
-    if (emptyEnd)
-        out += "    \"\",\n";
+    if (emptyEnd) out += "    \"\",\n";
     out += "};\n";
 }
 
@@ -46,7 +45,8 @@ NameTables CompileNames(const Table& table, Diagnostics& diag) {
             if (text.empty() || text.size() > 30)
                 diag.Error(row.where, "a first name has 1 to 30 characters");
             else if (!names.firstNames.empty() && !(names.firstNames.back() < text))
-                diag.Error(row.where, "the first names are listed in alphabetical order, each once");
+                diag.Error(row.where,
+                           "the first names are listed in alphabetical order, each once");
             names.firstNames.push_back(text);
         } else if (kind == "quest_title") {
             CheckTitle(row.where, text, diag);
@@ -54,20 +54,23 @@ NameTables CompileNames(const Table& table, Diagnostics& diag) {
         } else if (kind == "about") {
             names.aboutLines.push_back(text);
         } else {
-            diag.Error(row.where, "table \"" + kind + "\" is none of first_name, quest_title, about");
+            diag.Error(row.where,
+                       "table \"" + kind + "\" is none of first_name, quest_title, about");
         }
     }
     if (names.firstNames.size() != kFirstNameCount)
         diag.Error(table.File(), "the member editor offers 42 first names, not " +
                                      std::to_string(names.firstNames.size()));
     if (names.questTitles.size() != kQuestCount)
-        diag.Error(table.File(), "there are four quest titles, not " + std::to_string(names.questTitles.size()));
+        diag.Error(table.File(),
+                   "there are four quest titles, not " + std::to_string(names.questTitles.size()));
     return names;
 }
 
 std::string NamesHeader(const NameTables& names) {
-    std::string out = "// Made by om2-data from content/names.tsv; change that file, not this one.\n"
-                      "#pragma once\n\n";
+    std::string out =
+        "// Made by om2-data from content/names.tsv; change that file, not this one.\n"
+        "#pragma once\n\n";
     WriteArray(out, "The first names of the member editor, ended by an empty entry.", "kFirstNames",
                names.firstNames, true);
     out += "\n";

@@ -35,19 +35,25 @@ std::vector<std::string> PartyColumns() {
     return c;
 }
 
-std::vector<PARTY> CompileParties(const Table& table, std::span<const ITEM> items, Diagnostics& diag) {
+std::vector<PARTY> CompileParties(const Table& table, std::span<const ITEM> items,
+                                  Diagnostics& diag) {
     std::vector<PARTY> parties(kPresetPartyCount, BlankParty());
     std::vector<std::vector<bool>> seen(kPresetPartyCount, std::vector<bool>(kPartySize, false));
     for (const Row& row : table.Rows()) {
         long p = 0, slot = 0;
-        if (!ReadInt(row.where, table.Field(row, "party"), "party", 0, kPresetPartyCount - 1, p, diag))
+        if (!ReadInt(row.where, table.Field(row, "party"), "party", 0, kPresetPartyCount - 1, p,
+                     diag))
             continue;
         bool nameRow = table.Field(row, "slot") == kEmptyField;
-        if (!nameRow && !ReadInt(row.where, table.Field(row, "slot"), "slot", 1, kPartySize - 1, slot, diag))
+        if (!nameRow &&
+            !ReadInt(row.where, table.Field(row, "slot"), "slot", 1, kPartySize - 1, slot, diag))
             continue;
         auto taken = seen[std::size_t(p)][std::size_t(slot)];
         if (taken) {
-            diag.Error(row.where, "party " + std::to_string(p) + (nameRow ? " is named twice" : " slot " + std::to_string(slot) + " is given twice"));
+            diag.Error(row.where,
+                       "party " + std::to_string(p) +
+                           (nameRow ? " is named twice"
+                                    : " slot " + std::to_string(slot) + " is given twice"));
             continue;
         }
         taken = true;
@@ -60,11 +66,14 @@ std::vector<PARTY> CompileParties(const Table& table, std::span<const ITEM> item
     for (std::size_t p = 0; p < kPresetPartyCount; ++p)
         for (int slot = 0; slot < kPartySize; ++slot)
             if (!seen[p][std::size_t(slot)])
-                diag.Error(table.File(), "party " + std::to_string(p) +
-                                             (slot == 0 ? " has no name line" : " has no member in slot " + std::to_string(slot)));
+                diag.Error(table.File(),
+                           "party " + std::to_string(p) +
+                               (slot == 0 ? " has no name line"
+                                          : " has no member in slot " + std::to_string(slot)));
     for (const PARTY& party : parties)
         if (!diag.Failed() && CheckParty(party) != RecordFault::None)
-            diag.Error(table.File(), std::string("the game would refuse a party: ") + RecordFaultName(CheckParty(party)));
+            diag.Error(table.File(), std::string("the game would refuse a party: ") +
+                                         RecordFaultName(CheckParty(party)));
     return parties;
 }
 

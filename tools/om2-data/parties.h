@@ -17,7 +17,8 @@ namespace content {
 constexpr std::size_t kPresetPartyCount = 5;
 
 std::vector<std::string> PartyColumns();
-std::vector<PARTY> CompileParties(const Table& table, std::span<const ITEM> items, Diagnostics& diag);
+std::vector<PARTY> CompileParties(const Table& table, std::span<const ITEM> items,
+                                  Diagnostics& diag);
 std::string PartiesText(std::span<const PARTY> parties, std::span<const ITEM> items);
 
 } // namespace content

@@ -43,13 +43,13 @@ std::string ItemReport(std::span<const ITEM> items) {
         out += "| Id | Item | Price | Requires | Effect |\n|---|---|---|---|---|\n";
         for (std::size_t id = 1; id < items.size(); ++id) {
             const ITEM& it = items[id];
-            if (it.category != shop.category)
-                continue;
+            if (it.category != shop.category) continue;
             std::string name = Escaped(it.GetName());
             if (!it.GetSpellName().empty() && it.GetSpellName() != it.GetName())
                 name += " (" + Escaped(it.GetSpellName()) + ")";
-            out += "| " + std::to_string(id) + " | " + name + " | " + std::to_string(it.GetPrice()) +
-                   " | " + Requirements(it) + " | " + Escaped(it.GetEffectText()) + " |\n";
+            out += "| " + std::to_string(id) + " | " + name + " | " +
+                   std::to_string(it.GetPrice()) + " | " + Requirements(it) + " | " +
+                   Escaped(it.GetEffectText()) + " |\n";
         }
     }
     return out;

@@ -17,17 +17,18 @@ void CheckSoundsListed(const Table& catalogue, std::span<const ITEM> items,
             column = c;
             break;
         }
-    if (column == nullptr)
-        return;
+    if (column == nullptr) return;
     std::set<long> listed;
     for (const Row& row : catalogue.Rows()) {
         long n = 0;
-        if (ReadInt(row.where, catalogue.Field(row, column), "sound number", 0, kSoundCount - 1, n, diag))
+        if (ReadInt(row.where, catalogue.Field(row, column), "sound number", 0, kSoundCount - 1, n,
+                    diag))
             listed.insert(n);
     }
     auto need = [&](long n, const std::string& who) {
         if (!listed.count(n))
-            diag.Error(catalogue.File(), "sound " + std::to_string(n) + " (" + who + ") is not in the catalogue");
+            diag.Error(catalogue.File(),
+                       "sound " + std::to_string(n) + " (" + who + ") is not in the catalogue");
     };
     for (const ITEM& it : items)
         if (it.kind == KIND_WEAPON || IsSpellKind(it.kind) || it.kind == KIND_HEALING_POTION ||

@@ -13,8 +13,7 @@ std::vector<std::string> SplitTabs(std::string_view line) {
     for (;;) {
         std::size_t tab = line.find('\t', start);
         out.emplace_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-        if (tab == std::string_view::npos)
-            return out;
+        if (tab == std::string_view::npos) return out;
         start = tab + 1;
     }
 }
@@ -40,17 +39,14 @@ Table Table::Parse(const std::string& file, std::string_view text,
         std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (IsSkipped(line))
-            continue;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (IsSkipped(line)) continue;
         Where where{file, lineNo};
         if (!haveHeader) {
             t.columns = SplitTabs(line);
             haveHeader = true;
             for (const std::string& c : required)
-                if (!t.HasColumn(c))
-                    diag.Error(where, "the header has no column \"" + c + "\"");
+                if (!t.HasColumn(c)) diag.Error(where, "the header has no column \"" + c + "\"");
             continue;
         }
         Row row{where, SplitTabs(line)};
@@ -62,8 +58,7 @@ Table Table::Parse(const std::string& file, std::string_view text,
         }
         t.rows.push_back(std::move(row));
     }
-    if (!haveHeader)
-        diag.Error(Where{file, lineNo}, "the table has no header line");
+    if (!haveHeader) diag.Error(Where{file, lineNo}, "the table has no header line");
     return t;
 }
 
@@ -83,8 +78,7 @@ Table Table::Read(const std::string& path, const std::vector<std::string>& requi
 
 int Table::ColumnOf(std::string_view name) const {
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i] == name)
-            return int(i);
+        if (columns[i] == name) return int(i);
     return -1;
 }
 
@@ -96,8 +90,7 @@ const std::string& Table::Field(const Row& row, std::string_view column) const {
 std::string JoinRow(const std::vector<std::string>& fields) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i)
-            out += '\t';
+        if (i) out += '\t';
         out += fields[i];
     }
     return out;

@@ -10,9 +10,14 @@ namespace content {
 
 namespace {
 
-constexpr std::array<Named, 8> kClassNames{{{0, "blocked"}, {0, "impassable"}, {0, "wall"},
-                                            {1, "walkable"}, {1, "open"}, {1, "floor"},
-                                            {1, "walk"}, {0, "-"}}};
+constexpr std::array<Named, 8> kClassNames{{{0, "blocked"},
+                                            {0, "impassable"},
+                                            {0, "wall"},
+                                            {1, "walkable"},
+                                            {1, "open"},
+                                            {1, "floor"},
+                                            {1, "walk"},
+                                            {0, "-"}}};
 constexpr std::array<Named, 5> kSeeNames{{{0, "-"}, {0, "no"}, {1, "yes"}, {1, "see"}, {0, ""}}};
 constexpr std::size_t kNameBytes = sizeof(TILE::reserved);
 
@@ -23,10 +28,12 @@ constexpr int kArenaWalls[] = {883, 884, 886, 887, 888, 889};
 void CheckArena(const std::vector<TILE>& tiles, const std::string& file, Diagnostics& diag) {
     for (int id : kArenaFloor)
         if (tiles[std::size_t(id)].GetMoveClass() != 1)
-            diag.Error(file, "tile " + std::to_string(id) + " is the training arena's floor and must be walkable");
+            diag.Error(file, "tile " + std::to_string(id) +
+                                 " is the training arena's floor and must be walkable");
     for (int id : kArenaWalls)
         if (tiles[std::size_t(id)].GetMoveClass() != 0)
-            diag.Error(file, "tile " + std::to_string(id) + " is a wall of the training arena and must be impassable");
+            diag.Error(file, "tile " + std::to_string(id) +
+                                 " is a wall of the training arena and must be impassable");
 }
 
 } // namespace
@@ -46,10 +53,12 @@ std::vector<TILE> CompileTiles(const Table& table, Diagnostics& diag) {
         }
         seen[std::size_t(id)] = true;
         int moveClass = 0, see = 0;
-        bool ok = ReadNamed(row.where, table.Field(row, classColumn), "class", kClassNames, moveClass, diag);
+        bool ok = ReadNamed(row.where, table.Field(row, classColumn), "class", kClassNames,
+                            moveClass, diag);
         ok = ReadNamed(row.where, table.Field(row, "see"), "see", kSeeNames, see, diag) && ok;
         if (ok && (moveClass < 0 || moveClass > 1)) {
-            diag.Error(row.where, "only classes 0 (impassable) and 1 (walkable) are used: nothing moves onto class 2 or 3");
+            diag.Error(row.where, "only classes 0 (impassable) and 1 (walkable) are used: nothing "
+                                  "moves onto class 2 or 3");
             ok = false;
         }
         if (ok && (see < 0 || see > 1)) {
@@ -58,8 +67,7 @@ std::vector<TILE> CompileTiles(const Table& table, Diagnostics& diag) {
         }
         // The name is a note for whoever reads the file; it is cut to fit.
         std::string name = TextOf(table.Field(row, "name"));
-        if (!ok)
-            continue;
+        if (!ok) continue;
         TILE& t = tiles[std::size_t(id)];
         t.flags = std::uint8_t(moveClass | (see ? kTileSeeThroughBit : 0));
         SetFieldText(reinterpret_cast<char*>(t.reserved), kNameBytes, name, kNameBytes - 1);

@@ -14,7 +14,8 @@ std::vector<std::string> TrainingColumns() {
     return c;
 }
 
-std::vector<ENEMY> CompileTraining(const Table& table, std::span<const ITEM> items, Diagnostics& diag) {
+std::vector<ENEMY> CompileTraining(const Table& table, std::span<const ITEM> items,
+                                   Diagnostics& diag) {
     std::vector<ENEMY> enemies;
     for (const Row& row : table.Rows()) {
         long idx = 0;
@@ -30,7 +31,8 @@ std::vector<ENEMY> CompileTraining(const Table& table, std::span<const ITEM> ite
         enemies.push_back(e);
     }
     if (enemies.size() < kTrainingCount)
-        diag.Error(table.File(), "the training needs 41 opponents (10 x quest + battle - 1, and one for a finished last quest), found " +
+        diag.Error(table.File(), "the training needs 41 opponents (10 x quest + battle - 1, and "
+                                 "one for a finished last quest), found " +
                                      std::to_string(enemies.size()));
     return enemies;
 }
@@ -49,14 +51,14 @@ Bytes TrainingImage(std::span<const ENEMY> enemies) {
 
 bool ReadTrainingImage(std::span<const std::uint8_t> bytes, std::vector<ENEMY>& enemies,
                        std::string& error) {
-    if (bytes.size() >= sizeof(QUESTIMAGE) && !TagIs(reinterpret_cast<const char*>(bytes.data()), "QUST")) {
+    if (bytes.size() >= sizeof(QUESTIMAGE) &&
+        !TagIs(reinterpret_cast<const char*>(bytes.data()), "QUST")) {
         error = "the battle record is not tagged QUST";
         return false;
     }
     std::size_t offset = 0;
     BattleRecord r;
-    if (!ReadBattleImage(bytes, offset, r, error))
-        return false;
+    if (!ReadBattleImage(bytes, offset, r, error)) return false;
     enemies = std::move(r.enemies);
     return true;
 }

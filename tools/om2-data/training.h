@@ -20,7 +20,8 @@ namespace content {
 constexpr std::size_t kTrainingCount = 41;
 
 std::vector<std::string> TrainingColumns();
-std::vector<ENEMY> CompileTraining(const Table& table, std::span<const ITEM> items, Diagnostics& diag);
+std::vector<ENEMY> CompileTraining(const Table& table, std::span<const ITEM> items,
+                                   Diagnostics& diag);
 Bytes TrainingImage(std::span<const ENEMY> enemies);
 // The opponents of a training file; false with a reason when it is not one.
 bool ReadTrainingImage(std::span<const std::uint8_t> bytes, std::vector<ENEMY>& enemies,

@@ -33,8 +33,8 @@ std::string NamedText(std::span<const Named> names, int value);
 // "key=value ..." with keys from the list, each at most once; "-" is empty.
 // out receives one value per key, 0 where the key is absent.
 bool ReadKeyValues(const Where& where, std::string_view field, std::string_view what,
-                   std::span<const std::string_view> keys, long lo, long hi,
-                   std::vector<long>& out, Diagnostics& diag);
+                   std::span<const std::string_view> keys, long lo, long hi, std::vector<long>& out,
+                   Diagnostics& diag);
 // The non-zero values in key order, or "-".
 std::string KeyValuesText(std::span<const std::string_view> keys, std::span<const long> values);
 

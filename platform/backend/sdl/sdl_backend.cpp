@@ -7,6 +7,7 @@
 #include "kernel/fatal.h"
 #include "user/input.h"
 #include "user/screen.h"
+#include "user/window.h"
 
 #include <SDL.h>
 
@@ -58,6 +59,7 @@ class SdlBackend : public Backend {
 
     void Present(const Surface& screen) override {
         Open();
+        UpdateTitle();
         SDL_UpdateTexture(texture_, nullptr, screen.pixels.data(),
                           screen.width * int(sizeof(std::uint32_t)));
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -132,6 +134,14 @@ class SdlBackend : public Backend {
         Fatal(why.c_str());
     }
 
+    // The desktop shows the program under its main window's text.
+    void UpdateTitle() {
+        const auto& tops = TopLevelWindows();
+        if (tops.empty() || tops.front()->text.empty() || tops.front()->text == title_) return;
+        title_ = tops.front()->text;
+        SDL_SetWindowTitle(window_, title_.c_str());
+    }
+
     static int ClampX(int x) { return std::clamp(x, 0, kScreenWidth - 1); }
     static int ClampY(int y) { return std::clamp(y, 0, kScreenHeight - 1); }
 
@@ -177,6 +187,7 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
+    std::string title_;
 };
 
 } // namespace

@@ -95,8 +95,8 @@ constexpr LRESULT DLGC_BUTTON = 0x2000;
 // given to EndDialog, -1 when the dialog cannot be created (a bad template or
 // a control of an unknown class), and 0 when the dialog went without
 // EndDialog (its owner destroyed, or WM_QUIT, which is posted again).
-INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl, HWND owner,
-                                DLGPROC proc, LPARAM initParam);
+INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl, HWND owner, DLGPROC proc,
+                                LPARAM initParam);
 // Dialogs from resources: the game has none, so this fails with -1.
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc,
                         LPARAM initParam);

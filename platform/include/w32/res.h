@@ -9,11 +9,6 @@
 
 namespace w32 {
 
-// Standard resource types given by number.
-inline LPCSTR RT_BITMAP() { return MAKEINTRESOURCEA(2); }
-inline LPCSTR RT_ICON() { return MAKEINTRESOURCEA(3); }
-inline LPCSTR RT_RCDATA() { return MAKEINTRESOURCEA(10); }
-
 // A new 32-bit bitmap of the named picture each call; NULL when there is none.
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 
@@ -22,7 +17,8 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 // Draws an icon with its transparency at (x, y).
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
-// Raw resources by type ("WAVE", "TEXT") and name or number. The data stays
+// Raw resources by type ("WAVE", "TEXT"; types given by number find nothing)
+// and name or number. The data stays
 // valid and unchanged for the whole run, and is followed by one zero byte.
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
