@@ -15,6 +15,10 @@
 #include <cstdint>
 
 constexpr int kListMapEntries = 330;
+// Every text buffer keeps one byte more than its largest text for the
+// terminator the readers always write.
+constexpr std::size_t kTextBufferBytes = kMaxStoryText + 1;
+constexpr std::size_t kTitleBufferBytes = kMaxTitle + 1;
 constexpr int kPremadeHeroCount = 42;
 
 struct GAMEBUFFERS {

@@ -38,7 +38,8 @@ void BITMAPFONT::Init(HBITMAP sheet, GLYPH* table, const std::int16_t* charMap, 
 
 int BITMAPFONT::Measure(const char* text) {
     pen = 0;
-    for (const char* p = text; *p; ++p) pen += GlyphOf(static_cast<unsigned char>(*p)).width + kGlyphGap;
+    for (const char* p = text; *p; ++p)
+        pen += GlyphOf(static_cast<unsigned char>(*p)).width + kGlyphGap;
     pen -= kGlyphGap;
     return pen;
 }

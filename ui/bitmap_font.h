@@ -8,10 +8,10 @@
 #include <cstdint>
 
 constexpr int kGlyphCount = 72;
-constexpr int kCharMapSize = 96;   // one entry per character code 32 to 127
-constexpr int kMissingGlyph = 69;  // the hyphen, for every character a font lacks
-constexpr int kGlyphGap = 2;       // pixels between two glyphs
-constexpr int kFontLineStep = 24;  // pixels from one line's top to the next
+constexpr int kCharMapSize = 96;  // one entry per character code 32 to 127
+constexpr int kMissingGlyph = 69; // the hyphen, for every character a font lacks
+constexpr int kGlyphGap = 2;      // pixels between two glyphs
+constexpr int kFontLineStep = 24; // pixels from one line's top to the next
 
 // One glyph of a sheet. Stored with right and bottom (inclusive) and turned,
 // once per table, into width and height by BITMAPFONT::Init.
@@ -84,10 +84,10 @@ class BITMAPFONT {
 };
 
 // The four global bitmap fonts.
-extern BITMAPFONT FontSmall;   // "Font": every dialog title and message-box caption
-extern BITMAPFONT Font18g;     // "Font18g": the battle title on the quest map
-extern BITMAPFONT FontLarge;   // "Font24": large titles and the two special captions
-extern BITMAPFONT Font24g;     // "Font24g": the quest title on the quest map
+extern BITMAPFONT FontSmall; // "Font": every dialog title and message-box caption
+extern BITMAPFONT Font18g;   // "Font18g": the battle title on the quest map
+extern BITMAPFONT FontLarge; // "Font24": large titles and the two special captions
+extern BITMAPFONT Font24g;   // "Font24g": the quest title on the quest map
 
 // Binds the four fonts to their sheets ("Font", "Font18g", "Font24",
 // "Font24g"). The shared tables are converted the first time only, so the

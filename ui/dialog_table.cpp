@@ -12,6 +12,12 @@ constexpr DIALOGHEADER Row(std::uint16_t cx, std::uint16_t cy) {
     return DIALOGHEADER{kBordered, 0, 0, 0, cx, cy, "", "", "", 0, ""};
 }
 
+// The command menu is placed beside the battle view, not centred.
+constexpr DIALOGHEADER kCommandMenu{kBordered, 0, 16, 114, 55, 211, "", "", "", 0, ""};
+// The stats help has a caption bar, whose text its procedure replaces.
+constexpr DIALOGHEADER kStatsHelp{WS_POPUP | WS_CAPTION, 0, 0, 0, 170, 212, "", "",
+                                  "STATISTICS",          0, ""};
+
 const DIALOGITEM* itemTable[kDialogCount] = {};
 
 } // namespace
@@ -49,7 +55,7 @@ DIALOGHEADER DialogHeaders[kDialogCount] = {
     Row(220, 169), // 29 choose a member
     Row(258, 182), // 30 equip a character
     Row(171, 215), // 31 equip an item
-    DIALOGHEADER{kBordered, 0, 16, 114, 55, 211, "", "", "", 0, ""}, // 32 command menu
+    kCommandMenu,  // 32 command menu
     Row(199, 158), // 33 inventory, read only
     Row(199, 156), // 34 party inventory in battle
     Row(199, 156), // 35 use an item
@@ -77,7 +83,7 @@ DIALOGHEADER DialogHeaders[kDialogCount] = {
     Row(152, 75),  // 57 ... shown
     Row(106, 53),  // 58 question box (never shown)
     Row(106, 53),  // 59 question box
-    DIALOGHEADER{WS_POPUP | WS_CAPTION, 0, 0, 0, 170, 212, "", "", "STATISTICS", 0, ""}, // 60
+    kStatsHelp,    // 60 stats help
     Row(163, 98),  // 61 quest end, second layout
 };
 
@@ -91,12 +97,14 @@ void SetDialogItems(int index, const DIALOGITEM* rows) {
 
 void InitDialogItemTables() {
     for (int i = 0; i < kMessageBoxLayoutCount; ++i)
-        SetDialogItems(kFirstMessageBoxLayout + i, MessageBoxLayoutRows(kFirstMessageBoxLayout + i));
+        SetDialogItems(kFirstMessageBoxLayout + i,
+                       MessageBoxLayoutRows(kFirstMessageBoxLayout + i));
 }
 
 int CountDialogItems(const DIALOGITEM* rows) {
     int n = 0;
     if (rows)
-        while (rows[n].cls != nullptr) ++n;
+        while (rows[n].cls != nullptr)
+            ++n;
     return n;
 }

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-constexpr int kDialogCount = 62;        // indexes 0 to 61
-constexpr int kMaxDialogControls = 64;  // the largest dialog has 64 controls
-constexpr int kEndControlId = 845;      // the 1x1 white rectangle that ends every table
-constexpr int kTitleControlId = 2100;   // the hidden placeholder the title is painted over
+constexpr int kDialogCount = 62;       // indexes 0 to 61
+constexpr int kMaxDialogControls = 64; // the largest dialog has 64 controls
+constexpr int kEndControlId = 845;     // the 1x1 white rectangle that ends every table
+constexpr int kTitleControlId = 2100;  // the hidden placeholder the title is painted over
 
 // One dialog's header. x and y go to the template unconverted (only the
 // command menu, 32, has any); cx and cy are table units.
@@ -23,9 +23,9 @@ struct DIALOGHEADER {
     std::uint16_t y;
     std::uint16_t cx;
     std::uint16_t cy;
-    const char* menu;    // always ""
-    const char* cls;     // always ""
-    const char* caption; // "" except the stats help (60)
+    const char* menu;       // always ""
+    const char* cls;        // always ""
+    const char* caption;    // "" except the stats help (60)
     std::int16_t pointSize; // used only with DS_SETFONT, which no dialog has
     const char* face;
 };
@@ -43,8 +43,8 @@ struct DIALOGITEM {
 
 // The two rows every table ends with: control 845, a 1x1 white rectangle at
 // (0, 0), then the zero row.
-constexpr DIALOGITEM kEndControlRow{0, 0, 1, 1, kEndControlId,
-                                    w32::WS_VISIBLE | w32::SS_WHITERECT, "static", ""};
+constexpr DIALOGITEM kEndControlRow{
+    0, 0, 1, 1, kEndControlId, w32::WS_VISIBLE | w32::SS_WHITERECT, "static", ""};
 constexpr DIALOGITEM kTerminatorRow{0, 0, 0, 0, 0, 0, nullptr, nullptr};
 
 // The header rows of every index. The message box's shown layouts are grown

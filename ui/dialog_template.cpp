@@ -22,7 +22,8 @@ class TemplateWriter {
     void Word(WORD w) { Bytes(&w, sizeof w); }
     // A Latin-1 text as UTF-16 with its terminator; null is the empty text.
     void String(const char* s) {
-        for (const char* p = s ? s : ""; *p; ++p) Word(WORD(static_cast<unsigned char>(*p)));
+        for (const char* p = s ? s : ""; *p; ++p)
+            Word(WORD(static_cast<unsigned char>(*p)));
         Word(0);
     }
     void AlignDword() {
@@ -93,7 +94,8 @@ DLGTEMPLATE* BuildTemplateFrom(const DIALOGHEADER& header, const DIALOGITEM* row
     TemplateWriter out(block);
     WriteHeader(out, header, units);
     WORD count = 0;
-    for (const DIALOGITEM* row = rows; row && row->cls; ++row, ++count) WriteItem(out, *row, units);
+    for (const DIALOGITEM* row = rows; row && row->cls; ++row, ++count)
+        WriteItem(out, *row, units);
     auto* tmpl = reinterpret_cast<DLGTEMPLATE*>(block);
     if (out.Overflowed()) {
         FreeDialogTemplate(tmpl);

@@ -47,7 +47,9 @@ int MessageBoxGrowth(const TEXTMEASURE& m) {
     return (m.lineHeight * extra) >> 1;
 }
 
-const char* CurrentMessageCaption() { return currentCaption; }
+const char* CurrentMessageCaption() {
+    return currentCaption;
+}
 
 bool IsLargeCaption(const char* caption) {
     if (caption == nullptr) return false;
@@ -99,7 +101,9 @@ INT_PTR MessageBoxDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         return FALSE;
     }
     case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogBrush());
-    default: return FALSE;
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(DialogBrush());
+    default:
+        return FALSE;
     }
 }

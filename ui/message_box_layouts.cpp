@@ -25,15 +25,21 @@ constexpr DIALOGITEM Button(int x, int y, int id, DWORD style, const char* text)
 
 constexpr Layout kSystemOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"),
                            Text(SS_LEFT), kEndControlRow, kTerminatorRow};
-constexpr Layout kOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"),
-                     Text(SS_CENTER), kEndControlRow, kTerminatorRow};
-constexpr Layout kYesNo{Title(7, 14, 138, 14), Button(32, 52, IDYES, kDefault, "&Yes"),
-                        Button(82, 52, IDNO, kButton, "&No"), Text(SS_CENTER), kEndControlRow,
+constexpr Layout kOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"), Text(SS_CENTER),
+                     kEndControlRow, kTerminatorRow};
+constexpr Layout kYesNo{Title(7, 14, 138, 14),
+                        Button(32, 52, IDYES, kDefault, "&Yes"),
+                        Button(82, 52, IDNO, kButton, "&No"),
+                        Text(SS_CENTER),
+                        kEndControlRow,
                         kTerminatorRow};
-constexpr Layout kYesNoCancel{Title(7, 14, 138, 12), Button(12, 52, IDYES, kDefault, "&Yes"),
+constexpr Layout kYesNoCancel{Title(7, 14, 138, 12),
+                              Button(12, 52, IDYES, kDefault, "&Yes"),
                               Button(56, 52, IDNO, kButton, "&No"),
-                              Button(101, 52, IDCANCEL, kButton, "&Cancel"), Text(SS_CENTER),
-                              kEndControlRow, kTerminatorRow};
+                              Button(101, 52, IDCANCEL, kButton, "&Cancel"),
+                              Text(SS_CENTER),
+                              kEndControlRow,
+                              kTerminatorRow};
 constexpr Layout kQuestionUnused{Title(1, 12, 104, 14), Button(10, 38, IDYES, kDefault, "&Yes"),
                                  Button(60, 38, IDNO, kButton, "&No"), kEndControlRow,
                                  kTerminatorRow};
@@ -49,14 +55,17 @@ Layout shownYesNoCancel = kYesNoCancel;
 const Layout* const kSpares[kMessageBoxLayoutCount] = {
     &kSystemOk, nullptr, &kOk, nullptr, &kYesNo, nullptr, &kYesNoCancel, nullptr, nullptr, nullptr};
 Layout* const kShownLayouts[kMessageBoxLayoutCount] = {
-    nullptr, &shownSystemOk, nullptr, &shownOk, nullptr, &shownYesNo, nullptr, &shownYesNoCancel,
-    nullptr, nullptr};
+    nullptr,     &shownSystemOk, nullptr,           &shownOk, nullptr,
+    &shownYesNo, nullptr,        &shownYesNoCancel, nullptr,  nullptr};
 
 bool IsLayout(int index) {
-    return index >= kFirstMessageBoxLayout && index < kFirstMessageBoxLayout + kMessageBoxLayoutCount;
+    return index >= kFirstMessageBoxLayout &&
+           index < kFirstMessageBoxLayout + kMessageBoxLayoutCount;
 }
 
-bool IsButton(DWORD id) { return id == IDOK || id == IDCANCEL || id == IDYES || id == IDNO; }
+bool IsButton(DWORD id) {
+    return id == IDOK || id == IDCANCEL || id == IDYES || id == IDNO;
+}
 
 } // namespace
 
@@ -70,12 +79,18 @@ const DIALOGITEM* MessageBoxLayoutRows(int index) {
 
 int MessageBoxLayoutFor(UINT style) {
     switch (style) {
-    case kBoxOk: return 53;
-    case kBoxSystemOk: return 51;
-    case kBoxYesNo: return 55;
-    case kBoxYesNoCancel: return 57;
-    case kBoxQuestion: return 59;
-    default: return -1;
+    case kBoxOk:
+        return 53;
+    case kBoxSystemOk:
+        return 51;
+    case kBoxYesNo:
+        return 55;
+    case kBoxYesNoCancel:
+        return 57;
+    case kBoxQuestion:
+        return 59;
+    default:
+        return -1;
     }
 }
 

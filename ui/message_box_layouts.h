@@ -11,11 +11,11 @@ constexpr int kMessageBoxLayoutCount = 10;
 constexpr int kMessageTextControlId = 3000;
 
 // Message-box styles.
-constexpr w32::UINT kBoxOk = 0;             // OK
-constexpr w32::UINT kBoxYesNoCancel = 3;    // Yes, No and Cancel
-constexpr w32::UINT kBoxYesNo = 4;          // Yes and No
-constexpr w32::UINT kBoxQuestion = 0x20;    // Yes and No, caption only
-constexpr w32::UINT kBoxSystemOk = 0x1000;  // system-modal OK
+constexpr w32::UINT kBoxOk = 0;            // OK
+constexpr w32::UINT kBoxYesNoCancel = 3;   // Yes, No and Cancel
+constexpr w32::UINT kBoxYesNo = 4;         // Yes and No
+constexpr w32::UINT kBoxQuestion = 0x20;   // Yes and No, caption only
+constexpr w32::UINT kBoxSystemOk = 0x1000; // system-modal OK
 
 // The rows of layout `index` (50 to 59), else null.
 const DIALOGITEM* MessageBoxLayoutRows(int index);

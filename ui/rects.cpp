@@ -6,7 +6,9 @@
 
 using namespace w32;
 
-WINRECT::WINRECT(HWND window) { GetWindowRect(window, &rc); }
+WINRECT::WINRECT(HWND window) {
+    GetWindowRect(window, &rc);
+}
 
 int WINRECT::CenterX(int width) {
     nCenterX = (rc.right - rc.left - width) / 2;
@@ -14,7 +16,8 @@ int WINRECT::CenterX(int width) {
 }
 
 int SetShortRect(SHORTRECT* r, int left, int top, int right, int bottom) {
-    *r = SHORTRECT{std::int16_t(left), std::int16_t(top), std::int16_t(right), std::int16_t(bottom)};
+    *r =
+        SHORTRECT{std::int16_t(left), std::int16_t(top), std::int16_t(right), std::int16_t(bottom)};
     return 1;
 }
 

@@ -35,7 +35,9 @@ int RunTableDialog(HWND parent, int index, DLGPROC proc) {
     return RunDialogFrom(parent, DialogHeaders[index], GetDialogItems(index), proc);
 }
 
-void SetEdgeScrollStopper(void (*stop)()) { edgeScrollStopper = stop; }
+void SetEdgeScrollStopper(void (*stop)()) {
+    edgeScrollStopper = stop;
+}
 
 void CenterDialog(HWND dialog, int index, int dy) {
     if (edgeScrollStopper) edgeScrollStopper();
@@ -73,9 +75,13 @@ void GetControlRect(HWND dialog, int id, std::int16_t out[4], int flags, int hid
 
 void DialogInitHook(HWND) {}
 
-void Beep() { MessageBeep(0); }
+void Beep() {
+    MessageBeep(0);
+}
 
-HBRUSH DialogBrush() { return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)); }
+HBRUSH DialogBrush() {
+    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
 
 void DrawDialogTitle(HWND dialog, HDC dc, BITMAPFONT& font, std::initializer_list<int> stringIds) {
     std::int16_t r[4];

@@ -17,7 +17,9 @@ HFONT MakeFont(int height, const char* face) {
 
 } // namespace
 
-UIFONTS::~UIFONTS() { Delete(); }
+UIFONTS::~UIFONTS() {
+    Delete();
+}
 
 void UIFONTS::Create() {
     Delete();

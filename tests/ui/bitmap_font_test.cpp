@@ -33,6 +33,19 @@ TEST(BitmapFontTables, ConvertOnceToWidthAndHeight) {
     EXPECT_EQ(table[71].width, 10) << "the small space";
 }
 
+TEST(BitmapFontTables, BindingTheFourFontsAgainConvertsNothingTwice) {
+    for (int round = 0; round < 2; ++round)
+        BindBitmapFonts(LoadBitmapA(nullptr, "Font"), LoadBitmapA(nullptr, "Font18g"),
+                        LoadBitmapA(nullptr, "Font24"), LoadBitmapA(nullptr, "Font24g"));
+    EXPECT_EQ(SmallGlyphs[22].width, 23) << "W";
+    EXPECT_EQ(SmallGlyphs[16].height, 16) << "Q";
+    EXPECT_EQ(LargeGlyphs[22].width, 30) << "W";
+    EXPECT_EQ(LargeGlyphs[71].width, 7) << "the large space";
+    EXPECT_EQ(FontSmall.Measure("Stats..."), 89);
+    EXPECT_EQ(Font18g.Measure("Stats..."), 89) << "the pair shares the small table";
+    EXPECT_EQ(FontLarge.Measure("W"), Font24g.Measure("W"));
+}
+
 TEST(BitmapFontTables, GlyphsLieInsideTheirSheetAndNeverOverlap) {
     struct Sheet {
         const GLYPH* table;
@@ -46,8 +59,8 @@ TEST(BitmapFontTables, GlyphsLieInsideTheirSheetAndNeverOverlap) {
                 << "glyph " << i;
             for (int j = i + 1; j < kGlyphCount; ++j) {
                 const GLYPH& b = s.table[j];
-                const bool apart = a.width < b.left || b.width < a.left || a.height < b.top ||
-                                   b.height < a.top;
+                const bool apart =
+                    a.width < b.left || b.width < a.left || a.height < b.top || b.height < a.top;
                 EXPECT_TRUE(apart) << "glyphs " << i << " and " << j << " overlap";
             }
         }
@@ -58,12 +71,13 @@ TEST(BitmapFontMap, EveryCodeFindsItsGlyph) {
         unsigned char c;
         int glyph;
     } cases[] = {
-        {'A', 0},   {'Z', 25},  {'a', 26},  {'z', 51},  {'0', 52},   {'9', 61},   {'.', 62},
-        {'?', 63},  {',', 64},  {'!', 65},  {'&', 66},  {'(', 67},   {')', 68},   {'-', 69},
-        {'\'', 70}, {' ', 71},  {'~', 69},  {':', 69},  {'"', 69},   {127, 0},    {'\n', 69},
+        {'A', 0},   {'Z', 25},  {'a', 26},  {'z', 51},  {'0', 52},  {'9', 61}, {'.', 62},
+        {'?', 63},  {',', 64},  {'!', 65},  {'&', 66},  {'(', 67},  {')', 68}, {'-', 69},
+        {'\'', 70}, {' ', 71},  {'~', 69},  {':', 69},  {'"', 69},  {127, 0},  {'\n', 69},
         {'\t', 69}, {0x1F, 69}, {0x80, 69}, {0xE9, 69}, {0xFF, 69},
     };
-    for (const Case& c : cases) EXPECT_EQ(GlyphIndexOf(kCharMap, c.c), c.glyph) << int(c.c);
+    for (const Case& c : cases)
+        EXPECT_EQ(GlyphIndexOf(kCharMap, c.c), c.glyph) << int(c.c);
 }
 
 class BitmapFontDraw : public ::testing::Test {
@@ -129,7 +143,8 @@ TEST_F(BitmapFontDraw, GlyphsAreCopiedWithGapsLeftAlone) {
 
 TEST_F(BitmapFontDraw, CharactersTheFontLacksDrawTheHyphen) {
     font.DrawAt(dc, PackShorts(0, 0), PackShorts(300, 20), "\xE9\n~");
-    for (int x : {0, 9, 18}) EXPECT_EQ(GlyphAt(x, 6), kMissingGlyph) << x;
+    for (int x : {0, 9, 18})
+        EXPECT_EQ(GlyphAt(x, 6), kMissingGlyph) << x;
     EXPECT_EQ(font.Measure("\xE9"), font.Measure("-"));
 }
 

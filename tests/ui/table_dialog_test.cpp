@@ -40,7 +40,8 @@ TEST(DialogCatalogue, EveryGivenTableEndsWithTheWhiteRectangleThenTheTerminator)
         EXPECT_EQ(rows[n - 1].style, WS_VISIBLE | SS_WHITERECT) << i;
         EXPECT_EQ(rows[n].id, 0u) << i;
     }
-    for (int i = 50; i < 60; ++i) EXPECT_NE(GetDialogItems(i), nullptr) << i;
+    for (int i = 50; i < 60; ++i)
+        EXPECT_NE(GetDialogItems(i), nullptr) << i;
 }
 
 TEST(DialogTemplate, HoldsTheHeaderAndEveryRowInDialogUnits) {
@@ -117,7 +118,9 @@ struct ProbeState {
 
 INT_PTR ProbeProc(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
-    case WM_INITDIALOG: CenterDialog(dlg, probe.index, probe.dy); return TRUE;
+    case WM_INITDIALOG:
+        CenterDialog(dlg, probe.index, probe.dy);
+        return TRUE;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(dlg, &ps);
@@ -126,10 +129,14 @@ INT_PTR ProbeProc(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
         EndPaint(dlg, &ps);
         return TRUE;
     }
-    case WM_COMMAND: EndDialog(dlg, LOWORD(wp)); return TRUE;
+    case WM_COMMAND:
+        EndDialog(dlg, LOWORD(wp));
+        return TRUE;
     case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogBrush());
-    default: return FALSE;
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(DialogBrush());
+    default:
+        return FALSE;
     }
 }
 
@@ -188,13 +195,14 @@ TEST_F(TableDialogRun, TitlePlaceholderIsHiddenAndTheTitlePaintedOverIt) {
         RECT w{};
         GetWindowRect(dlg, &w);
         const int left = w.left + 1 + 20, top = w.top + 1 + 10;
+        const plat::Surface& screen = plat::ComposeScreen();
         int dark = 0;
         for (int y = top; y < top + 14; ++y)
             for (int x = left + 35; x < left + 35 + 89; ++x)
-                if ((uitest::ScreenPixel(x, y) & 0xFF) < 0x80) ++dark;
+                if ((screen.Row(y)[x] & 0xFF) < 0x80) ++dark;
         EXPECT_GT(dark, 100) << "the title's dark lettering";
         for (int y = top; y < top + 14; ++y)
-            EXPECT_EQ(uitest::ScreenPixel(left + 34, y), 0xFFFFFFu) << "no frame left at " << y;
+            EXPECT_EQ(screen.Row(y)[left + 34], 0xFFFFFFu) << "no frame left at " << y;
     });
     Shot("table_dialog_title");
     Key(VK_RETURN, 13);
@@ -207,8 +215,11 @@ TEST_F(TableDialogRun, ControlRectangleFlagsMoveTheDialogsCorner) {
         struct Case {
             int flags;
             int dx, dy;
-        } cases[] = {{0, 1, 1},     {kRectBorder, 0, 0},       {kRectCaption, 1, 1 - 20},
-                     {kRectFrame, 1 - 4, 1 - 4}, {kRectFrame | kRectFrame2, 1 - 8, 1 - 8},
+        } cases[] = {{0, 1, 1},
+                     {kRectBorder, 0, 0},
+                     {kRectCaption, 1, 1 - 20},
+                     {kRectFrame, 1 - 4, 1 - 4},
+                     {kRectFrame | kRectFrame2, 1 - 8, 1 - 8},
                      {kRectCaption | kRectBorder, 0, -20}};
         for (const Case& c : cases) {
             std::int16_t r[4];

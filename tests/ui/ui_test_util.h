@@ -10,6 +10,7 @@
 #include "user/message_queue.h"
 #include "user/screen.h"
 
+#include "shell/process.h"
 #include "ui/bitmap_font.h"
 #include "ui/dialog_table.h"
 #include "ui/ui_fonts.h"
@@ -49,9 +50,13 @@ class DialogTest : public ::testing::Test {
     void TearDown() override {
         EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were not played";
         steps_.clear();
+        if (main_) w32::DestroyWindow(main_);
+        main_ = nullptr;
+        hWndMain = nullptr;
         w32::plat::InstallBackend(std::make_unique<w32::plat::HeadlessBackend>());
         w32::MSG m;
-        while (w32::plat::TakeMessage(&m)) w32::DispatchMessageA(&m);
+        while (w32::plat::TakeMessage(&m))
+            w32::DispatchMessageA(&m);
         w32::plat::Clock::Get().UseRealTime();
     }
 
@@ -68,6 +73,21 @@ class DialogTest : public ::testing::Test {
             std::filesystem::create_directories("shots");
             w32::plat::WritePng("shots/" + name + ".png", w32::plat::ComposeScreen());
         });
+    }
+    // An 800x600 main window in the game's manner, made hWndMain, for dialogs
+    // to be owned by and shown over; destroyed at the end of the test.
+    w32::HWND MakeMainWindow() {
+        w32::WNDCLASSA wc{};
+        wc.lpfnWndProc = w32::DefWindowProcA;
+        wc.hbrBackground = static_cast<w32::HBRUSH>(w32::GetStockObject(w32::DKGRAY_BRUSH));
+        wc.lpszClassName = "UiTestMain";
+        w32::RegisterClassA(&wc); // a second registration fails harmlessly
+        main_ = w32::CreateWindowExA(0, "UiTestMain", "Orlemarch II", w32::WS_POPUP, 0, 0, 800, 600,
+                                     nullptr, nullptr, nullptr, nullptr);
+        w32::ShowWindow(main_, w32::SW_SHOWNORMAL);
+        w32::UpdateWindow(main_);
+        hWndMain = main_;
+        return main_;
     }
     // The dialog that is up now.
     static w32::HWND Top() { return w32::GetActiveWindow(); }
@@ -86,11 +106,7 @@ class DialogTest : public ::testing::Test {
         return true;
     }
     std::deque<std::function<void()>> steps_;
+    w32::HWND main_ = nullptr;
 };
-
-// The pixel of the composed screen at (x, y), 0x00RRGGBB.
-inline std::uint32_t ScreenPixel(int x, int y) {
-    return w32::plat::ComposeScreen().Row(y)[x];
-}
 
 } // namespace uitest

@@ -1,0 +1,30 @@
+// How the file readers and the file-dialog loops speak to the player: the
+// game's message box with an OK button, unless a test puts its own sink in
+// place. Closing the main window ends the game through its normal shutdown.
+#pragma once
+
+#include "w32/base.h"
+
+using FILEMESSAGESINK = void (*)(w32::HWND owner, const char* text, const char* caption);
+// Null restores the message box.
+void SetFileMessageSink(FILEMESSAGESINK sink);
+
+void ShowFileMessage(w32::HWND owner, const char* text, const char* caption);
+// The string-table text `textId` under the caption `captionId`.
+void ShowStringMessage(w32::HWND owner, int textId, int captionId);
+// "The file, NAME, is missing or damaged.  This file is needed to play the
+// game." with the file's bare name, under the product caption.
+void ShowMissingFileMessage(w32::HWND owner, const char* name);
+// Closes the main window (when there is one).
+void CloseMainWindow();
+
+// String-table ids of the file messages.
+constexpr int kProductCaption = 500;
+constexpr int kFileErrorCaption = 529;
+constexpr int kItemsDamaged = 553;
+constexpr int kTilesDamaged = 556;
+constexpr int kHeroesDamaged = 560;
+constexpr int kSavedGameDamaged = 663;
+constexpr int kNamedFileDamaged = 670;
+constexpr int kQuestHeroesDamaged = 685;
+constexpr int kTrainingDamaged = 731;
