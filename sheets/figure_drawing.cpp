@@ -68,8 +68,7 @@ void DrawHeroFigure(HDC dc, const HERO& hero) {
 
 void DrawHeroCell(HDC dc, std::int16_t x, std::int16_t y, std::int16_t gender,
                   std::int16_t picture) {
-    DrawCellOf(dc, x, y, gender, picture,
-               [=](HDC cell) { DrawBareFigure(cell, picture, gender); });
+    DrawCellOf(dc, x, y, gender, picture, [=](HDC cell) { DrawBareFigure(cell, picture, gender); });
 }
 
 void DrawBareFigure(HDC dc, std::int16_t picture, std::int16_t gender) {

@@ -8,14 +8,14 @@
 #include "w32/base.h"
 
 struct SHEETBITMAPS {
-    w32::HBITMAP hTown = nullptr;    // 105x392: shop fronts, genies, the marker
-    w32::HBITMAP hArmor = nullptr;   // 640x768: 20 body columns x 32 armour rows of 32x24
+    w32::HBITMAP hTown = nullptr;  // 105x392: shop fronts, genies, the marker
+    w32::HBITMAP hArmor = nullptr; // 640x768: 20 body columns x 32 armour rows of 32x24
     w32::HBITMAP hArmorMsk = nullptr;
-    w32::HBITMAP hHelmsF = nullptr;  // 928x480: 29 heads x 32 helmet rows of 32x15
+    w32::HBITMAP hHelmsF = nullptr; // 928x480: 29 heads x 32 helmet rows of 32x15
     w32::HBITMAP hHelmsFMsk = nullptr;
-    w32::HBITMAP hHelmsM = nullptr;  // as HelmsF
+    w32::HBITMAP hHelmsM = nullptr; // as HelmsF
     w32::HBITMAP hHelmsMMsk = nullptr;
-    w32::HBITMAP hWeapon = nullptr;  // 532x64: weapon strips 14x32 at y 0, shields 18x32 at y 32
+    w32::HBITMAP hWeapon = nullptr; // 532x64: weapon strips 14x32 at y 0, shields 18x32 at y 32
     w32::HBITMAP hWeaponMsk = nullptr;
     w32::HBITMAP hEnemies = nullptr; // 640x416: 10 pictures a row, two 32x32 frames each
     w32::HBITMAP hEnemiesMk = nullptr;
