@@ -1,0 +1,362 @@
+#include "battle/action_scene.h"
+
+#include "battle/battle.h"
+#include "battle/combat.h"
+#include "battle/scene_dialogs.h"
+#include "battle/scene_script.h"
+#include "data/quest.h"
+#include "sheets/enemy_pictures.h"
+#include "sheets/gauge.h"
+#include "sheets/hero_sprite.h"
+#include "sheets/sheet_bitmaps.h"
+#include "sheets/sheet_blit.h"
+#include "sheets/sheet_positions.h"
+#include "shell/delay.h"
+#include "shell/startup_bitmaps.h"
+#include "shell/waves.h"
+#include "ui/res_strings.h"
+#include "ui/table_dialog.h"
+#include "ui/ui_fonts.h"
+
+#include "w32.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using namespace w32;
+
+namespace {
+
+constexpr int kCell = 32;
+constexpr int kGoldNoticeMessage = 620;
+
+// What one playing scene works with.
+struct SCENE {
+    HWND dialog;
+    HDC dc;    // the dialog's paint context
+    HDC scene; // the scene picture's memory context
+    const GAUGE* bar;
+};
+
+const GAUGE* sceneBar = nullptr;
+bool scenePlayed = false;
+char goldNotice[128] = {};
+
+std::string NameOf(SceneName who) {
+    switch (who) {
+    case NAME_ACTOR:
+        return Combat.actor ? std::string(Combat.actor->creature.GetName()) : "";
+    case NAME_ENEMY:
+        return Combat.enemy ? std::string(Combat.enemy->creature.GetName()) : "";
+    case NAME_TARGET:
+        return Combat.target ? std::string(Combat.target->creature.GetName()) : "";
+    default:
+        return "";
+    }
+}
+
+void SetLabels(HWND dialog) {
+    const SCENELABELS l = SceneLabels(Combat.kind);
+    if (l.first != NAME_NONE) SetDlgItemTextA(dialog, kSceneFirstName, NameOf(l.first).c_str());
+    if (l.joint) SetDlgItemTextA(dialog, kSceneJoint, l.joint);
+    if (l.second != NAME_NONE)
+        SetDlgItemTextA(dialog, kSceneSecondName, NameOf(l.second).c_str());
+    // The names stand while the scene plays: no message is handled until it
+    // ends, so they are painted now.
+    for (int id : {kSceneFirstName, kSceneJoint, kSceneSecondName})
+        if (HWND c = GetDlgItem(dialog, id)) UpdateWindow(c);
+}
+
+void Show(const SCENE& s, int y) {
+    RECT r{};
+    GetWindowRect(s.dialog, &r);
+    const int x = (r.right - r.left - kScenePictureSize) / 2;
+    BitBlt(s.dc, x, y, kScenePictureSize, kScenePictureSize, s.scene, 0, 0, SRCCOPY);
+}
+
+void DrawBar(const SCENE& s, std::int32_t current, std::int32_t maximum) {
+    if (s.bar) s.bar->Draw(s.dc, current, maximum);
+}
+
+void SheetBlit(HDC dst, int x, int y, HBITMAP sheet, SHEETRECT from, DWORD rop) {
+    HDC sheetDC = CreateCompatibleDC(dst);
+    BlitSheet(dst, x, y, sheetDC, sheet, from, rop);
+    DeleteDC(sheetDC);
+}
+
+SHEETRECT EnemyFrame(const ENEMY& e) {
+    SHEETPOINT p = EnemySheetPos(e.creature.GetPicture(), e.GetGender());
+    return {p.x, p.y, kCell, kCell};
+}
+
+// A figure of the hero for one drawing: holding the potion of the action for
+// the kinds that show one.
+std::unique_ptr<HEROSPRITE> FigureOf(const HERO& hero, HDC dc, bool withPotion) {
+    auto sprite = std::make_unique<HEROSPRITE>(&hero, dc);
+    if (withPotion)
+        sprite->ComposeWithPotion(dc, Combat.kind);
+    else
+        sprite->Compose(dc);
+    return sprite;
+}
+
+void PlaceOfActor(HWND dialog, int* x, int* y) {
+    std::int16_t r[4];
+    GetControlRect(dialog, kSceneActorPlace, r, kRectBorder, 1);
+    *x = r[0];
+    *y = r[1];
+}
+
+void PlayDependingOnAmount(int sound) {
+    if (Combat.amount != 0) PlayWave(sound);
+}
+
+// Steps 24 and 25: a defender who has died vanishes from the picture.
+void ShowFallen(const SCENE& s, bool dead) {
+    if (!dead) return;
+    DrawSceneMap(s.scene);
+    Show(s, kLargeSceneY);
+}
+
+void ShowNoDamage(const SCENE& s) {
+    if (Combat.amount != 0) return;
+    Combat.effectPicture = kEffectNoDamage;
+    DrawSceneEffect(s.scene);
+    Show(s, kLargeSceneY);
+    Delay(1000);
+    DrawSceneMap(s.scene);
+    switch (Combat.kind) {
+    case ACTION_HERO_ATTACK:
+    case ACTION_HERO_SPELL:
+    case ACTION_HERO_ONE_HP_SPELL:
+        DrawSceneEnemy(s.scene);
+        break;
+    case ACTION_ENEMY_ATTACK:
+    case ACTION_ENEMY_SPELL:
+    case ACTION_ENEMY_ONE_HP_SPELL:
+        DrawSceneTarget(s.scene);
+        break;
+    default:
+        break;
+    }
+    Show(s, kLargeSceneY);
+}
+
+void RunStep(const SCENE& s, std::int32_t step) {
+    HERO* target = Combat.target;
+    ENEMY* enemy = Combat.enemy;
+    const auto amount = std::int16_t(Combat.amount);
+    switch (step) {
+    case SCENE_MAP: DrawSceneMap(s.scene); break;
+    case SCENE_ENEMY: DrawSceneEnemy(s.scene); break;
+    case SCENE_TARGET: DrawSceneTarget(s.scene); break;
+    case SCENE_EFFECT: DrawSceneEffect(s.scene); break;
+    case SCENE_FLASH_ENEMY: FlashSceneEnemy(s.scene); break;
+    case SCENE_FLASH_TARGET: FlashSceneTarget(s.scene); break;
+    case SCENE_ACTOR: DrawSceneActor(s.dialog, s.dc); break;
+    case SCENE_ENEMY_AT_ACTOR: DrawSceneEnemyAtActor(s.dialog, s.dc); break;
+    case SCENE_SHOW_LARGE: Show(s, kLargeSceneY); break;
+    case SCENE_SHOW_SMALL: Show(s, kSmallSceneY); break;
+    case SCENE_ENEMY_SOUND: PlayWave(Combat.enemySound); break;
+    case SCENE_ACTOR_SOUND: PlayWave(Combat.actorSound); break;
+    case SCENE_ENEMY_HURT_SOUND: PlayDependingOnAmount(Combat.enemyHurtSound); break;
+    case SCENE_TARGET_SOUND: PlayDependingOnAmount(Combat.targetSound); break;
+    case SCENE_WAIT_LONG: Delay(1000); break;
+    case SCENE_WAIT_SHORT: Delay(500); break;
+    case SCENE_TARGET_LOSES_HP: if (target) target->SubHP(amount); break;
+    case SCENE_ENEMY_LOSES_HP: if (enemy) enemy->SubHP(amount); break;
+    case SCENE_TARGET_GAINS_HP: if (target) target->AddHP(amount); break;
+    case SCENE_TARGET_GAINS_MP: if (target) target->AddMP(amount); break;
+    case SCENE_ENEMY_HP_BAR:
+        if (enemy) DrawBar(s, enemy->GetHitPoints(), enemy->creature.GetMaxHP());
+        break;
+    case SCENE_TARGET_HP_BAR:
+        if (target) DrawBar(s, target->GetHitPoints(), target->creature.GetMaxHP());
+        break;
+    case SCENE_TARGET_MP_BAR:
+        if (target) DrawBar(s, target->GetMagicPoints(), target->creature.GetMaxMP());
+        break;
+    case SCENE_TARGET_FALLS: ShowFallen(s, target && target->GetHitPoints() == 0); break;
+    case SCENE_ENEMY_FALLS: ShowFallen(s, enemy && enemy->GetHitPoints() == 0); break;
+    case SCENE_NO_DAMAGE: ShowNoDamage(s); break;
+    case SCENE_WAIT_IF_HURT: if (Combat.amount != 0) Delay(500); break;
+    default: break;
+    }
+}
+
+void PayForFallenEnemy(HWND dialog) {
+    ENEMY* enemy = Combat.enemy;
+    if (!enemy || enemy->GetHitPoints() != 0) return;
+    Battle.GetParty()->AddGold(enemy->GetGold());
+    std::snprintf(goldNotice, sizeof goldNotice, LoadResString(kGoldNoticeMessage, 0),
+                  int(enemy->GetGold()));
+    RunTableDialog(dialog, kGoldNoticeDialog, GoldNoticeDlgProc);
+    Delay(500);
+}
+
+void PaintScene(HWND dialog) {
+    std::int16_t r[4];
+    GetControlRect(dialog, kSceneBarPlace, r, kRectBorder, 1);
+    const bool mpBar = Combat.kind == ACTION_DRINK_MP || Combat.kind == ACTION_GIVE_MP;
+    GAUGE bar(PackLocation(r[0], r[1]), PackLocation(std::int16_t(r[0] + r[2]), std::int16_t(r[1] + r[3])),
+              mpBar ? GAUGE_BLUE : GAUGE_RED);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(dialog, &ps);
+    if (!scenePlayed) {
+        // A later paint (another window passing over it) does not play the
+        // script again: the amount is applied once.
+        scenePlayed = true;
+        HGDIOBJ oldFont = SelectObject(dc, UiFonts.GetControlFont());
+        sceneBar = &bar;
+        PlayActionScene(dialog, dc);
+        sceneBar = nullptr;
+        SelectObject(dc, oldFont);
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }
+    EndPaint(dialog, &ps);
+}
+
+} // namespace
+
+int RunActionScene(HWND parent) {
+    SetActionSceneDialogItems();
+    return RunTableDialog(parent, SceneDialogFor(Combat.kind), ActionSceneDlgProc);
+}
+
+void PlayActionScene(HWND dialog, HDC dc) {
+    SetLabels(dialog);
+    HDC scene = CreateCompatibleDC(dc);
+    HBITMAP picture = CreateCompatibleBitmap(dc, kScenePictureSize, kScenePictureSize);
+    HGDIOBJ old = SelectObject(scene, picture);
+    PatBlt(scene, 0, 0, kScenePictureSize, kScenePictureSize, BLACKNESS);
+    const SCENE s{dialog, dc, scene, sceneBar};
+    for (const std::int32_t* step = SceneScript(Combat.kind); *step != SCENE_END; ++step)
+        RunStep(s, *step);
+    SelectObject(scene, old);
+    DeleteDC(scene);
+    DeleteObject(picture);
+}
+
+void DrawSceneMap(HDC scene) {
+    const int cx = Combat.x >> 5, cy = Combat.y >> 5;
+    HDC sheetDC = CreateCompatibleDC(scene);
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 5; ++i) {
+            const int x = cx - 2 + i, y = cy - 2 + j;
+            const bool onMap = x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight;
+            SHEETRECT from{0, 0, kCell, kCell};
+            HBITMAP sheet = StartupBitmaps.hOffScreenTile;
+            if (onMap) {
+                SHEETTILE t = TileSheetPos(Battle.TileAt(x, y));
+                from = {t.x, t.y, kCell, kCell};
+                sheet = StartupBitmaps.hBackGrd;
+            }
+            BlitSheet(scene, 1 + kCell * i, 1 + kCell * j, sheetDC, sheet, from, SRCCOPY);
+        }
+    DeleteDC(sheetDC);
+}
+
+void DrawSceneEnemy(HDC scene) {
+    if (!Combat.enemy) return;
+    HDC sheetDC = CreateCompatibleDC(scene);
+    BlitMasked(scene, kSceneCentre, kSceneCentre, sheetDC, SheetBitmaps().hEnemiesMk,
+               SheetBitmaps().hEnemies, EnemyFrame(*Combat.enemy));
+    DeleteDC(sheetDC);
+}
+
+void DrawSceneTarget(HDC scene) {
+    if (!Combat.target) return;
+    const bool potion = Combat.kind == ACTION_DRINK_HEALING || Combat.kind == ACTION_DRINK_MP;
+    FigureOf(*Combat.target, scene, potion)->Draw(scene, kSceneCentre, kSceneCentre);
+}
+
+void DrawSceneEffect(HDC scene) {
+    int x, y;
+    if (!EffectCorner(Combat.effectPicture, &x, &y)) return;
+    SHEETPOINT p = EffectSheetPos(Combat.effectPicture);
+    HDC sheetDC = CreateCompatibleDC(scene);
+    BlitMasked(scene, x, y, sheetDC, StartupBitmaps.hAffectsMk, StartupBitmaps.hAffects,
+               {p.x, p.y, kEffectSize, kEffectSize});
+    DeleteDC(sheetDC);
+}
+
+void FlashSceneEnemy(HDC scene) {
+    if (!Combat.enemy) return;
+    SheetBlit(scene, kSceneCentre, kSceneCentre, SheetBitmaps().hEnemiesMk,
+              EnemyFrame(*Combat.enemy), MERGEPAINT);
+}
+
+void FlashSceneTarget(HDC scene) {
+    if (!Combat.target) return;
+    auto sprite = FigureOf(*Combat.target, scene, false);
+    SheetBlit(scene, kSceneCentre, kSceneCentre, sprite->GetMask(), {0, 0, kCell, kCell},
+              MERGEPAINT);
+}
+
+void DrawSceneActor(HWND dialog, HDC dc) {
+    if (!Combat.actor) return;
+    int x, y;
+    PlaceOfActor(dialog, &x, &y);
+    const bool potion = Combat.kind == ACTION_GIVE_HEALING || Combat.kind == ACTION_GIVE_MP;
+    FigureOf(*Combat.actor, dc, potion)->Draw(dc, x, y);
+}
+
+void DrawSceneEnemyAtActor(HWND dialog, HDC dc) {
+    if (!Combat.enemy) return;
+    int x, y;
+    PlaceOfActor(dialog, &x, &y);
+    DrawEnemyCell(dc, std::int16_t(x), std::int16_t(y), Combat.enemy->GetGender(),
+                  Combat.enemy->creature.GetPicture());
+}
+
+INT_PTR ActionSceneDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+    case WM_INITDIALOG:
+        scenePlayed = false;
+        CenterDialog(dialog, kSceneDialog, 0);
+        return TRUE;
+    case WM_PAINT:
+        PaintScene(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) != IDOK) return FALSE;
+        PayForFallenEnemy(dialog);
+        EndDialog(dialog, 1);
+        return TRUE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(DialogBrush());
+    default:
+        return FALSE;
+    }
+}
+
+INT_PTR GoldNoticeDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+    case WM_INITDIALOG:
+        CenterDialog(dialog, kGoldNoticeDialog, 44);
+        SetDlgItemTextA(dialog, kGoldNoticeText, goldNotice);
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(dialog, &ps);
+        EndPaint(dialog, &ps);
+        // The notice stands for a second without handling messages, so its
+        // text is painted now.
+        if (HWND text = GetDlgItem(dialog, kGoldNoticeText)) UpdateWindow(text);
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) != IDOK) return FALSE;
+        Delay(1000);
+        EndDialog(dialog, 1);
+        return TRUE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<INT_PTR>(DialogBrush());
+    default:
+        return FALSE;
+    }
+}
