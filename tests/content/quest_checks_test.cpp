@@ -256,3 +256,34 @@ TEST(QuestChecks, EachBrokenBattleIsRefusedAtItsLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Grass that touches water at a corner takes the shore tile of that corner;
+// a one-cell island is all shore, which is water, and no enemy stands there.
+TEST(QuestChecks, ShoresFollowTheWaterAndAreChecked) {
+    const content::Edges edges{{'~', '.', 220}};
+    Fixture f;
+    Diagnostics diag;
+    content::SourceFile source = content::SourceFile::Parse(kFile, f.Text(), diag);
+    content::BattleSource b = content::CompileBattle(source, SharedLegend(), 0, 1,
+                                                     fixture::ShippedItems(), diag, edges);
+    ASSERT_FALSE(diag.Failed()) << fixture::AllMessages(diag);
+    struct Case {
+        int x, y, tile;
+    } cases[] = {
+        {4, 6, 220 + 2 + 8},  // water east of it: its north-east and south-east corners
+        {6, 8, 220 + 1 + 2},  // water north of it
+        {8, 8, 220 + 1},      // water only at its north-west corner
+        {6, 6, 220 + 15},     // the island
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(b.record.quest.cells[c.y][c.x], c.tile) << c.x << "," << c.y;
+    EXPECT_LT(b.record.quest.cells[10][10], 4); // plain grass stays grass
+    content::CheckBattle(b, ShippedTiles(), 0, 1, diag);
+    int line = LineOf(f.Text(), "Islander");
+    EXPECT_TRUE(fixture::HasMessage(diag, kFile, line, "stands on a tile nobody may walk on"))
+        << fixture::AllMessages(diag);
+}
+
+} // namespace

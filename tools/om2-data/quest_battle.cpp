@@ -47,8 +47,33 @@ int VariantOf(int x, int y, std::size_t count) {
     return int(h % count);
 }
 
+// The transition tile of an "under" cell from the characters around it, or
+// -1 when no corner touches an "over" character.
+int EdgeTile(const std::vector<std::string>& rows, int x, int y, const Edge& e) {
+    auto over = [&](int cx, int cy) {
+        return cx >= 0 && cx < kMapWidth && cy >= 0 && cy < kMapHeight &&
+               rows[std::size_t(cy)][std::size_t(cx)] == e.over;
+    };
+    auto corner = [&](int dx, int dy) { return over(x + dx, y) || over(x, y + dy) || over(x + dx, y + dy); };
+    int b = (corner(-1, -1) ? 1 : 0) | (corner(1, -1) ? 2 : 0) | (corner(-1, 1) ? 4 : 0) |
+            (corner(1, 1) ? 8 : 0);
+    return b == 0 ? -1 : e.firstTile + b;
+}
+
+void SoftenEdges(const std::vector<std::string>& rows, const Edges& edges, QUESTIMAGE& quest) {
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x)
+            for (const Edge& e : edges) {
+                if (rows[std::size_t(y)][std::size_t(x)] != e.under) continue;
+                if (int t = EdgeTile(rows, x, y, e); t >= 0) {
+                    quest.cells[y][x] = std::uint16_t(t);
+                    break;
+                }
+            }
+}
+
 void ReadMap(const std::string& file, const Section& section, const Legend& legend,
-             QUESTIMAGE& quest, Diagnostics& diag) {
+             const Edges& edges, QUESTIMAGE& quest, Diagnostics& diag) {
     std::vector<const SourceLine*> rows;
     for (const SourceLine& l : section.lines)
         if (!l.text.empty() || !rows.empty()) rows.push_back(&l);
@@ -78,6 +103,10 @@ void ReadMap(const std::string& file, const Section& section, const Legend& lege
             quest.cells[y][x] = std::uint16_t(tiles[std::size_t(VariantOf(x, y, tiles.size()))]);
         }
     }
+    std::vector<std::string> text;
+    for (const SourceLine* l : rows)
+        if (l->text.size() == std::size_t(kMapWidth)) text.push_back(l->text);
+    if (text.size() == std::size_t(kMapHeight)) SoftenEdges(text, edges, quest);
 }
 
 void ReadBoxes(const Table& table, std::span<const ITEM> items, BattleSource& out,
@@ -261,12 +290,29 @@ void ReadLegend(const Table& table, Legend& legend, Diagnostics& diag) {
     }
 }
 
+Edges ReadEdges(const Table& table, Diagnostics& diag) {
+    Edges out;
+    for (const Row& row : table.Rows()) {
+        const std::string& over = table.Field(row, "over");
+        const std::string& under = table.Field(row, "under");
+        long first = 0;
+        bool ok = ReadInt(row.where, table.Field(row, "tiles"), "tiles", 0, kTileCount - 16, first,
+                          diag);
+        if (over.size() != 1 || under.size() != 1 || over == under) {
+            diag.Error(row.where, "an edge joins two different map characters");
+            ok = false;
+        }
+        if (ok) out.push_back({over[0], under[0], int(first)});
+    }
+    return out;
+}
+
 int StoredBattleNumber(int battle) {
     return battle > kBattlesPerQuest ? kBattlesPerQuest - 1 : battle - 1;
 }
 
 BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int quest, int battle,
-                           std::span<const ITEM> items, Diagnostics& diag) {
+                           std::span<const ITEM> items, Diagnostics& diag, const Edges& edges) {
     BattleSource out;
     const std::string& file = source.File();
     source.AllowOnly({"battle", "story", "legend", "map", "enemies", "boxes", "goal-enemy"}, diag);
@@ -294,7 +340,7 @@ BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int q
         ReadLegend(ReadTableSection(file, *own, kLegendColumns, diag), legend, diag);
     if (const Section* map = source.Find("map", &diag)) {
         out.mapLine = map->where;
-        ReadMap(file, *map, legend, q, diag);
+        ReadMap(file, *map, legend, edges, q, diag);
     }
     if (const Section* enemies = source.Find("enemies", &diag))
         ReadEnemies(ReadTableSection(file, *enemies, kEnemyColumns, diag), items, out, diag);
