@@ -33,10 +33,10 @@ const content::Legend& SharedLegend() {
     static const content::Legend legend = [] {
         Diagnostics diag;
         content::Legend l;
-        content::ReadLegend(content::Table::Read(std::string(OM2_CONTENT_DIR) +
-                                                     "/quests/legend.tsv",
-                                                 content::kLegendColumns, diag),
-                            l, diag);
+        content::ReadLegend(
+            content::Table::Read(std::string(OM2_CONTENT_DIR) + "/quests/legend.tsv",
+                                 content::kLegendColumns, diag),
+            l, diag);
         return l;
     }();
     return legend;
@@ -111,8 +111,8 @@ int LineOf(const std::string& text, const std::string& what) {
 Diagnostics Compile(const Fixture& f, int quest = 0, int counter = 1) {
     Diagnostics diag;
     content::SourceFile source = content::SourceFile::Parse(kFile, f.Text(), diag);
-    content::BattleSource b =
-        content::CompileBattle(source, SharedLegend(), quest, counter, fixture::ShippedItems(), diag);
+    content::BattleSource b = content::CompileBattle(source, SharedLegend(), quest, counter,
+                                                     fixture::ShippedItems(), diag);
     if (!diag.Failed()) content::CheckBattle(b, ShippedTiles(), quest, counter, diag);
     return diag;
 }
@@ -194,7 +194,9 @@ TEST(QuestChecks, EachBrokenBattleIsRefusedAtItsLine) {
          },
          "goal-pic", "make them the same", 0, 9},
         {"goal enemy without its row",
-         [](Fixture& f) { f.battle = {"title\tT", "goal\tenemy", "goal-cell\t20,10"}; },
+         [](Fixture& f) {
+             f.battle = {"title\tT", "goal\tenemy", "goal-cell\t20,10"};
+         },
          "goal\tenemy", "needs a [goal-enemy] section", 0, 9},
         {"unknown goal", [](Fixture& f) { f.battle[1] = "goal\ttreasure"; }, "goal\ttreasure",
          "is none of all, item, enemy"},
@@ -211,8 +213,7 @@ TEST(QuestChecks, EachBrokenBattleIsRefusedAtItsLine) {
         {"title too wide for the map",
          [](Fixture& f) { f.battle[0] = "title\tThe Very Long Road Beyond the Mill"; },
          "title\tThe Very", "pixels wide on the quest map"},
-        {"story too long",
-         [](Fixture& f) { f.story = {std::string(5120, 'a')}; }, "[story]",
+        {"story too long", [](Fixture& f) { f.story = {std::string(5120, 'a')}; }, "[story]",
          "with its ending zero at most 5120 fit"},
         {"story with a tab", [](Fixture& f) { f.story = {"Smoke\tand fire"}; }, "Smoke",
          "printable ASCII"},
@@ -220,13 +221,12 @@ TEST(QuestChecks, EachBrokenBattleIsRefusedAtItsLine) {
         {"map of 29 lines", [](Fixture& f) { f.map.pop_back(); }, "[map]", "it needs 30 of 40"},
         {"character not in the legend", [](Fixture& f) { f.map[3][3] = '?'; }, "",
          "the legend has no character '?' (column 3)", 0, 1, 3},
-        {"legend tile out of range",
-         [](Fixture& f) { f.legend = {"?\t900"}; }, "?\t900", "tile 900 is outside 0 to 899"},
+        {"legend tile out of range", [](Fixture& f) { f.legend = {"?\t900"}; }, "?\t900",
+         "tile 900 is outside 0 to 899"},
         {"box with gold and an item",
          [](Fixture& f) { f.boxes[0] = "12,12\t117\t60\tHealing Potion"; }, "12,12",
          "gold or an item, not both"},
-        {"empty box", [](Fixture& f) { f.boxes[0] = "12,12\t117\t-\t-"; }, "12,12",
-         "an empty box"},
+        {"empty box", [](Fixture& f) { f.boxes[0] = "12,12\t117\t-\t-"; }, "12,12", "an empty box"},
         {"box picture not a box", [](Fixture& f) { f.boxes[0] = "12,12\t113\t60\t-"; }, "12,12",
          "pic 113 is outside 114 to 120"},
         {"enemy without a cell", [](Fixture& f) { f.enemies[0] = EnemyRow("Raider", "-"); },
@@ -266,16 +266,16 @@ TEST(QuestChecks, ShoresFollowTheWaterAndAreChecked) {
     Fixture f;
     Diagnostics diag;
     content::SourceFile source = content::SourceFile::Parse(kFile, f.Text(), diag);
-    content::BattleSource b = content::CompileBattle(source, SharedLegend(), 0, 1,
-                                                     fixture::ShippedItems(), diag, edges);
+    content::BattleSource b =
+        content::CompileBattle(source, SharedLegend(), 0, 1, fixture::ShippedItems(), diag, edges);
     ASSERT_FALSE(diag.Failed()) << fixture::AllMessages(diag);
     struct Case {
         int x, y, tile;
     } cases[] = {
-        {4, 6, 220 + 2 + 8},  // water east of it: its north-east and south-east corners
-        {6, 8, 220 + 1 + 2},  // water north of it
-        {8, 8, 220 + 1},      // water only at its north-west corner
-        {6, 6, 220 + 15},     // the island
+        {4, 6, 220 + 2 + 8}, // water east of it: its north-east and south-east corners
+        {6, 8, 220 + 1 + 2}, // water north of it
+        {8, 8, 220 + 1},     // water only at its north-west corner
+        {6, 6, 220 + 15},    // the island
     };
     for (const Case& c : cases)
         EXPECT_EQ(b.record.quest.cells[c.y][c.x], c.tile) << c.x << "," << c.y;

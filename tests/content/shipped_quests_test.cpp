@@ -47,7 +47,8 @@ long TotalHp(const content::BattleRecord& b) {
     long hp = 0;
     for (const ENEMY& e : b.enemies)
         hp += e.creature.stat[STAT_HP];
-    if (b.quest.goal.kind == GOAL_DEFEAT_GOAL_ENEMY) hp += b.quest.goal.enemy.creature.stat[STAT_HP];
+    if (b.quest.goal.kind == GOAL_DEFEAT_GOAL_ENEMY)
+        hp += b.quest.goal.enemy.creature.stat[STAT_HP];
     return hp;
 }
 

@@ -15,9 +15,8 @@ namespace content {
 namespace {
 
 const std::vector<std::string> kBattleKeys{"title", "goal", "goal-cell", "goal-pic", "goal-item"};
-constexpr std::array<Named, 3> kGoalKinds{{{GOAL_DEFEAT_ALL, "all"},
-                                           {GOAL_FIND_ITEM, "item"},
-                                           {GOAL_DEFEAT_GOAL_ENEMY, "enemy"}}};
+constexpr std::array<Named, 3> kGoalKinds{
+    {{GOAL_DEFEAT_ALL, "all"}, {GOAL_FIND_ITEM, "item"}, {GOAL_DEFEAT_GOAL_ENEMY, "enemy"}}};
 
 bool ReadTiles(const Where& where, const std::string& field, std::vector<int>& out,
                Diagnostics& diag) {
@@ -54,7 +53,9 @@ int EdgeTile(const std::vector<std::string>& rows, int x, int y, const Edge& e) 
         return cx >= 0 && cx < kMapWidth && cy >= 0 && cy < kMapHeight &&
                rows[std::size_t(cy)][std::size_t(cx)] == e.over;
     };
-    auto corner = [&](int dx, int dy) { return over(x + dx, y) || over(x, y + dy) || over(x + dx, y + dy); };
+    auto corner = [&](int dx, int dy) {
+        return over(x + dx, y) || over(x, y + dy) || over(x + dx, y + dy);
+    };
     int b = (corner(-1, -1) ? 1 : 0) | (corner(1, -1) ? 2 : 0) | (corner(-1, 1) ? 4 : 0) |
             (corner(1, 1) ? 8 : 0);
     return b == 0 ? -1 : e.firstTile + b;
@@ -88,15 +89,15 @@ void ReadMap(const std::string& file, const Section& section, const Legend& lege
         const SourceLine& l = *rows[std::size_t(y)];
         if (l.text.size() != std::size_t(kMapWidth)) {
             diag.Error(Where{file, l.line}, "a map line has " + std::to_string(l.text.size()) +
-                                           " characters; it needs 40");
+                                                " characters; it needs 40");
             continue;
         }
         for (int x = 0; x < kMapWidth; ++x) {
             auto it = legend.find(l.text[std::size_t(x)]);
             if (it == legend.end()) {
                 diag.Error(Where{file, l.line}, std::string("the legend has no character '") +
-                                               l.text[std::size_t(x)] + "' (column " +
-                                               std::to_string(x) + ")");
+                                                    l.text[std::size_t(x)] + "' (column " +
+                                                    std::to_string(x) + ")");
                 return;
             }
             const std::vector<int>& tiles = it->second.tiles;
@@ -166,8 +167,8 @@ void ReadEnemies(const Table& table, std::span<const ITEM> items, BattleSource& 
     }
 }
 
-void ReadTitle(const std::map<std::string, KeyValue>& keys, const Where& section,
-               BattleSource& out, Diagnostics& diag) {
+void ReadTitle(const std::map<std::string, KeyValue>& keys, const Where& section, BattleSource& out,
+               Diagnostics& diag) {
     auto it = keys.find("title");
     if (it == keys.end()) {
         diag.Error(section, "the battle has no title");
@@ -264,8 +265,9 @@ void ReadGoal(const SourceFile& source, const std::map<std::string, KeyValue>& k
     if (e.gender != kGenderMale)
         diag.Error(row.where, "a goal enemy is drawn without a gender offset: make it male");
     long p = e.creature.picture;
-    if (pic != keys.end() && ReadInt(pic->second.where, pic->second.value, "goal-pic", 0,
-                                     kLastCreaturePicture, p, diag) &&
+    if (pic != keys.end() &&
+        ReadInt(pic->second.where, pic->second.value, "goal-pic", 0, kLastCreaturePicture, p,
+                diag) &&
         p != e.creature.picture)
         diag.Error(pic->second.where, "the goal enemy is drawn with goal-pic on the map and with "
                                       "its own pic elsewhere: make them the same");
@@ -296,8 +298,8 @@ Edges ReadEdges(const Table& table, Diagnostics& diag) {
         const std::string& over = table.Field(row, "over");
         const std::string& under = table.Field(row, "under");
         long first = 0;
-        bool ok = ReadInt(row.where, table.Field(row, "tiles"), "tiles", 0, kTileCount - 16, first,
-                          diag);
+        bool ok =
+            ReadInt(row.where, table.Field(row, "tiles"), "tiles", 0, kTileCount - 16, first, diag);
         if (over.size() != 1 || under.size() != 1 || over == under) {
             diag.Error(row.where, "an edge joins two different map characters");
             ok = false;
@@ -347,8 +349,7 @@ BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int q
     if (const Section* boxes = source.Find("boxes"))
         ReadBoxes(ReadTableSection(file, *boxes, kBoxColumns, diag), items, out, diag);
     ReadGoal(source, keys, headWhere, items, out, diag);
-    if (out.record.enemies.size() > kMaxEnemies)
-        diag.Error(headWhere, "more than 100 enemies");
+    if (out.record.enemies.size() > kMaxEnemies) diag.Error(headWhere, "more than 100 enemies");
     if (out.record.boxes.size() > kMaxBoxes) diag.Error(headWhere, "more than 50 boxes");
     return out;
 }

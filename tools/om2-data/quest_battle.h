@@ -68,8 +68,7 @@ struct BattleSource {
 // quest 0-3; battle 1-11, from the file's name (11 is the epilogue, which
 // starts the heroes as battle 10 does).
 BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int quest, int battle,
-                           std::span<const ITEM> items, Diagnostics& diag,
-                           const Edges& edges = {});
+                           std::span<const ITEM> items, Diagnostics& diag, const Edges& edges = {});
 
 // The battle number stored in the record, which picks the start cells.
 int StoredBattleNumber(int battle);

@@ -80,8 +80,8 @@ std::string ReportRow(int quest, int battle, const BattleRecord& r) {
         gold += long(b.gold);
     std::string b = battle > kBattlesPerQuest ? "epilogue" : std::to_string(battle);
     return "| " + std::to_string(quest) + " | " + b + " | " + r.title + " | " + goal + " | " +
-           std::to_string(count) + " | " + std::to_string(hp) + " | " + std::to_string(ap) +
-           " | " + std::to_string(r.boxes.size()) + " | " + std::to_string(gold) + " |\n";
+           std::to_string(count) + " | " + std::to_string(hp) + " | " + std::to_string(ap) + " | " +
+           std::to_string(r.boxes.size()) + " | " + std::to_string(gold) + " |\n";
 }
 
 } // namespace
