@@ -5,6 +5,8 @@
 #include "sheets/sheet_bitmaps.h"
 #include "sheets/white_cell.h"
 
+#include "data/game_records.h"
+
 #include "ui/table_dialog.h"
 
 #include "w32/controls.h"
@@ -52,9 +54,10 @@ void DrawFigureAtControl(const HERO& hero, HWND dialog, HDC dc, int id, int rect
     DrawComposedFigure(dc, hero, at);
 }
 
-void DrawCurrentHeroFigure(HWND dialog, HDC dc, const HERO& hero) {
-    SetDlgItemTextA(dialog, kShopNameControlId, std::string(hero.creature.GetName()).c_str());
-    DrawComposedFigure(dc, hero, ControlCorner(dialog, kShopFigureControlId, kRectBorder));
+void DrawCurrentHeroFigure(HWND dialog, HDC dc) {
+    SetDlgItemTextA(dialog, kShopNameControlId,
+                    std::string(CurrentHero.creature.GetName()).c_str());
+    DrawComposedFigure(dc, CurrentHero, ControlCorner(dialog, kShopFigureControlId, kRectBorder));
 }
 
 void DrawHeroFigureCell(HDC dc, std::int16_t x, std::int16_t y, const HERO& hero) {
