@@ -19,7 +19,6 @@ using namespace w32;
 namespace {
 
 constexpr SHEETRECT kTownMarker = {64, 360, kFigureSize, kFigureSize};
-constexpr std::int16_t kNoGender = -1;
 
 // The control's top-left corner as GetControlRect gives it; hides the control.
 POINT ControlCorner(HWND dialog, int id, int rectFlags) {
@@ -41,7 +40,7 @@ void DrawCellOf(HDC dc, std::int16_t x, std::int16_t y, std::int16_t gender, std
     WHITECELL cell(dc);
     if (picture >= 0)
         drawFigure(cell.DC());
-    else if (gender != kNoGender)
+    else if (gender != kGenderNone)
         DrawTownMarker(cell.DC());
     cell.CopyTo(dc, x, y);
 }
