@@ -255,4 +255,40 @@ TEST_F(BattleScreen, EveryQuestsBattlesDrawWithTheirObjectsAndHeroes) {
     }
 }
 
+TEST_F(BattleScreen, EveryStartCellOfEveryQuestBattleIsOpenGroundWithNothingOnIt) {
+    for (int q = 0; q < kQuestCount; ++q) {
+        for (int b = 0; b < kBattlesPerQuest; ++b) {
+            StartQuestBattle(*battle, q, b);
+            for (std::int16_t i = 0; i < battle->GetParty()->MemberCount(); ++i) {
+                const std::uint32_t at = battle->GetHero(i)->creature.GetLocation();
+                const std::uint16_t t = battle->TileAtPixel(at);
+                EXPECT_EQ(GameBuffers.pTileTable[t].GetMoveClass(), 1)
+                    << "quest " << q + 1 << " battle " << b + 1 << " slot " << i;
+                int index = 0;
+                EXPECT_EQ(battle->ObjectAt(at, &index, 0), objectcode::Hero)
+                    << "quest " << q + 1 << " battle " << b + 1 << " slot " << i;
+            }
+        }
+    }
+}
+
+TEST_F(BattleScreen, WhileACommandWaitsForItsTargetOnlyCancelShows) {
+    StartQuestBattle(*battle, 1, 0);
+    ShownBattle = battle.get();
+    CreatePanelButtons(nullptr, hWndMain);
+    GameFlags.Set(flags::CommandMode, flags::CommandMove);
+    UpdatePanelButtons();
+    // The cells around hero 0 as a move's reachable cells.
+    const HERO& h = *battle->GetHero(0);
+    NODELIST* cells = battle->NewHighlightList();
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -3; dx <= 0; ++dx)
+            cells->AppendPoint(std::int16_t(h.creature.x + 32 * dx), std::int16_t(h.creature.y + 32 * dy));
+    cells->SetCount(20);
+    Repaint();
+    Shot("battle_quest2_battle1_move_waits");
+    EXPECT_EQ(Visible(QuestPanelButtons, "MSEC"), "---C");
+    DestroyPanelButtons();
+}
+
 } // namespace
