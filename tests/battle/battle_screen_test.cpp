@@ -6,6 +6,7 @@
 #include "battle_fixture.h"
 
 #include "battle/battle_colors.h"
+#include "battle/battle_quest.h"
 #include "battle/command_busy.h"
 #include "battle/node_list.h"
 #include "battle/panel_buttons.h"
@@ -271,6 +272,16 @@ TEST_F(BattleScreen, EveryQuestsBattlesDrawWithTheirObjectsAndHeroes) {
         EXPECT_TRUE(h.creature.x - battle->GetScrollX() == 256 || battle->GetScrollX() == 0 ||
                     battle->GetScrollX() == kMaxScrollX);
     }
+}
+
+TEST_F(BattleScreen, TheStartUpAimsTheBattlesOwnRecordAtTheBattleBuffers) {
+    LoadGameData();
+    AimBattleQuestAtBuffers();
+    EXPECT_EQ(&BattleQuest(), Battle.GetQuest());
+    EXPECT_EQ(Battle.GetQuest()->GetEnemies(), GameBuffers.pBattleEnemies);
+    EXPECT_EQ(Battle.GetQuest()->GetBoxes(), GameBuffers.pBattleBoxes);
+    EXPECT_EQ(Battle.GetQuest()->GetText(), GameBuffers.pBattleText);
+    EXPECT_EQ(Battle.GetQuest()->GetTitle(), GameBuffers.pBattleTitle);
 }
 
 TEST_F(BattleScreen, EveryStartCellOfEveryQuestBattleIsOpenGroundWithNothingOnIt) {
