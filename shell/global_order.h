@@ -10,6 +10,8 @@
 namespace globalorder {
 constexpr int kOneInstance = 1001;
 constexpr int kGameFlags = 1002;
+constexpr int kSongList = 1003;
+constexpr int kMidiPlayer = 1004;
 constexpr int kUiFonts = 1005;
 constexpr int kFont = 1006;
 constexpr int kFont18g = 1007;
