@@ -44,7 +44,7 @@ void AddBody(FIGURE& f, std::int16_t picture, int row) {
 }
 
 void AddHead(FIGURE& f, std::int16_t picture, std::int16_t gender, int row) {
-    FigureSheet sheet = gender != 0 ? FigureSheet::FemaleHead : FigureSheet::MaleHead;
+    FigureSheet sheet = gender != kGenderMale ? FigureSheet::FemaleHead : FigureSheet::MaleHead;
     Add(f, sheet, 0, 0, {kHeadWidth * picture, kHeadHeight * row, kHeadWidth, kHeadHeight});
 }
 

@@ -1,5 +1,7 @@
 #include "sheets/sprite.h"
 
+#include "shell/global_order.h"
+
 #include "w32/gdi.h"
 #include "w32/user.h"
 
@@ -7,7 +9,7 @@
 
 using namespace w32;
 
-SPRITE SaveUnderSprite;
+__attribute__((init_priority(globalorder::kSaveUnderSprite))) SPRITE SaveUnderSprite;
 
 namespace {
 

@@ -83,7 +83,7 @@ TEST_F(EnemyPictures, CellsShowTheFrameTheMarkerOrNothing) {
 // Before the start-up has handed the sheets over, nothing is drawn from them,
 // and the cells stay white.
 TEST_F(EnemyPictures, MissingSheetsDrawNothing) {
-    BindSheetBitmaps(SHEETBITMAPS{});
+    StartupBitmaps = STARTUPBITMAPS{};
     Canvas screen(96, 32, 0x808080);
     DrawEnemyCell(screen.dc, 0, 0, 0, 12);
     DrawEnemyCell(screen.dc, 32, 0, -1, -1);

@@ -3,6 +3,8 @@
 
 #include "sheets/sheet_blit.h"
 
+#include "data/game_records.h"
+
 #include "ui/table_dialog.h"
 
 #include "figure_model.h"
@@ -85,8 +87,9 @@ TEST_F(FigureDrawing, FigureAtControlIsOnWhiteAtTheControlsCorner) {
 }
 
 TEST_F(FigureDrawing, ShopHeaderNamesTheHeroAndDrawsItOverTheBackground) {
-    HERO h = Dressed(15, 32, {WIZARD_HAT, ROBE, STAFF, BUCKLER});
-    h.creature.SetName("Ysolde");
+    CurrentHero = Dressed(15, 32, {WIZARD_HAT, ROBE, STAFF, BUCKLER});
+    CurrentHero.creature.SetName("Ysolde");
+    const HERO& h = CurrentHero;
     DialogWithPlaceholders d;
     HWND figure = d.Control(kShopFigureControlId, 8, 6);
     d.Control(kShopNameControlId, 50, 6);
@@ -94,7 +97,7 @@ TEST_F(FigureDrawing, ShopHeaderNamesTheHeroAndDrawsItOverTheBackground) {
     screen.FillPattern();
     model.FillPattern();
     BitBlt(model.dc, 0, 0, 32, 32, screen.dc, 8, 6, SRCCOPY);
-    DrawCurrentHeroFigure(d.dialog, screen.dc, h);
+    DrawCurrentHeroFigure(d.dialog, screen.dc);
     ASSERT_TRUE(ModelFigure(model.Pixels(), 0, 0, EquippedFigure(h)));
     EXPECT_TRUE(screen.SameBlock(8, 6, model, 0, 0, 32, 32));
     EXPECT_FALSE(IsWindowVisible(figure));

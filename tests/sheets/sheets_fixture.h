@@ -23,6 +23,8 @@
 
 namespace sheetstest {
 
+// Loads the sheets into the start-up's handles once per process (again
+// after a test has cleared them).
 inline const SHEETBITMAPS& LoadGameSheets() {
     static const SHEETBITMAPS sheets = [] {
         auto load = [](const char* name) {
@@ -44,7 +46,7 @@ inline const SHEETBITMAPS& LoadGameSheets() {
         s.hEnemiesMk = load("EnemiesMk");
         return s;
     }();
-    BindSheetBitmaps(sheets);
+    StartupBitmaps = sheets;
     return sheets;
 }
 
