@@ -73,6 +73,9 @@ class ENEMYAI {
     std::int16_t GetAttackLocations(int i) const { return Slot(locations, i, 0); }
     std::int16_t GetPathLength(int i) const { return Slot(pathLength, i, 0); }
     const NODELIST* GetPath() const { return path; }
+    // The scored spots, one node per cell (steps: the attack type); null
+    // before the spots are counted.
+    const NODELIST* GetCandidates() const { return candidates; }
 
     // The owned lists and grid.
     void NewCandidates();
@@ -81,7 +84,9 @@ class ENEMYAI {
     void FreeMoves();
     void FreePath();
 
-    // The steps of Plan, in the order it runs them.
+    // The steps of Plan, in the order it runs them; the first clears every
+    // hero's scores, damage, attack type and number of spots.
+    void ResetEstimates();
     void EvaluatePhysical();
     void EvaluateMagic();
     void EvaluateAreaSpell(std::uint32_t heroPos, int i);
