@@ -1,5 +1,6 @@
 #include "battle/action_resolution.h"
 
+#include "battle/battle.h"
 #include "battle/enemy_attack_pictures.h"
 #include "data/enemy.h"
 #include "data/hero.h"
@@ -229,4 +230,10 @@ void ResolveActionIn(COMBAT& combat, const COMBATANTS& battle, std::int16_t enem
                      std::int32_t goalEnemy, std::int16_t heroIndex, std::int16_t targetIndex,
                      RANDOM& random) {
     RESOLUTION(combat, battle, enemyIndex, goalEnemy, heroIndex, targetIndex, random).Run();
+}
+
+void ResolveAction(std::int16_t enemyIndex, std::int32_t goalEnemy, std::int16_t heroIndex,
+                   std::int16_t targetIndex) {
+    ResolveActionIn(Combat, {Battle.GetParty(), Battle.GetQuest()}, enemyIndex, goalEnemy,
+                    heroIndex, targetIndex, Random);
 }

@@ -52,6 +52,8 @@ class ENEMYAI {
     static constexpr int kSlots = 6;
 
     ENEMYAI(ENEMY* enemy, PARTY* party, const PLANGROUND& ground);
+    // On the game's battle: its record, its map and the tile table.
+    ENEMYAI(ENEMY* enemy, PARTY* party);
     ENEMYAI(const ENEMYAI&) = delete;
     ENEMYAI& operator=(const ENEMYAI&) = delete;
     ~ENEMYAI();
@@ -136,3 +138,9 @@ class ENEMYAI {
     PATHFINDER pathFinder;
     PLANGROUND ground;
 };
+
+// The enemy turn's plan for the acting enemy: the battle object's old plan is
+// deleted, a new one for the enemy on the battle's party takes its place and
+// is made. The battle object owns it (and deletes it with DeleteEnemyPlan).
+ENEMYAI* MakeEnemyPlan(ENEMY* enemy);
+void DeleteEnemyPlan(ENEMYAI* plan);
