@@ -352,3 +352,23 @@ TEST(EnemyPlan, APlanCanBeMadeAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// Sight is not always the same both ways: the spot (3,1) sees the hero in the
+// hero's marking but not in its own. With every candidate failing, the enemy
+// keeps its cell, and the attack type stays the one the last look at the
+// candidates wrote (the first candidate's), which the enemy turn still tries.
+TEST(EnemyPlan, CandidatesThatAllFailLeaveTheEnemyWhereItIs) {
+    Planner p({".##.~H", "#...#.", ".E..~~", "...##."});
+    p.Foe(5, 3, 3);
+    p.Hero(0, 25);
+    auto ai = p.Plan();
+    ASSERT_TRUE(ai->GetCandidates()->NotEmpty());
+    EXPECT_EQ(ai->GetCandidates()->First()->x, 3 * kCellPixels);
+    EXPECT_EQ(ai->GetCandidates()->First()->y, 1 * kCellPixels);
+    EXPECT_EQ(p.Shown(*ai), (Rows{".##.~H", "#...#.", ".D..~~", "...##."}));
+    EXPECT_EQ(ai->GetAttackType(), kAttackPhysical);
+}
+
+} // namespace
