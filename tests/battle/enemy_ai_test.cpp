@@ -1,10 +1,13 @@
 #include "battle/enemy_ai.h"
+#include "battle/action_resolution.h"
 #include "battle/node_list.h"
+#include "data/random.h"
 
 #include "battle_map.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -369,6 +372,46 @@ TEST(EnemyPlan, CandidatesThatAllFailLeaveTheEnemyWhereItIs) {
     EXPECT_EQ(ai->GetCandidates()->First()->y, 1 * kCellPixels);
     EXPECT_EQ(p.Shown(*ai), (Rows{".##.~H", "#...#.", ".D..~~", "...##."}));
     EXPECT_EQ(ai->GetAttackType(), kAttackPhysical);
+}
+
+} // namespace
+
+namespace {
+
+// The plan's spell estimate is the resolution's amount, capped at the hero's
+// HP; a blow estimated as a sure kill kills whenever it hits.
+TEST(EnemyPlan, ThePlanAndTheOutcomeAgree) {
+    for (std::int16_t strength : {20, 100, 300})
+        for (std::int16_t resist : {0, 21, 25, 53, 59, 99, 100}) {
+            Planner p({"E.H"});
+            p.Foe(10, 1, 1);
+            p.Spell(kBolt, strength, 5, 4, 1, 10);
+            p.Hero(0, 50, 0, resist);
+            auto ai = p.Plan();
+            COMBAT c;
+            c.kind = ACTION_ENEMY_SPELL;
+            RANDOM random;
+            ResolveActionIn(c, {&p.map.party, &p.map.quest}, 0, 0, 0, 0, random);
+            EXPECT_EQ(ai->GetMagicDamage(0), std::min<std::int32_t>(c.amount, 50))
+                << strength << " vs Resist " << resist;
+            EXPECT_EQ(ai->GetMagicScore(0) == kScoreKills, c.amount >= 50)
+                << strength << " vs Resist " << resist;
+        }
+    for (w32::DWORD seed = 1; seed <= 50; ++seed) {
+        Planner p({"E.H"});
+        p.Foe(std::int16_t(10 + seed % 7), 1, 1);
+        p.map.Enemy(0).creature.stat[STAT_HITPERCENT] = 60;
+        p.Hero(0, std::int16_t(4 + seed % 9), std::int16_t(seed % 4));
+        auto ai = p.Plan();
+        COMBAT c;
+        c.kind = ACTION_ENEMY_ATTACK;
+        RANDOM random;
+        random.Seed(seed);
+        ResolveActionIn(c, {&p.map.party, &p.map.quest}, 0, 0, 0, 0, random);
+        if (ai->GetPhysScore(0) == kScoreKills && c.kind == ACTION_ENEMY_ATTACK) {
+            EXPECT_GE(c.amount, p.map.Hero(0).hitPoints) << "seed " << seed;
+        }
+    }
 }
 
 } // namespace
