@@ -30,8 +30,9 @@ SAVEDGAMEFN loadGame = nullptr;
 const char* const kFileErrorTitle = "File Error";
 
 void CopyName(char* to, const char* from) {
-    std::strncpy(to, from, kFileNameBytes - 1);
-    to[kFileNameBytes - 1] = '\0';
+    const std::size_t n = strnlen(from, kFileNameBytes - 1);
+    std::memmove(to, from, n);
+    to[n] = '\0';
 }
 
 void RestoreName() {

@@ -123,8 +123,8 @@ bool NextTo(const Grid& reach, Cell c) {
     return false;
 }
 
-void CheckPlacement(const Ground& ground, const std::vector<Thing>& things, const StartCells& starts,
-                    const BattleSource& b, Diagnostics& diag) {
+void CheckPlacement(const Ground& ground, const std::vector<Thing>& things,
+                    const StartCells& starts, const BattleSource& b, Diagnostics& diag) {
     for (std::size_t i = 0; i < things.size(); ++i) {
         const Thing& t = things[i];
         if (!ground.Walkable(t.cell))
@@ -150,8 +150,7 @@ void CheckReach(const Ground& ground, const std::vector<Thing>& things, const St
                 Diagnostics& diag) {
     Grid blocked{};
     for (const Thing& t : things)
-        if (t.opened)
-            blocked[t.cell.y][t.cell.x] = 1;
+        if (t.opened) blocked[t.cell.y][t.cell.x] = 1;
     Grid heroes = Flood(ground, blocked, {starts.begin(), starts.end()});
     Grid shots = ShotReach(ground, heroes);
     for (const Thing& t : things) {
@@ -176,10 +175,14 @@ void CheckReach(const Ground& ground, const std::vector<Thing>& things, const St
 
 bool GoalEnemyAllowed(int quest, int counter) {
     switch (quest) {
-    case 0: return counter == 9 || counter == 10;
-    case 1: return counter == 3 || counter == 10;
-    case 2: return counter == 3 || counter == 4 || counter == 8 || counter == 10;
-    default: return false;
+    case 0:
+        return counter == 9 || counter == 10;
+    case 1:
+        return counter == 3 || counter == 10;
+    case 2:
+        return counter == 3 || counter == 4 || counter == 8 || counter == 10;
+    default:
+        return false;
     }
 }
 

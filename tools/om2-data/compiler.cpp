@@ -82,7 +82,8 @@ CompiledContent CompileContent(const std::string& contentDir, Diagnostics& diag)
     }
     if (fs::exists(path("quests"))) {
         BindItemTable(items.data());
-        CompiledQuests quests = CompileQuests(path("quests"), tiles, items, names.questTitles, diag);
+        CompiledQuests quests =
+            CompileQuests(path("quests"), tiles, items, names.questTitles, diag);
         BindItemTable(nullptr);
         out.files.insert(quests.files.begin(), quests.files.end());
         out.questReport = quests.report;

@@ -14,10 +14,11 @@ namespace content {
 
 namespace {
 
+using Keys = std::map<std::string, KeyValue>;
+
 const std::vector<std::string> kBattleKeys{"title", "goal", "goal-cell", "goal-pic", "goal-item"};
-constexpr std::array<Named, 3> kGoalKinds{{{GOAL_DEFEAT_ALL, "all"},
-                                           {GOAL_FIND_ITEM, "item"},
-                                           {GOAL_DEFEAT_GOAL_ENEMY, "enemy"}}};
+constexpr std::array<Named, 3> kGoalKinds{
+    {{GOAL_DEFEAT_ALL, "all"}, {GOAL_FIND_ITEM, "item"}, {GOAL_DEFEAT_GOAL_ENEMY, "enemy"}}};
 
 bool ReadTiles(const Where& where, const std::string& field, std::vector<int>& out,
                Diagnostics& diag) {
@@ -47,8 +48,35 @@ int VariantOf(int x, int y, std::size_t count) {
     return int(h % count);
 }
 
+// The transition tile of an "under" cell from the characters around it, or
+// -1 when no corner touches an "over" character.
+int EdgeTile(const std::vector<std::string>& rows, int x, int y, const Edge& e) {
+    auto over = [&](int cx, int cy) {
+        return cx >= 0 && cx < kMapWidth && cy >= 0 && cy < kMapHeight &&
+               rows[std::size_t(cy)][std::size_t(cx)] == e.over;
+    };
+    auto corner = [&](int dx, int dy) {
+        return over(x + dx, y) || over(x, y + dy) || over(x + dx, y + dy);
+    };
+    int b = (corner(-1, -1) ? 1 : 0) | (corner(1, -1) ? 2 : 0) | (corner(-1, 1) ? 4 : 0) |
+            (corner(1, 1) ? 8 : 0);
+    return b == 0 ? -1 : e.firstTile + b;
+}
+
+void SoftenEdges(const std::vector<std::string>& rows, const Edges& edges, QUESTIMAGE& quest) {
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x)
+            for (const Edge& e : edges) {
+                if (rows[std::size_t(y)][std::size_t(x)] != e.under) continue;
+                if (int t = EdgeTile(rows, x, y, e); t >= 0) {
+                    quest.cells[y][x] = std::uint16_t(t);
+                    break;
+                }
+            }
+}
+
 void ReadMap(const std::string& file, const Section& section, const Legend& legend,
-             QUESTIMAGE& quest, Diagnostics& diag) {
+             const Edges& edges, QUESTIMAGE& quest, Diagnostics& diag) {
     std::vector<const SourceLine*> rows;
     for (const SourceLine& l : section.lines)
         if (!l.text.empty() || !rows.empty()) rows.push_back(&l);
@@ -63,21 +91,25 @@ void ReadMap(const std::string& file, const Section& section, const Legend& lege
         const SourceLine& l = *rows[std::size_t(y)];
         if (l.text.size() != std::size_t(kMapWidth)) {
             diag.Error(Where{file, l.line}, "a map line has " + std::to_string(l.text.size()) +
-                                           " characters; it needs 40");
+                                                " characters; it needs 40");
             continue;
         }
         for (int x = 0; x < kMapWidth; ++x) {
             auto it = legend.find(l.text[std::size_t(x)]);
             if (it == legend.end()) {
                 diag.Error(Where{file, l.line}, std::string("the legend has no character '") +
-                                               l.text[std::size_t(x)] + "' (column " +
-                                               std::to_string(x) + ")");
+                                                    l.text[std::size_t(x)] + "' (column " +
+                                                    std::to_string(x) + ")");
                 return;
             }
             const std::vector<int>& tiles = it->second.tiles;
             quest.cells[y][x] = std::uint16_t(tiles[std::size_t(VariantOf(x, y, tiles.size()))]);
         }
     }
+    std::vector<std::string> text;
+    for (const SourceLine* l : rows)
+        if (l->text.size() == std::size_t(kMapWidth)) text.push_back(l->text);
+    if (text.size() == std::size_t(kMapHeight)) SoftenEdges(text, edges, quest);
 }
 
 void ReadBoxes(const Table& table, std::span<const ITEM> items, BattleSource& out,
@@ -137,8 +169,7 @@ void ReadEnemies(const Table& table, std::span<const ITEM> items, BattleSource& 
     }
 }
 
-void ReadTitle(const std::map<std::string, KeyValue>& keys, const Where& section,
-               BattleSource& out, Diagnostics& diag) {
+void ReadTitle(const Keys& keys, const Where& section, BattleSource& out, Diagnostics& diag) {
     auto it = keys.find("title");
     if (it == keys.end()) {
         diag.Error(section, "the battle has no title");
@@ -157,71 +188,39 @@ void ReadTitle(const std::map<std::string, KeyValue>& keys, const Where& section
     if (title.size() + 1 > kMaxTitle) diag.Error(it->second.where, "the title is too long");
 }
 
-void ReadGoal(const SourceFile& source, const std::map<std::string, KeyValue>& keys,
-              const Where& section, std::span<const ITEM> items, BattleSource& out,
-              Diagnostics& diag) {
+const KeyValue* KeyOf(const Keys& keys, const char* key) {
+    auto it = keys.find(key);
+    return it == keys.end() ? nullptr : &it->second;
+}
+
+// Goal item: the object on the enemy sheet, and the victory picture.
+void ReadGoalObject(const SourceFile& source, const Keys& keys, BattleSource& out,
+                    Diagnostics& diag) {
     GOAL& goal = out.record.quest.goal;
-    goal.SetMagic("GOAL");
-    goal.enemy.creature.SetMagic("ENEM");
-    goal.enemy.SetSpell(kNoSpell);
-    goal.enemy.SetSpellName("NONE");
-    auto kindKey = keys.find("goal");
-    if (kindKey == keys.end()) {
-        diag.Error(section, "the battle has no goal (all, item or enemy)");
-        return;
-    }
-    out.goalLine = kindKey->second.where;
-    int kind = 0;
-    if (!ReadNamed(out.goalLine, kindKey->second.value, "goal", kGoalKinds, kind, diag)) return;
-    if (kind < GOAL_DEFEAT_ALL || kind > GOAL_DEFEAT_GOAL_ENEMY) {
-        diag.Error(out.goalLine, "a goal is all, item or enemy");
-        return;
-    }
-    goal.kind = std::int16_t(kind);
-    auto get = [&](const char* key) { return keys.find(key); };
-    if (kind == GOAL_DEFEAT_ALL) {
-        for (const char* k : {"goal-cell", "goal-pic", "goal-item"})
-            if (get(k) != keys.end())
-                diag.Error(get(k)->second.where, std::string(k) + " means nothing for goal all");
-        if (source.Find("goal-enemy"))
-            diag.Error(source.Find("goal-enemy")->where, "goal all has no goal enemy");
-        return;
-    }
-    auto cell = get("goal-cell");
-    if (cell == keys.end()) {
-        diag.Error(out.goalLine, "the goal needs a goal-cell");
-        return;
-    }
-    int x = 0, y = 0;
-    ReadCellField(cell->second.where, cell->second.value, "goal-cell", x, y, diag);
-    goal.x = std::int16_t(x * kCellPixels);
-    goal.y = std::int16_t(y * kCellPixels);
-    long item = 0;
-    if (auto it = get("goal-item"); it != keys.end())
-        ReadInt(it->second.where, it->second.value, "goal-item", 0, kLastGoalItem, item, diag);
-    else if (kind == GOAL_FIND_ITEM)
+    if (const Section* s = source.Find("goal-enemy"))
+        diag.Error(s->where, "goal item has no goal enemy");
+    long p = 0;
+    if (const KeyValue* pic = KeyOf(keys, "goal-pic"); !pic)
+        diag.Error(out.goalLine, "a goal item needs its goal-pic on the enemy sheet");
+    else if (ReadInt(pic->where, pic->value, "goal-pic", kFirstGoalPicture, kLastGoalPicture, p,
+                     diag))
+        goal.picture = std::int16_t(p);
+    if (!KeyOf(keys, "goal-item"))
         diag.Error(out.goalLine, "a goal item needs its goal-item picture");
-    goal.item = std::int16_t(item);
-    auto pic = get("goal-pic");
-    if (kind == GOAL_FIND_ITEM) {
-        if (source.Find("goal-enemy"))
-            diag.Error(source.Find("goal-enemy")->where, "goal item has no goal enemy");
-        long p = 0;
-        if (pic == keys.end())
-            diag.Error(out.goalLine, "a goal item needs its goal-pic on the enemy sheet");
-        else if (ReadInt(pic->second.where, pic->second.value, "goal-pic", kFirstGoalPicture,
-                         kLastGoalPicture, p, diag))
-            goal.picture = std::int16_t(p);
-        return;
-    }
-    const Section* enemySection = source.Find("goal-enemy");
-    if (!enemySection) {
+}
+
+// Goal enemy: one enemy row that stands on the goal cell.
+void ReadGoalEnemy(const SourceFile& source, const Keys& keys, std::span<const ITEM> items,
+                   BattleSource& out, Diagnostics& diag) {
+    GOAL& goal = out.record.quest.goal;
+    const Section* section = source.Find("goal-enemy");
+    if (!section) {
         diag.Error(out.goalLine, "goal enemy needs a [goal-enemy] section with one enemy row");
         return;
     }
-    Table t = ReadTableSection(source.File(), *enemySection, kEnemyColumns, diag);
+    Table t = ReadTableSection(source.File(), *section, kEnemyColumns, diag);
     if (t.Rows().size() != 1) {
-        diag.Error(enemySection->where, "[goal-enemy] holds exactly one enemy row");
+        diag.Error(section->where, "[goal-enemy] holds exactly one enemy row");
         return;
     }
     const Row& row = t.Rows().front();
@@ -235,16 +234,69 @@ void ReadGoal(const SourceFile& source, const std::map<std::string, KeyValue>& k
     if (e.gender != kGenderMale)
         diag.Error(row.where, "a goal enemy is drawn without a gender offset: make it male");
     long p = e.creature.picture;
-    if (pic != keys.end() && ReadInt(pic->second.where, pic->second.value, "goal-pic", 0,
-                                     kLastCreaturePicture, p, diag) &&
+    if (const KeyValue* pic = KeyOf(keys, "goal-pic");
+        pic && ReadInt(pic->where, pic->value, "goal-pic", 0, kLastCreaturePicture, p, diag) &&
         p != e.creature.picture)
-        diag.Error(pic->second.where, "the goal enemy is drawn with goal-pic on the map and with "
-                                      "its own pic elsewhere: make them the same");
+        diag.Error(pic->where, "the goal enemy is drawn with goal-pic on the map and with its "
+                               "own pic elsewhere: make them the same");
     goal.picture = e.creature.picture;
     e.creature.x = goal.x;
     e.creature.y = goal.y;
     e.ResetForBattle();
     goal.enemy = e;
+}
+
+// The goal kind from its word; false when there is none that the game knows.
+bool ReadGoalKind(const Keys& keys, const Where& section, BattleSource& out, Diagnostics& diag) {
+    const KeyValue* word = KeyOf(keys, "goal");
+    if (!word) {
+        diag.Error(section, "the battle has no goal (all, item or enemy)");
+        return false;
+    }
+    out.goalLine = word->where;
+    int kind = 0;
+    if (!ReadNamed(out.goalLine, word->value, "goal", kGoalKinds, kind, diag)) return false;
+    if (kind < GOAL_DEFEAT_ALL || kind > GOAL_DEFEAT_GOAL_ENEMY) {
+        diag.Error(out.goalLine, "a goal is all, item or enemy");
+        return false;
+    }
+    out.record.quest.goal.kind = std::int16_t(kind);
+    return true;
+}
+
+void ReadGoal(const SourceFile& source, const Keys& keys, const Where& section,
+              std::span<const ITEM> items, BattleSource& out, Diagnostics& diag) {
+    GOAL& goal = out.record.quest.goal;
+    goal.SetMagic("GOAL");
+    goal.enemy.creature.SetMagic("ENEM");
+    goal.enemy.SetSpell(kNoSpell);
+    goal.enemy.SetSpellName("NONE");
+    if (!ReadGoalKind(keys, section, out, diag)) return;
+    if (goal.kind == GOAL_DEFEAT_ALL) {
+        for (const char* k : {"goal-cell", "goal-pic", "goal-item"})
+            if (const KeyValue* v = KeyOf(keys, k))
+                diag.Error(v->where, std::string(k) + " means nothing for goal all");
+        if (const Section* s = source.Find("goal-enemy"))
+            diag.Error(s->where, "goal all has no goal enemy");
+        return;
+    }
+    const KeyValue* cell = KeyOf(keys, "goal-cell");
+    if (!cell) {
+        diag.Error(out.goalLine, "the goal needs a goal-cell");
+        return;
+    }
+    int x = 0, y = 0;
+    ReadCellField(cell->where, cell->value, "goal-cell", x, y, diag);
+    goal.x = std::int16_t(x * kCellPixels);
+    goal.y = std::int16_t(y * kCellPixels);
+    long item = 0;
+    if (const KeyValue* v = KeyOf(keys, "goal-item"))
+        ReadInt(v->where, v->value, "goal-item", 0, kLastGoalItem, item, diag);
+    goal.item = std::int16_t(item);
+    if (goal.kind == GOAL_FIND_ITEM)
+        ReadGoalObject(source, keys, out, diag);
+    else
+        ReadGoalEnemy(source, keys, items, out, diag);
 }
 
 } // namespace
@@ -261,12 +313,29 @@ void ReadLegend(const Table& table, Legend& legend, Diagnostics& diag) {
     }
 }
 
+Edges ReadEdges(const Table& table, Diagnostics& diag) {
+    Edges out;
+    for (const Row& row : table.Rows()) {
+        const std::string& over = table.Field(row, "over");
+        const std::string& under = table.Field(row, "under");
+        long first = 0;
+        bool ok =
+            ReadInt(row.where, table.Field(row, "tiles"), "tiles", 0, kTileCount - 16, first, diag);
+        if (over.size() != 1 || under.size() != 1 || over == under) {
+            diag.Error(row.where, "an edge joins two different map characters");
+            ok = false;
+        }
+        if (ok) out.push_back({over[0], under[0], int(first)});
+    }
+    return out;
+}
+
 int StoredBattleNumber(int battle) {
     return battle > kBattlesPerQuest ? kBattlesPerQuest - 1 : battle - 1;
 }
 
 BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int quest, int battle,
-                           std::span<const ITEM> items, Diagnostics& diag) {
+                           std::span<const ITEM> items, Diagnostics& diag, const Edges& edges) {
     BattleSource out;
     const std::string& file = source.File();
     source.AllowOnly({"battle", "story", "legend", "map", "enemies", "boxes", "goal-enemy"}, diag);
@@ -294,15 +363,14 @@ BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int q
         ReadLegend(ReadTableSection(file, *own, kLegendColumns, diag), legend, diag);
     if (const Section* map = source.Find("map", &diag)) {
         out.mapLine = map->where;
-        ReadMap(file, *map, legend, q, diag);
+        ReadMap(file, *map, legend, edges, q, diag);
     }
     if (const Section* enemies = source.Find("enemies", &diag))
         ReadEnemies(ReadTableSection(file, *enemies, kEnemyColumns, diag), items, out, diag);
     if (const Section* boxes = source.Find("boxes"))
         ReadBoxes(ReadTableSection(file, *boxes, kBoxColumns, diag), items, out, diag);
     ReadGoal(source, keys, headWhere, items, out, diag);
-    if (out.record.enemies.size() > kMaxEnemies)
-        diag.Error(headWhere, "more than 100 enemies");
+    if (out.record.enemies.size() > kMaxEnemies) diag.Error(headWhere, "more than 100 enemies");
     if (out.record.boxes.size() > kMaxBoxes) diag.Error(headWhere, "more than 50 boxes");
     return out;
 }

@@ -24,7 +24,20 @@ struct LegendEntry {
 };
 using Legend = std::map<char, LegendEntry>;
 
+// A shore or edge: cells of the character "under" that touch the character
+// "over" at a corner take the tile of the transition row that starts at
+// "tiles" (position b: "over" at the corners whose bit is set in b, 1 north-
+// west, 2 north-east, 4 south-west, 8 south-east), so that water, sand or a
+// road meets the grass with a soft edge instead of a square one.
+struct Edge {
+    char over = 0;
+    char under = 0;
+    int firstTile = 0;
+};
+using Edges = std::vector<Edge>;
+
 inline const std::vector<std::string> kLegendColumns{"char", "tiles"};
+inline const std::vector<std::string> kEdgeColumns{"over", "under", "tiles"};
 inline const std::vector<std::string> kBoxColumns{"cell", "pic", "gold", "item"};
 
 constexpr int kFirstBoxPicture = 114;
@@ -39,6 +52,9 @@ constexpr int kBattleTitleWidth = 400;
 // Reads a legend table (the shared legend.tsv, or a battle's [legend]) into
 // legend, replacing the characters it names.
 void ReadLegend(const Table& table, Legend& legend, Diagnostics& diag);
+// Reads the edge table (content/quests/edges.tsv); the first row that fits a
+// cell gives its edge.
+Edges ReadEdges(const Table& table, Diagnostics& diag);
 
 // What the checks need beyond the record: where each thing was written.
 struct BattleSource {
@@ -52,7 +68,7 @@ struct BattleSource {
 // quest 0-3; battle 1-11, from the file's name (11 is the epilogue, which
 // starts the heroes as battle 10 does).
 BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int quest, int battle,
-                           std::span<const ITEM> items, Diagnostics& diag);
+                           std::span<const ITEM> items, Diagnostics& diag, const Edges& edges = {});
 
 // The battle number stored in the record, which picks the start cells.
 int StoredBattleNumber(int battle);

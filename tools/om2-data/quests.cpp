@@ -80,8 +80,8 @@ std::string ReportRow(int quest, int battle, const BattleRecord& r) {
         gold += long(b.gold);
     std::string b = battle > kBattlesPerQuest ? "epilogue" : std::to_string(battle);
     return "| " + std::to_string(quest) + " | " + b + " | " + r.title + " | " + goal + " | " +
-           std::to_string(count) + " | " + std::to_string(hp) + " | " + std::to_string(ap) +
-           " | " + std::to_string(r.boxes.size()) + " | " + std::to_string(gold) + " |\n";
+           std::to_string(count) + " | " + std::to_string(hp) + " | " + std::to_string(ap) + " | " +
+           std::to_string(r.boxes.size()) + " | " + std::to_string(gold) + " |\n";
 }
 
 } // namespace
@@ -97,6 +97,9 @@ CompiledQuests CompileQuests(const std::string& questsDir, std::span<const TILE>
     fs::path dir(questsDir);
     Legend shared;
     ReadLegend(Table::Read((dir / "legend.tsv").string(), kLegendColumns, diag), shared, diag);
+    Edges edges;
+    if (fs::exists(dir / "edges.tsv"))
+        edges = ReadEdges(Table::Read((dir / "edges.tsv").string(), kEdgeColumns, diag), diag);
     out.report = "| quest | battle | title | goal | enemies | total HP | total AP | boxes | gold "
                  "|\n|---|---|---|---|---|---|---|---|---|\n";
     for (int q = 0; q < kQuestCount; ++q) {
@@ -115,7 +118,7 @@ CompiledQuests CompileQuests(const std::string& questsDir, std::span<const TILE>
             std::size_t before = diag.Messages().size();
             SourceFile source = SourceFile::Read((dir / qdir / name).string(), shownBattle, diag);
             if (diag.Messages().size() != before) continue;
-            BattleSource battle = CompileBattle(source, shared, q, b, items, diag);
+            BattleSource battle = CompileBattle(source, shared, q, b, items, diag, edges);
             // The map is checked once the battle reads without a fault.
             if (tiles.size() >= kTileCount && diag.Messages().size() == before)
                 CheckBattle(battle, tiles, q, b, diag);
