@@ -18,11 +18,10 @@ constexpr int kMpStat = STAT_MP;       // item stat 8: MP cost, or MP given
 // One resolution: the block, the records its indices name, and chance.
 class RESOLUTION {
   public:
-    RESOLUTION(COMBAT& c, const COMBATANTS& battle, std::int16_t enemyIndex,
-               std::int32_t goalEnemy, std::int16_t heroIndex, std::int16_t targetIndex,
-               RANDOM& random)
-        : c(c), battle(battle), enemyIndex(enemyIndex), goalEnemy(goalEnemy),
-          heroIndex(heroIndex), targetIndex(targetIndex), random(random) {}
+    RESOLUTION(COMBAT& c, const COMBATANTS& battle, std::int16_t enemyIndex, std::int32_t goalEnemy,
+               std::int16_t heroIndex, std::int16_t targetIndex, RANDOM& random)
+        : c(c), battle(battle), enemyIndex(enemyIndex), goalEnemy(goalEnemy), heroIndex(heroIndex),
+          targetIndex(targetIndex), random(random) {}
 
     void Run();
 

@@ -38,8 +38,7 @@ struct Planner {
     // Enemy 0 learns a spell and gets the MP it is given.
     void Spell(std::uint16_t id, std::int16_t strength, std::int16_t cost, std::int16_t range,
                std::int16_t area, std::int16_t mp) {
-        items.Set(id, id == kDeathsDoor ? KIND_LEAVE_ONE_HP_SPELL : KIND_ATTACK_SPELL, range,
-                  area);
+        items.Set(id, id == kDeathsDoor ? KIND_LEAVE_ONE_HP_SPELL : KIND_ATTACK_SPELL, range, area);
         items.items[id].stat[STAT_HP] = strength;
         items.items[id].stat[STAT_MP] = cost;
         map.Enemy(0).spell = std::int16_t(id);
@@ -73,8 +72,7 @@ struct Planner {
         std::uint32_t d, a;
         ai.GetStart(&d);
         ai.GetEnd(&a);
-        if (map.Enemy(0).GetBehavior() == kBehaviorAggressive && ai.GetAttackType() == 0 &&
-            a != d)
+        if (map.Enemy(0).GetBehavior() == kBehaviorAggressive && ai.GetAttackType() == 0 && a != d)
             Put(rows, a, 'A');
         Put(rows, d, 'D');
         return rows;
@@ -131,6 +129,7 @@ struct MagicCase {
 
 TEST(EnemyPlan, SpellEstimates) {
     // AP 10: blows of 10 to 20, middle 15. Spells cost 5.
+    // clang-format off
     const MagicCase cases[] = {
         {"kills through Resist 25", kBolt, 10, 15, 0, 25, 2, 15},
         {"one HP short", kBolt, 10, 16, 0, 25, 0, 15},
@@ -142,6 +141,7 @@ TEST(EnemyPlan, SpellEstimates) {
         {"one-HP spell where the blow may kill", kDeathsDoor, 10, 12, 2, 0, 1, 14},
         {"one-HP spell where the blow cannot", kDeathsDoor, 10, 18, 2, 49, 2, 19},
     };
+    // clang-format on
     for (const MagicCase& c : cases) {
         SCOPED_TRACE(c.name);
         Planner p({"E.H"});
@@ -199,6 +199,7 @@ TEST(EnemyPlan, AttackTypes) {
 // A cell is worth (factor) x (its distance from the hero), summed over the
 // heroes it threatens.
 TEST(EnemyPlan, AttackSpotValues) {
+    // clang-format off
     const struct {
         const char* name;
         Rows picture;
@@ -213,6 +214,7 @@ TEST(EnemyPlan, AttackSpotValues) {
         {"two heroes in reach of one cell", {"H.E.H"}, 20, 2, {10, 10}, {0, 0},
          {{1, 1000}, {2, 4000}, {3, 1000}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Planner p(c.picture);
@@ -246,6 +248,7 @@ struct PlanCase {
 
 TEST(EnemyPlan, WhereTheEnemyGoes) {
     constexpr std::int16_t O = kBehaviorOffensive, F = kBehaviorDefensive, A = kBehaviorAggressive;
+    // clang-format off
     const PlanCase cases[] = {
         {"offensive: beside the hero", {"E...H"}, O, 5, 1, false, 0, {"E..DH"}, 1, 0},
         {"offensive: as far off as its range allows", {"E.....H"}, O, 5, 3, false, 0,
@@ -276,6 +279,7 @@ TEST(EnemyPlan, WhereTheEnemyGoes) {
          A, 3, 1, false, 0,
          {"D.....#####", "......#.H.#", "......#####"}, 0, -1},
     };
+    // clang-format on
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
         Planner p(c.picture);
