@@ -1,5 +1,6 @@
 #include "battle/action_resolution.h"
 
+#include "battle/battle.h"
 #include "battle/enemy_attack_pictures.h"
 #include "data/enemy.h"
 #include "data/hero.h"
@@ -17,11 +18,10 @@ constexpr int kMpStat = STAT_MP;       // item stat 8: MP cost, or MP given
 // One resolution: the block, the records its indices name, and chance.
 class RESOLUTION {
   public:
-    RESOLUTION(COMBAT& c, const COMBATANTS& battle, std::int16_t enemyIndex,
-               std::int32_t goalEnemy, std::int16_t heroIndex, std::int16_t targetIndex,
-               RANDOM& random)
-        : c(c), battle(battle), enemyIndex(enemyIndex), goalEnemy(goalEnemy),
-          heroIndex(heroIndex), targetIndex(targetIndex), random(random) {}
+    RESOLUTION(COMBAT& c, const COMBATANTS& battle, std::int16_t enemyIndex, std::int32_t goalEnemy,
+               std::int16_t heroIndex, std::int16_t targetIndex, RANDOM& random)
+        : c(c), battle(battle), enemyIndex(enemyIndex), goalEnemy(goalEnemy), heroIndex(heroIndex),
+          targetIndex(targetIndex), random(random) {}
 
     void Run();
 
@@ -229,4 +229,10 @@ void ResolveActionIn(COMBAT& combat, const COMBATANTS& battle, std::int16_t enem
                      std::int32_t goalEnemy, std::int16_t heroIndex, std::int16_t targetIndex,
                      RANDOM& random) {
     RESOLUTION(combat, battle, enemyIndex, goalEnemy, heroIndex, targetIndex, random).Run();
+}
+
+void ResolveAction(std::int16_t enemyIndex, std::int32_t goalEnemy, std::int16_t heroIndex,
+                   std::int16_t targetIndex) {
+    ResolveActionIn(Combat, {Battle.GetParty(), Battle.GetQuest()}, enemyIndex, goalEnemy,
+                    heroIndex, targetIndex, Random);
 }

@@ -34,3 +34,8 @@ struct COMBATANTS {
 void ResolveActionIn(COMBAT& combat, const COMBATANTS& battle, std::int16_t enemyIndex,
                      std::int32_t goalEnemy, std::int16_t heroIndex, std::int16_t targetIndex,
                      RANDOM& random);
+
+// The game's own: Combat filled from the battle object's party and record,
+// with the game's random source.
+void ResolveAction(std::int16_t enemyIndex, std::int32_t goalEnemy, std::int16_t heroIndex,
+                   std::int16_t targetIndex);

@@ -16,24 +16,24 @@ struct ENEMY;
 
 // The action kinds; the kind selects the scene's script row.
 enum ActionKind : std::int32_t {
-    ACTION_HERO_ATTACK = 1,          // a hero strikes an enemy
-    ACTION_ENEMY_ATTACK = 2,         // an enemy strikes a hero
-    ACTION_DRINK_HEALING = 3,        // a hero drinks a healing potion
-    ACTION_HEAL_OTHER = 4,           // healing spell on another hero, or a revival
-    ACTION_HEAL_SELF = 5,            // healing spell on the caster
-    ACTION_ENEMY_SPELL = 6,          // an enemy's attack spell on a hero
-    ACTION_HERO_SPELL = 7,           // a hero's attack spell on an enemy
-    ACTION_DRINK_MP = 8,             // a hero drinks an MP potion
-    ACTION_HERO_MISS = 9,            // what a missed ACTION_HERO_ATTACK becomes
-    ACTION_ENEMY_MISS = 10,          // what a missed ACTION_ENEMY_ATTACK becomes
-    ACTION_HERO_ONE_HP_SPELL = 11,   // a hero's one-HP spell on an enemy
-    ACTION_ENEMY_ONE_HP_SPELL = 12,  // an enemy's one-HP spell on a hero
-    ACTION_GIVE_HEALING = 13,        // a hero uses a healing potion on another
-    ACTION_GIVE_MP = 14,             // a hero uses an MP potion on another
-    ACTION_MP_TO_HP = 15,            // the self-heal spell: MP turned into HP
-    ACTION_AREA_HEAL_OTHER = 24,     // further units of an area spell: as 4 to 7,
-    ACTION_AREA_HEAL_SELF = 25,      // without a second MP charge, and turned
-    ACTION_AREA_ENEMY_SPELL = 26,    // into 4 to 7 by the resolution
+    ACTION_HERO_ATTACK = 1,         // a hero strikes an enemy
+    ACTION_ENEMY_ATTACK = 2,        // an enemy strikes a hero
+    ACTION_DRINK_HEALING = 3,       // a hero drinks a healing potion
+    ACTION_HEAL_OTHER = 4,          // healing spell on another hero, or a revival
+    ACTION_HEAL_SELF = 5,           // healing spell on the caster
+    ACTION_ENEMY_SPELL = 6,         // an enemy's attack spell on a hero
+    ACTION_HERO_SPELL = 7,          // a hero's attack spell on an enemy
+    ACTION_DRINK_MP = 8,            // a hero drinks an MP potion
+    ACTION_HERO_MISS = 9,           // what a missed ACTION_HERO_ATTACK becomes
+    ACTION_ENEMY_MISS = 10,         // what a missed ACTION_ENEMY_ATTACK becomes
+    ACTION_HERO_ONE_HP_SPELL = 11,  // a hero's one-HP spell on an enemy
+    ACTION_ENEMY_ONE_HP_SPELL = 12, // an enemy's one-HP spell on a hero
+    ACTION_GIVE_HEALING = 13,       // a hero uses a healing potion on another
+    ACTION_GIVE_MP = 14,            // a hero uses an MP potion on another
+    ACTION_MP_TO_HP = 15,           // the self-heal spell: MP turned into HP
+    ACTION_AREA_HEAL_OTHER = 24,    // further units of an area spell: as 4 to 7,
+    ACTION_AREA_HEAL_SELF = 25,     // without a second MP charge, and turned
+    ACTION_AREA_ENEMY_SPELL = 26,   // into 4 to 7 by the resolution
     ACTION_AREA_HERO_SPELL = 27,
 };
 

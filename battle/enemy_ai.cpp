@@ -91,7 +91,7 @@ int ENEMYAI::PathNodes() const {
     return n;
 }
 
-int ENEMYAI::Plan() {
+void ENEMYAI::ResetEstimates() {
     spell = enemy->GetSpell();
     for (int i = 0; i < kSlots; ++i) {
         physScore[i] = magicScore[i] = kScoreNone;
@@ -99,6 +99,10 @@ int ENEMYAI::Plan() {
         locations[i] = 0;
         physDamage[i] = magicDamage[i] = 0;
     }
+}
+
+int ENEMYAI::Plan() {
+    ResetEstimates();
     EvaluatePhysical();
     if (spell != kNoSpell) EvaluateMagic();
     ChooseAttackTypes();

@@ -52,6 +52,8 @@ class ENEMYAI {
     static constexpr int kSlots = 6;
 
     ENEMYAI(ENEMY* enemy, PARTY* party, const PLANGROUND& ground);
+    // On the game's battle: its record, its map and the tile table.
+    ENEMYAI(ENEMY* enemy, PARTY* party);
     ENEMYAI(const ENEMYAI&) = delete;
     ENEMYAI& operator=(const ENEMYAI&) = delete;
     ~ENEMYAI();
@@ -73,6 +75,9 @@ class ENEMYAI {
     std::int16_t GetAttackLocations(int i) const { return Slot(locations, i, 0); }
     std::int16_t GetPathLength(int i) const { return Slot(pathLength, i, 0); }
     const NODELIST* GetPath() const { return path; }
+    // The scored spots, one node per cell (steps: the attack type); null
+    // before the spots are counted.
+    const NODELIST* GetCandidates() const { return candidates; }
 
     // The owned lists and grid.
     void NewCandidates();
@@ -81,7 +86,9 @@ class ENEMYAI {
     void FreeMoves();
     void FreePath();
 
-    // The steps of Plan, in the order it runs them.
+    // The steps of Plan, in the order it runs them; the first clears every
+    // hero's scores, damage, attack type and number of spots.
+    void ResetEstimates();
     void EvaluatePhysical();
     void EvaluateMagic();
     void EvaluateAreaSpell(std::uint32_t heroPos, int i);
@@ -131,3 +138,9 @@ class ENEMYAI {
     PATHFINDER pathFinder;
     PLANGROUND ground;
 };
+
+// The enemy turn's plan for the acting enemy: the battle object's old plan is
+// deleted, a new one for the enemy on the battle's party takes its place and
+// is made. The battle object owns it (and deletes it with DeleteEnemyPlan).
+ENEMYAI* MakeEnemyPlan(ENEMY* enemy);
+void DeleteEnemyPlan(ENEMYAI* plan);

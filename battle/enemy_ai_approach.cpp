@@ -88,8 +88,7 @@ void ENEMYAI::FindPathToSpot(std::uint32_t* out) {
     const std::uint32_t from = CellOf(enemy->creature.GetLocation());
     const std::uint32_t to = CellOf(approachCell);
     void (MOVES::*const prepare[])() = {&MOVES::PrepareMapAllObstacles,
-                                        &MOVES::PrepareMapNearObstacles,
-                                        &MOVES::PrepareTerrainMap};
+                                        &MOVES::PrepareMapNearObstacles, &MOVES::PrepareTerrainMap};
     for (auto step : prepare) {
         NewPath();
         (grid->*step)();

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string Pairs(const std::int16_t (&a)[ENEMYAI::kSlots], const std::int16_t (&b)[ENEMYAI::kSlots]) {
+std::string Pairs(const std::int16_t (&a)[ENEMYAI::kSlots],
+                  const std::int16_t (&b)[ENEMYAI::kSlots]) {
     std::string s;
     for (int i = 0; i < ENEMYAI::kSlots; ++i)
         s += "(" + std::to_string(a[i]) + "," + std::to_string(b[i]) + ") ";

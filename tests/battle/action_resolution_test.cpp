@@ -8,12 +8,12 @@
 namespace {
 
 constexpr std::uint16_t kSword = 20;
-constexpr std::uint16_t kFire = 30;      // hero's attack spell
-constexpr std::uint16_t kHeal = 31;      // healing spell
-constexpr std::uint16_t kSelfHeal = 32;  // MP into HP
-constexpr std::uint16_t kBolt = 35;      // enemy 0's attack spell
-constexpr std::uint16_t kPotion = 40;    // healing potion
-constexpr std::uint16_t kMpPotion = 41;  // MP potion
+constexpr std::uint16_t kFire = 30;     // hero's attack spell
+constexpr std::uint16_t kHeal = 31;     // healing spell
+constexpr std::uint16_t kSelfHeal = 32; // MP into HP
+constexpr std::uint16_t kBolt = 35;     // enemy 0's attack spell
+constexpr std::uint16_t kPotion = 40;   // healing potion
+constexpr std::uint16_t kMpPotion = 41; // MP potion
 constexpr std::uint16_t kDeathsDoor = 134;
 
 constexpr int kGoal = 99; // "the goal's enemy" in the tables
@@ -72,8 +72,8 @@ struct Fight {
     void Resolve(int kind, int item, int enemy, int goal, int hero, int target) {
         c.kind = kind;
         c.item = item;
-        ResolveActionIn(c, {&map.party, &map.quest}, std::int16_t(enemy), goal,
-                        std::int16_t(hero), std::int16_t(target), random);
+        ResolveActionIn(c, {&map.party, &map.quest}, std::int16_t(enemy), goal, std::int16_t(hero),
+                        std::int16_t(target), random);
     }
     HERO* HeroPtr(int i) { return i == kNone ? nullptr : &map.Hero(i); }
     ENEMY* EnemyPtr(int i) {
@@ -92,6 +92,7 @@ struct SpellCase {
 };
 
 TEST(ResolveAction, SpellsAndPotions) {
+    // clang-format off
     const SpellCase cases[] = {
         {"attack spell, reduced by Resist 53", 7, kFire, 0, 0, 0, 0,
          7, 100, 48, 0, kNone, 0, true, 35, 30, 40, 40, 51, 61},
@@ -124,6 +125,7 @@ TEST(ResolveAction, SpellsAndPotions) {
         {"an MP potion given to another", 14, kMpPotion, 0, 0, 1, 0,
          14, 20, 20, 1, 0, kNone, false, 50, 30, 40, 40, 56, 66},
     };
+    // clang-format on
     for (const SpellCase& k : cases) {
         SCOPED_TRACE(k.name);
         Fight f;
@@ -134,16 +136,17 @@ TEST(ResolveAction, SpellsAndPotions) {
         EXPECT_EQ(f.c.actor, f.HeroPtr(k.actor));
         EXPECT_EQ(f.c.target, f.HeroPtr(k.targetHero));
         EXPECT_EQ(f.c.enemy, f.EnemyPtr(k.enemyInvolved));
-        const std::uint32_t at = k.landsOnEnemy ? f.EnemyPtr(k.enemyInvolved)->creature.GetLocation()
-                                                : f.HeroPtr(k.targetHero)->creature.GetLocation();
+        const std::uint32_t at = k.landsOnEnemy
+                                     ? f.EnemyPtr(k.enemyInvolved)->creature.GetLocation()
+                                     : f.HeroPtr(k.targetHero)->creature.GetLocation();
         EXPECT_EQ(f.c.GetLocation(), at);
         EXPECT_EQ(f.map.Hero(0).magicPoints, k.mpHero0);
         EXPECT_EQ(f.map.Hero(1).magicPoints, k.mpHero1);
         EXPECT_EQ(f.map.Enemy(0).magicPoints, k.mpEnemy0);
         EXPECT_EQ(f.map.Enemy(1).magicPoints, k.mpEnemy1);
         EXPECT_EQ(f.c.effectPicture, k.effect);
-        const int sound = k.actor == kNone && k.enemyInvolved != kNone ? f.c.enemySound
-                                                                        : f.c.actorSound;
+        const int sound =
+            k.actor == kNone && k.enemyInvolved != kNone ? f.c.enemySound : f.c.actorSound;
         EXPECT_EQ(sound, k.sound);
         // Hit points are the scene's business.
         EXPECT_EQ(f.map.Hero(0).hitPoints, 40);
@@ -229,6 +232,7 @@ struct BlowCase {
 
 TEST(ResolveAction, Blows) {
     // Hero 0: AP 10 with a sword; enemy 0: AP 10, DP 3, picture 17. Hero DP 3.
+    // clang-format off
     const BlowCase cases[] = {
         {"hero hits on a draw of 41 with Hit 41", 1, 1, 41, 1, 10 + 18467 % 11 - 3, 50},
         {"hero misses with Hit 40", 1, 1, 40, 9, 0, kEffectMiss},
@@ -238,6 +242,7 @@ TEST(ResolveAction, Blows) {
         {"enemy hits: picture 17 shows blow 88", 2, 1, 41, 2, 10 + 18467 % 11 - 3, 88},
         {"enemy misses", 2, 1, 40, 10, 0, kEffectMiss},
     };
+    // clang-format on
     for (const BlowCase& k : cases) {
         SCOPED_TRACE(k.name);
         Fight f;

@@ -74,8 +74,8 @@ TEST(LeaveOneHpDamage, LeavesOneHpUnlessResisted) {
     const struct {
         std::int16_t hp, resist, result;
     } cases[] = {
-        {37, 49, 36}, {37, 50, 0}, {37, 100, 0}, {1, 0, 0},
-        {0, 0, 0}, // a defender already at 0 is not healed by it
+        {37, 49, 36}, {37, 50, 0}, {37, 100, 0},
+        {1, 0, 0},    {0, 0, 0}, // a defender already at 0 is not healed by it
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeaveOneHpDamage(c.hp, c.resist), c.result) << c.hp << " vs " << c.resist;
@@ -87,9 +87,9 @@ TEST(SelfHealAmounts, ThreeHpForEachMp) {
         int result;
         std::int32_t cost, amount;
     } cases[] = {
-        {40, 30, 5, 1, 4, 10}, {40, 10, 5, 1, 5, 15}, {40, 25, 5, 1, 5, 15},
-        {40, 39, 5, 1, 1, 1},  {40, 40, 5, 0, -1, -1}, // refused: nothing missing
-        {40, 45, 5, 0, -1, -1},                        // above its maximum: nothing missing
+        {40, 30, 5, 1, 4, 10},  {40, 10, 5, 1, 5, 15},  {40, 25, 5, 1, 5, 15},
+        {40, 39, 5, 1, 1, 1},   {40, 40, 5, 0, -1, -1}, // refused: nothing missing
+        {40, 45, 5, 0, -1, -1},                         // above its maximum: nothing missing
         {40, 30, 0, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -108,8 +108,8 @@ TEST(EnemyAttackPicture, ByEnemyPicture) {
     const struct {
         std::int16_t picture, effect;
     } cases[] = {
-        {0, 81},  {9, 87},  {17, 88}, {54, 114}, {65, 121}, {99, 147},
-        {103, 149}, {113, 88}, {114, 80}, {-1, 80}, {32767, 80},
+        {0, 81},    {9, 87},   {17, 88},  {54, 114}, {65, 121},   {99, 147},
+        {103, 149}, {113, 88}, {114, 80}, {-1, 80},  {32767, 80},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnemyAttackPicture(c.picture), c.effect) << c.picture;
