@@ -60,8 +60,7 @@ void SetLabels(HWND dialog) {
     const SCENELABELS l = SceneLabels(Combat.kind);
     if (l.first != NAME_NONE) SetDlgItemTextA(dialog, kSceneFirstName, NameOf(l.first).c_str());
     if (l.joint) SetDlgItemTextA(dialog, kSceneJoint, l.joint);
-    if (l.second != NAME_NONE)
-        SetDlgItemTextA(dialog, kSceneSecondName, NameOf(l.second).c_str());
+    if (l.second != NAME_NONE) SetDlgItemTextA(dialog, kSceneSecondName, NameOf(l.second).c_str());
     // The names stand while the scene plays: no message is handled until it
     // ends, so they are painted now.
     for (int id : {kSceneFirstName, kSceneJoint, kSceneSecondName})
@@ -143,31 +142,69 @@ void ShowNoDamage(const SCENE& s) {
     Show(s, kLargeSceneY);
 }
 
-void RunStep(const SCENE& s, std::int32_t step) {
+// Steps 1 to 10: drawing and showing.
+void RunDrawingStep(const SCENE& s, std::int32_t step) {
+    static void (*const kSceneDraw[])(HDC) = {nullptr,         DrawSceneMap,    DrawSceneEnemy,
+                                              DrawSceneTarget, DrawSceneEffect, FlashSceneEnemy,
+                                              FlashSceneTarget};
+    if (step >= SCENE_MAP && step <= SCENE_FLASH_TARGET)
+        kSceneDraw[step](s.scene);
+    else if (step == SCENE_ACTOR)
+        DrawSceneActor(s.dialog, s.dc);
+    else if (step == SCENE_ENEMY_AT_ACTOR)
+        DrawSceneEnemyAtActor(s.dialog, s.dc);
+    else
+        Show(s, step == SCENE_SHOW_LARGE ? kLargeSceneY : kSmallSceneY);
+}
+
+// Steps 11 to 16 and 27: sounds and pauses.
+void RunTimingStep(std::int32_t step) {
+    switch (step) {
+    case SCENE_ENEMY_SOUND:
+        PlayWave(Combat.enemySound);
+        break;
+    case SCENE_ACTOR_SOUND:
+        PlayWave(Combat.actorSound);
+        break;
+    case SCENE_ENEMY_HURT_SOUND:
+        PlayDependingOnAmount(Combat.enemyHurtSound);
+        break;
+    case SCENE_TARGET_SOUND:
+        PlayDependingOnAmount(Combat.targetSound);
+        break;
+    case SCENE_WAIT_LONG:
+        Delay(1000);
+        break;
+    case SCENE_WAIT_SHORT:
+        Delay(500);
+        break;
+    case SCENE_WAIT_IF_HURT:
+        if (Combat.amount != 0) Delay(500);
+        break;
+    default:
+        break;
+    }
+}
+
+// Steps 17 to 26: the amount applied, the bars, the fallen and NO DAMAGE. A
+// record the kind does not name is left alone.
+void RunRecordStep(const SCENE& s, std::int32_t step) {
     HERO* target = Combat.target;
     ENEMY* enemy = Combat.enemy;
     const auto amount = std::int16_t(Combat.amount);
     switch (step) {
-    case SCENE_MAP: DrawSceneMap(s.scene); break;
-    case SCENE_ENEMY: DrawSceneEnemy(s.scene); break;
-    case SCENE_TARGET: DrawSceneTarget(s.scene); break;
-    case SCENE_EFFECT: DrawSceneEffect(s.scene); break;
-    case SCENE_FLASH_ENEMY: FlashSceneEnemy(s.scene); break;
-    case SCENE_FLASH_TARGET: FlashSceneTarget(s.scene); break;
-    case SCENE_ACTOR: DrawSceneActor(s.dialog, s.dc); break;
-    case SCENE_ENEMY_AT_ACTOR: DrawSceneEnemyAtActor(s.dialog, s.dc); break;
-    case SCENE_SHOW_LARGE: Show(s, kLargeSceneY); break;
-    case SCENE_SHOW_SMALL: Show(s, kSmallSceneY); break;
-    case SCENE_ENEMY_SOUND: PlayWave(Combat.enemySound); break;
-    case SCENE_ACTOR_SOUND: PlayWave(Combat.actorSound); break;
-    case SCENE_ENEMY_HURT_SOUND: PlayDependingOnAmount(Combat.enemyHurtSound); break;
-    case SCENE_TARGET_SOUND: PlayDependingOnAmount(Combat.targetSound); break;
-    case SCENE_WAIT_LONG: Delay(1000); break;
-    case SCENE_WAIT_SHORT: Delay(500); break;
-    case SCENE_TARGET_LOSES_HP: if (target) target->SubHP(amount); break;
-    case SCENE_ENEMY_LOSES_HP: if (enemy) enemy->SubHP(amount); break;
-    case SCENE_TARGET_GAINS_HP: if (target) target->AddHP(amount); break;
-    case SCENE_TARGET_GAINS_MP: if (target) target->AddMP(amount); break;
+    case SCENE_TARGET_LOSES_HP:
+        if (target) target->SubHP(amount);
+        break;
+    case SCENE_ENEMY_LOSES_HP:
+        if (enemy) enemy->SubHP(amount);
+        break;
+    case SCENE_TARGET_GAINS_HP:
+        if (target) target->AddHP(amount);
+        break;
+    case SCENE_TARGET_GAINS_MP:
+        if (target) target->AddMP(amount);
+        break;
     case SCENE_ENEMY_HP_BAR:
         if (enemy) DrawBar(s, enemy->GetHitPoints(), enemy->creature.GetMaxHP());
         break;
@@ -177,12 +214,27 @@ void RunStep(const SCENE& s, std::int32_t step) {
     case SCENE_TARGET_MP_BAR:
         if (target) DrawBar(s, target->GetMagicPoints(), target->creature.GetMaxMP());
         break;
-    case SCENE_TARGET_FALLS: ShowFallen(s, target && target->GetHitPoints() == 0); break;
-    case SCENE_ENEMY_FALLS: ShowFallen(s, enemy && enemy->GetHitPoints() == 0); break;
-    case SCENE_NO_DAMAGE: ShowNoDamage(s); break;
-    case SCENE_WAIT_IF_HURT: if (Combat.amount != 0) Delay(500); break;
-    default: break;
+    case SCENE_TARGET_FALLS:
+        ShowFallen(s, target && target->GetHitPoints() == 0);
+        break;
+    case SCENE_ENEMY_FALLS:
+        ShowFallen(s, enemy && enemy->GetHitPoints() == 0);
+        break;
+    case SCENE_NO_DAMAGE:
+        ShowNoDamage(s);
+        break;
+    default:
+        break;
     }
+}
+
+void RunStep(const SCENE& s, std::int32_t step) {
+    if (step >= SCENE_MAP && step <= SCENE_SHOW_SMALL)
+        RunDrawingStep(s, step);
+    else if ((step >= SCENE_ENEMY_SOUND && step <= SCENE_WAIT_SHORT) || step == SCENE_WAIT_IF_HURT)
+        RunTimingStep(step);
+    else
+        RunRecordStep(s, step);
 }
 
 void PayForFallenEnemy(HWND dialog) {
@@ -199,7 +251,8 @@ void PaintScene(HWND dialog) {
     std::int16_t r[4];
     GetControlRect(dialog, kSceneBarPlace, r, kRectBorder, 1);
     const bool mpBar = Combat.kind == ACTION_DRINK_MP || Combat.kind == ACTION_GIVE_MP;
-    GAUGE bar(PackLocation(r[0], r[1]), PackLocation(std::int16_t(r[0] + r[2]), std::int16_t(r[1] + r[3])),
+    GAUGE bar(PackLocation(r[0], r[1]),
+              PackLocation(std::int16_t(r[0] + r[2]), std::int16_t(r[1] + r[3])),
               mpBar ? GAUGE_BLUE : GAUGE_RED);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(dialog, &ps);

@@ -3,31 +3,31 @@
 namespace {
 
 // Rows that are equal are written once and shared.
-constexpr std::int32_t kHeroStrikes[kSceneRowLength] = {
-    7, 1, 2, 21, 9, 15, 4, 12, 9, 15, 1, 2, 9, 16, 1, 5, 13, 9, 16, 1, 2, 9, 18, 16, 26, 21, 9,
-    27, 25, 15, 0};
-constexpr std::int32_t kEnemyStrikes[kSceneRowLength] = {
-    8, 1, 3, 22, 9, 15, 4, 11, 9, 15, 1, 3, 9, 16, 1, 6, 14, 9, 16, 1, 3, 9, 17, 16, 26, 22, 9,
-    27, 24, 15, 0};
-constexpr std::int32_t kDrinkHealing[kSceneRowLength] = {1, 3, 22, 10, 15, 12, 4, 10, 15, 1, 3,
-                                                         10, 19, 16, 22, 10, 15, 0};
-constexpr std::int32_t kHealOther[kSceneRowLength] = {7, 1,  3,  22, 9, 15, 12, 4,  9, 15,
-                                                      1, 3,  9,  19, 16, 22, 9, 15, 0};
-constexpr std::int32_t kHealSelf[kSceneRowLength] = {1, 3, 22, 10, 15, 4, 12, 10, 15, 1, 3,
-                                                     10, 19, 16, 22, 10, 15, 0};
-constexpr std::int32_t kDrinkMp[kSceneRowLength] = {1, 3, 23, 10, 15, 12, 4, 10, 15, 1, 3,
-                                                    10, 20, 16, 23, 10, 15, 0};
-constexpr std::int32_t kHeroMisses[kSceneRowLength] = {7, 1, 2, 21, 9, 15, 4,
-                                                       9, 15, 1, 2, 9, 15, 0};
-constexpr std::int32_t kEnemyMisses[kSceneRowLength] = {8, 1, 3, 22, 9, 15, 4,
-                                                        9, 15, 1, 3, 9, 15, 0};
-constexpr std::int32_t kGiveMp[kSceneRowLength] = {7, 1, 3,  23, 9,  15, 12, 4, 9, 15,
-                                                   1, 3, 9, 20, 16, 23, 9, 15, 0};
+constexpr std::int32_t kHeroStrikes[kSceneRowLength] = {7,  1,  2,  21, 9, 15, 4,  12, 9, 15, 1,
+                                                        2,  9,  16, 1,  5, 13, 9,  16, 1, 2,  9,
+                                                        18, 16, 26, 21, 9, 27, 25, 15, 0};
+constexpr std::int32_t kEnemyStrikes[kSceneRowLength] = {8,  1,  3,  22, 9, 15, 4,  11, 9, 15, 1,
+                                                         3,  9,  16, 1,  6, 14, 9,  16, 1, 3,  9,
+                                                         17, 16, 26, 22, 9, 27, 24, 15, 0};
+constexpr std::int32_t kDrinkHealing[kSceneRowLength] = {1, 3, 22, 10, 15, 12, 4,  10, 15,
+                                                         1, 3, 10, 19, 16, 22, 10, 15, 0};
+constexpr std::int32_t kHealOther[kSceneRowLength] = {7, 1, 3, 22, 9,  15, 12, 4,  9, 15,
+                                                      1, 3, 9, 19, 16, 22, 9,  15, 0};
+constexpr std::int32_t kHealSelf[kSceneRowLength] = {1, 3, 22, 10, 15, 4,  12, 10, 15,
+                                                     1, 3, 10, 19, 16, 22, 10, 15, 0};
+constexpr std::int32_t kDrinkMp[kSceneRowLength] = {1, 3, 23, 10, 15, 12, 4,  10, 15,
+                                                    1, 3, 10, 20, 16, 23, 10, 15, 0};
+constexpr std::int32_t kHeroMisses[kSceneRowLength] = {7, 1,  2, 21, 9, 15, 4,
+                                                       9, 15, 1, 2,  9, 15, 0};
+constexpr std::int32_t kEnemyMisses[kSceneRowLength] = {8, 1,  3, 22, 9, 15, 4,
+                                                        9, 15, 1, 3,  9, 15, 0};
+constexpr std::int32_t kGiveMp[kSceneRowLength] = {7, 1, 3, 23, 9,  15, 12, 4,  9, 15,
+                                                   1, 3, 9, 20, 16, 23, 9,  15, 0};
 constexpr std::int32_t kNoSteps[kSceneRowLength] = {0};
 
 constexpr const std::int32_t* kRows[kSceneRows] = {
-    kNoSteps,      kHeroStrikes, kEnemyStrikes, kDrinkHealing, kHealOther,    kHealSelf,
-    kEnemyStrikes, kHeroStrikes, kDrinkMp,      kHeroMisses,   kEnemyMisses,  kHeroStrikes,
+    kNoSteps,      kHeroStrikes, kEnemyStrikes, kDrinkHealing, kHealOther,   kHealSelf,
+    kEnemyStrikes, kHeroStrikes, kDrinkMp,      kHeroMisses,   kEnemyMisses, kHeroStrikes,
     kEnemyStrikes, kHealOther,   kGiveMp,       kHealSelf,
 };
 

@@ -11,16 +11,16 @@ constexpr int kSceneRowLength = 31;
 // The step codes of a script row; a row ends at SCENE_END.
 enum SceneStep : std::int32_t {
     SCENE_END = 0,
-    SCENE_MAP = 1,              // the map excerpt into the scene picture
-    SCENE_ENEMY = 2,            // the enemy's figure on the centre cell
-    SCENE_TARGET = 3,           // the target hero's figure on the centre cell
-    SCENE_EFFECT = 4,           // the effect picture
-    SCENE_FLASH_ENEMY = 5,      // the enemy turns white
-    SCENE_FLASH_TARGET = 6,     // the target hero turns white
-    SCENE_ACTOR = 7,            // the acting hero beside the scene
-    SCENE_ENEMY_AT_ACTOR = 8,   // the acting enemy beside the scene
-    SCENE_SHOW_LARGE = 9,       // the scene picture to the dialog, y 124
-    SCENE_SHOW_SMALL = 10,      // the scene picture to the dialog, y 44
+    SCENE_MAP = 1,            // the map excerpt into the scene picture
+    SCENE_ENEMY = 2,          // the enemy's figure on the centre cell
+    SCENE_TARGET = 3,         // the target hero's figure on the centre cell
+    SCENE_EFFECT = 4,         // the effect picture
+    SCENE_FLASH_ENEMY = 5,    // the enemy turns white
+    SCENE_FLASH_TARGET = 6,   // the target hero turns white
+    SCENE_ACTOR = 7,          // the acting hero beside the scene
+    SCENE_ENEMY_AT_ACTOR = 8, // the acting enemy beside the scene
+    SCENE_SHOW_LARGE = 9,     // the scene picture to the dialog, y 124
+    SCENE_SHOW_SMALL = 10,    // the scene picture to the dialog, y 44
     SCENE_ENEMY_SOUND = 11,
     SCENE_ACTOR_SOUND = 12,
     SCENE_ENEMY_HURT_SOUND = 13, // only when the amount is not 0
@@ -34,10 +34,10 @@ enum SceneStep : std::int32_t {
     SCENE_ENEMY_HP_BAR = 21,
     SCENE_TARGET_HP_BAR = 22,
     SCENE_TARGET_MP_BAR = 23,
-    SCENE_TARGET_FALLS = 24,     // a dead target vanishes from the picture
-    SCENE_ENEMY_FALLS = 25,      // a dead enemy vanishes from the picture
-    SCENE_NO_DAMAGE = 26,        // amount 0: NO DAMAGE for a second
-    SCENE_WAIT_IF_HURT = 27,     // amount not 0: 500 ms
+    SCENE_TARGET_FALLS = 24, // a dead target vanishes from the picture
+    SCENE_ENEMY_FALLS = 25,  // a dead enemy vanishes from the picture
+    SCENE_NO_DAMAGE = 26,    // amount 0: NO DAMAGE for a second
+    SCENE_WAIT_IF_HURT = 27, // amount not 0: 500 ms
 };
 
 // The row of an action kind (1 to 15); any other kind has no steps.

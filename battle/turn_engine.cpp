@@ -152,7 +152,9 @@ DEADHEROES ListDeadHeroes(BATTLE& battle) {
     return dead;
 }
 
-int ResurrectDialogFor(int n) { return n >= 2 && n <= 5 ? 30 - n : -1; }
+int ResurrectDialogFor(int n) {
+    return n >= 2 && n <= 5 ? 30 - n : -1;
+}
 
 int ChooseResurrectTarget(BATTLE& battle) {
     const DEADHEROES dead = ListDeadHeroes(battle);
@@ -168,10 +170,22 @@ int ChooseResurrectTarget(BATTLE& battle) {
     return resurrectChooser(hWndMain, dialog, dead);
 }
 
-void SetEnemyTurnStarter(void (*begin)(BATTLE&)) { enemyTurnStarter = begin; }
-void SetResurrectChooser(int (*choose)(HWND, int, const DEADHEROES&)) { resurrectChooser = choose; }
+void SetEnemyTurnStarter(void (*begin)(BATTLE&)) {
+    enemyTurnStarter = begin;
+}
+void SetResurrectChooser(int (*choose)(HWND, int, const DEADHEROES&)) {
+    resurrectChooser = choose;
+}
 
-void ActionComplete() { ActionComplete(Battle, hWndMain); }
-void EndTurn() { EndTurn(Battle, hWndMain); }
-void TurnCanceled() { TurnCanceled(Battle, hWndMain); }
-void MoveHero(HWND window) { MoveHero(Battle, window); }
+void ActionComplete() {
+    ActionComplete(Battle, hWndMain);
+}
+void EndTurn() {
+    EndTurn(Battle, hWndMain);
+}
+void TurnCanceled() {
+    TurnCanceled(Battle, hWndMain);
+}
+void MoveHero(HWND window) {
+    MoveHero(Battle, window);
+}

@@ -56,5 +56,4 @@ int ChooseResurrectTarget(BATTLE& battle);
 void SetEnemyTurnStarter(void (*begin)(BATTLE& battle));
 // The dialog procedure of the resurrect choice and where it leaves its choice;
 // installed by the battle dialogs. Without it two or more dead give -1.
-void SetResurrectChooser(int (*choose)(w32::HWND parent, int dialogIndex,
-                                       const DEADHEROES& dead));
+void SetResurrectChooser(int (*choose)(w32::HWND parent, int dialogIndex, const DEADHEROES& dead));

@@ -116,4 +116,6 @@ int TURNSTATE::ListOneHero(NODELIST* list, int i) {
     return n;
 }
 
-int TURNSTATE::ListLivingEnemies(NODELIST* list) { return CollectEnemies(list, false); }
+int TURNSTATE::ListLivingEnemies(NODELIST* list) {
+    return CollectEnemies(list, false);
+}

@@ -52,7 +52,8 @@ std::array<std::uint16_t, kMapWidth * kMapHeight> ArenaTiles() {
     for (int y = 0; y < kMapHeight; ++y)
         for (int x = 0; x < kMapWidth; ++x)
             t[std::size_t(y * kMapWidth + x)] = std::uint16_t((x + y) % 2 ? 885 : 882);
-    for (int x = 0; x < kMapWidth; ++x) t[std::size_t(4 * kMapWidth + x)] = 883;
+    for (int x = 0; x < kMapWidth; ++x)
+        t[std::size_t(4 * kMapWidth + x)] = 883;
     return t;
 }
 
@@ -130,7 +131,7 @@ class ActionScene : public ::testing::Test {
         }
     }
 
-    std::array<std::uint16_t, kMapWidth * kMapHeight> tiles = ArenaTiles();
+    std::array<std::uint16_t, kMapWidth* kMapHeight> tiles = ArenaTiles();
     FrameRecorder* recorder = nullptr;
     HERO* hero = nullptr;
     ENEMY enemy;
@@ -192,8 +193,8 @@ TEST_F(ActionScene, APotionOnItselfUsesTheSmallDialogAndStopsAtTheMaximum) {
     struct {
         int kind;
         std::int16_t hp, mp;
-    } cases[] = {{ACTION_DRINK_MP, 30, 20}, {ACTION_DRINK_HEALING, 40, 5},
-                 {ACTION_MP_TO_HP, 40, 5}};
+    } cases[] = {
+        {ACTION_DRINK_MP, 30, 20}, {ACTION_DRINK_HEALING, 40, 5}, {ACTION_MP_TO_HP, 40, 5}};
     for (const auto& c : cases) {
         hero->hitPoints = 30;
         hero->magicPoints = 5;

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<int> Steps(int kind) {
     std::vector<int> v;
-    for (const std::int32_t* s = SceneScript(kind); *s != SCENE_END; ++s) v.push_back(*s);
+    for (const std::int32_t* s = SceneScript(kind); *s != SCENE_END; ++s)
+        v.push_back(*s);
     return v;
 }
 
@@ -56,9 +57,8 @@ TEST(SceneScript, PausesFollowTheAmount) {
     const DurationCase cases[] = {
         {ACTION_HERO_ATTACK, 12, 5000}, // the half-second after a damaging blow
         {ACTION_HERO_ATTACK, 0, 5500},  // NO DAMAGE stands a second instead
-        {ACTION_ENEMY_SPELL, 7, 5000},  {ACTION_HERO_MISS, 0, 3000},
-        {ACTION_ENEMY_MISS, 0, 3000},   {ACTION_DRINK_HEALING, 20, 3500},
-        {ACTION_GIVE_MP, 10, 3500},     {0, 0, 0},
+        {ACTION_ENEMY_SPELL, 7, 5000},    {ACTION_HERO_MISS, 0, 3000}, {ACTION_ENEMY_MISS, 0, 3000},
+        {ACTION_DRINK_HEALING, 20, 3500}, {ACTION_GIVE_MP, 10, 3500},  {0, 0, 0},
     };
     for (const DurationCase& c : cases)
         EXPECT_EQ(SceneDuration(c.kind, c.amount), c.ms) << c.kind << " " << c.amount;

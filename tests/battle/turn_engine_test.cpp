@@ -34,7 +34,8 @@ class TurnEngine : public TurnTest {
 };
 
 TEST_F(TurnEngine, TheGoalEnemysFallWinsAtOnce) {
-    for (int i = 0; i < 3; ++i) AddEnemy(10 + i, 10);
+    for (int i = 0; i < 3; ++i)
+        AddEnemy(10 + i, 10);
     SetGoal(GOAL_DEFEAT_GOAL_ENEMY, 0, false);
     Acting(2, false);
     ActionComplete(*battle, nullptr);
@@ -135,7 +136,8 @@ TEST_F(TurnEngine, AThreeCellWalkTakesFourSteps) {
     const std::uint32_t start = Hero(0).creature.GetLocation();
     NODELIST* path = battle->NewPathList();
     path->AppendPacked(start, 0, 0);
-    for (int i = 1; i <= 3; ++i) path->AppendPacked(Cell(2 + i, 4), 0, 0);
+    for (int i = 1; i <= 3; ++i)
+        path->AppendPacked(Cell(2 + i, 4), 0, 0);
     battle->SetWalkTarget(Cell(5, 4));
     bHeroWalking = 1;
     wCommandBusy = kBusyActionRuns;
@@ -167,15 +169,23 @@ TEST_F(TurnEngine, DeadHeroesForTheResurrectChoice) {
     struct {
         std::vector<int> dead;
         int dialog;
-    } cases[] = {{{}, -1}, {{3}, -1}, {{1, 4}, 28}, {{0, 2, 5}, 27}, {{0, 1, 2, 3}, 26},
-                 {{0, 1, 2, 3, 5}, 25}, {{0, 1, 2, 3, 4, 5}, -1}};
+    } cases[] = {{{}, -1},
+                 {{3}, -1},
+                 {{1, 4}, 28},
+                 {{0, 2, 5}, 27},
+                 {{0, 1, 2, 3}, 26},
+                 {{0, 1, 2, 3, 5}, 25},
+                 {{0, 1, 2, 3, 4, 5}, -1}};
     for (const auto& c : cases) {
-        for (int i = 0; i < kPartySize; ++i) Hero(i).SetAlive(1);
-        for (int i : c.dead) Hero(i).SetAlive(0);
+        for (int i = 0; i < kPartySize; ++i)
+            Hero(i).SetAlive(1);
+        for (int i : c.dead)
+            Hero(i).SetAlive(0);
         EXPECT_EQ(CountDeadHeroes(*battle), int(c.dead.size()));
         DEADHEROES d = ListDeadHeroes(*battle);
         EXPECT_EQ(d.count, int(c.dead.size()));
-        for (int k = 0; k < d.count && k < 5; ++k) EXPECT_EQ(d.index[k], c.dead[k]);
+        for (int k = 0; k < d.count && k < 5; ++k)
+            EXPECT_EQ(d.index[k], c.dead[k]);
         EXPECT_EQ(ResurrectDialogFor(d.count), c.dialog);
     }
 }

@@ -18,7 +18,9 @@
 
 namespace turntest {
 
-inline std::uint32_t Cell(int cx, int cy) { return PackLocation(std::int16_t(32 * cx), std::int16_t(32 * cy)); }
+inline std::uint32_t Cell(int cx, int cy) {
+    return PackLocation(std::int16_t(32 * cx), std::int16_t(32 * cy));
+}
 
 class TurnTest : public uitest::DialogTest {
   protected:
@@ -69,8 +71,10 @@ class TurnTest : public uitest::DialogTest {
     }
     // Every member of the party but those named has acted.
     void AllActedBut(std::initializer_list<int> waiting) {
-        for (int i = 0; i < kPartySize; ++i) Hero(i).creature.MarkActed();
-        for (int i : waiting) Hero(i).creature.ClearActed();
+        for (int i = 0; i < kPartySize; ++i)
+            Hero(i).creature.MarkActed();
+        for (int i : waiting)
+            Hero(i).creature.ClearActed();
     }
 
     // The next message box shows `expected`; the test presses Enter on it.
@@ -86,7 +90,8 @@ class TurnTest : public uitest::DialogTest {
     // The values of a list's nodes, in order.
     static std::vector<int> Values(const NODELIST& list) {
         std::vector<int> v;
-        for (const NODE& n : list) v.push_back(n.value);
+        for (const NODE& n : list)
+            v.push_back(n.value);
         return v;
     }
     // The WM_COMMAND ids posted so far, taken off the queue.

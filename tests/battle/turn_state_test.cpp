@@ -25,26 +25,29 @@ const StandingCase kStanding[] = {
     {"boxes counted once the battle goes on", GOAL_OPEN_BOXES, 0, 2, 2, 1, 0, false, 2, 0, 2,
      false},
     {"last box opened", GOAL_OPEN_BOXES, 0, 2, 0, 3, 0, false, 0, 0, 0, true},
-    {"goal enemy beaten, three others live", GOAL_DEFEAT_GOAL_ENEMY, 3, 0, 0, 0, 0, false, 0, 3,
-     0, true},
+    {"goal enemy beaten, three others live", GOAL_DEFEAT_GOAL_ENEMY, 3, 0, 0, 0, 0, false, 0, 3, 0,
+     true},
     {"goal enemy lives", GOAL_DEFEAT_GOAL_ENEMY, 1, 0, 0, 0, 0, true, 2, 2, 0, false},
     {"item not found, enemies beaten", GOAL_FIND_ITEM, 0, 1, 0, 0, 0, false, 0, 0, 1, true},
     {"item found", GOAL_FIND_ITEM, 1, 0, 1, 0, kGoalFound, false, 1, 1, 1, false},
     {"kind 9: two enemies, a box, the item", GOAL_FIND_ITEM_LAST, 2, 0, 1, 0, 0, false, 4, 2, 2,
      false},
     {"kind 9: only the item left", GOAL_FIND_ITEM_LAST, 0, 0, 0, 0, 0, false, 1, 0, 1, false},
-    {"kind 9: item found last", GOAL_FIND_ITEM_LAST, 0, 2, 0, 2, kGoalFound, false, 0, 0, 0,
-     true},
+    {"kind 9: item found last", GOAL_FIND_ITEM_LAST, 0, 2, 0, 2, kGoalFound, false, 0, 0, 0, true},
 };
 
 class Standing : public TurnTest, public ::testing::WithParamInterface<StandingCase> {};
 
 TEST_P(Standing, CountsAndVictory) {
     const StandingCase& c = GetParam();
-    for (int i = 0; i < c.living; ++i) AddEnemy(10 + i, 10);
-    for (int i = 0; i < c.dead; ++i) AddEnemy(10 + i, 12, false);
-    for (int i = 0; i < c.unopened; ++i) AddBox(true);
-    for (int i = 0; i < c.opened; ++i) AddBox(false);
+    for (int i = 0; i < c.living; ++i)
+        AddEnemy(10 + i, 10);
+    for (int i = 0; i < c.dead; ++i)
+        AddEnemy(10 + i, 12, false);
+    for (int i = 0; i < c.unopened; ++i)
+        AddBox(true);
+    for (int i = 0; i < c.opened; ++i)
+        AddBox(false);
     SetGoal(c.kind, c.goalState, c.goalEnemyAlive);
     EXPECT_EQ(Turn().CountRemaining(), c.remaining);
     EXPECT_EQ(Turn().GetLivingEnemies(), c.livingEnemies);
@@ -52,13 +55,12 @@ TEST_P(Standing, CountsAndVictory) {
     EXPECT_EQ(Turn().IsVictory(), c.won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Goals, Standing, ::testing::ValuesIn(kStanding),
-                         [](const auto& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Goals, Standing, ::testing::ValuesIn(kStanding), [](const auto& info) {
+    std::string n;
+    for (const char* p = info.param.name; *p; ++p)
+        n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+});
 
 TEST_F(TurnTest, HeroesToActSkipTheDeadAndThoseWhoActed) {
     AddEnemy(20, 20);
@@ -96,7 +98,8 @@ TEST_F(TurnTest, EnemiesInIndexOrderAndTheGoalEnemyLast) {
     EXPECT_EQ(Values(list), (std::vector<int>{1, 3, 4}));
     std::uint32_t last;
     list.Rewind();
-    for (int i = 0; i < 2; ++i) list.Next();
+    for (int i = 0; i < 2; ++i)
+        list.Next();
     list.GetCurrentPos(&last);
     EXPECT_EQ(last, Goal().GetLocation());
 
