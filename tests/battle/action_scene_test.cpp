@@ -5,10 +5,14 @@
 
 #include "ui/ui_test_util.h"
 
+#include "battle/action_resolution.h"
 #include "battle/action_scene.h"
 #include "battle/combat.h"
 #include "battle/scene_dialogs.h"
 #include "battle/scene_script.h"
+#include "battle/turn_engine.h"
+#include "data/game_flags.h"
+#include "shell/command_ids.h"
 #include "shell/startup_bitmaps.h"
 
 #include <array>
@@ -245,6 +249,46 @@ TEST_F(ActionScene, AnEmptyEffectPictureLeavesTheSceneAsItWas) {
             for (int x = 0; x < kScenePictureSize; x += 9)
                 ASSERT_EQ(scene.At(x, y), RGB(10, 200, 30)) << e;
     }
+}
+
+// A hero's whole action: the blow resolved, the scene played, the action
+// completed; the last enemy's fall wins the battle.
+TEST_F(ActionScene, TheLastEnemyFallsAndTheBattleIsWon) {
+    static std::array<ENEMY, kEnemyCapacity> foes{};
+    static std::array<TBOX, kBoxCapacity> chests{};
+    foes[0] = enemy;
+    foes[0].hitPoints = 1;
+    Battle.SetQuestEnemies(foes.data());
+    Battle.SetQuestBoxes(chests.data());
+    Battle.GetQuest()->SetEnemyCount(1);
+    Battle.GetQuest()->SetBoxCount(0);
+    Battle.GetQuest()->GetGoal()->kind = GOAL_DEFEAT_ALL;
+    Battle.GetTurnState()->Attach(Battle.GetParty(), Battle.GetQuest());
+    hero->creature.stat[STAT_AP] = 10;
+    hero->creature.stat[STAT_HITPERCENT] = 100;
+    Battle.SetSelectedHero(0);
+    Battle.SetCurrentMember(hero);
+    GameFlags.Clear();
+
+    Combat.kind = ACTION_HERO_ATTACK;
+    Combat.item = 0;
+    ResolveAction(0, 0, 0, 0);
+    ASSERT_EQ(Combat.kind, ACTION_HERO_ATTACK);
+    ASSERT_GE(Combat.amount, 10);
+    Play();
+    ActionComplete(Battle, nullptr);
+
+    EXPECT_EQ(foes[0].IsAlive(), 0);
+    EXPECT_EQ(Battle.GetParty()->GetGold(), 135);
+    EXPECT_EQ(hero->creature.GetActionState(), 1);
+    EXPECT_EQ(GameFlags.Get(flags::BattleResult), flags::ResultWon);
+    MSG m;
+    bool posted = false;
+    while (plat::TakeMessage(&m))
+        posted |= m.message == WM_COMMAND && LOWORD(m.wParam) == cmd::EndOfBattle;
+    EXPECT_TRUE(posted);
+    GameFlags.Clear();
+    Battle.GetQuest()->SetEnemyCount(0);
 }
 
 } // namespace
