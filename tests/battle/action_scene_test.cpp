@@ -251,8 +251,31 @@ TEST_F(ActionScene, AnEmptyEffectPictureLeavesTheSceneAsItWas) {
     }
 }
 
-// A hero's whole action: the blow resolved, the scene played, the action
-// completed; the last enemy's fall wins the battle.
+// A main window that shows the battle view, as the battle screen does.
+LRESULT ViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != WM_PAINT) return DefWindowProcA(hwnd, msg, wp, lp);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    Battle.Draw(dc);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+HWND MakeViewWindow() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = ViewProc;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH));
+    wc.lpszClassName = "SceneTestView";
+    RegisterClassA(&wc);
+    HWND w = CreateWindowExA(0, "SceneTestView", "Orlemarch II", WS_POPUP, 0, 0, 800, 600, nullptr,
+                             nullptr, nullptr, nullptr);
+    ShowWindow(w, SW_SHOWNORMAL);
+    UpdateWindow(w);
+    return w;
+}
+
+// A hero's whole action over the battle view: the blow resolved, the scene
+// played, the action completed; the last enemy's fall wins the battle.
 TEST_F(ActionScene, TheLastEnemyFallsAndTheBattleIsWon) {
     static std::array<ENEMY, kEnemyCapacity> foes{};
     static std::array<TBOX, kBoxCapacity> chests{};
@@ -269,14 +292,22 @@ TEST_F(ActionScene, TheLastEnemyFallsAndTheBattleIsWon) {
     Battle.SetSelectedHero(0);
     Battle.SetCurrentMember(hero);
     GameFlags.Clear();
+    GameFlags.Set(flags::Phase, flags::PhaseBattle);
+    HDC screen = GetDC(nullptr);
+    Battle.SetupHeroSprites(screen);
+    ReleaseDC(nullptr, screen);
+    Battle.CenterOn(hero->creature.GetLocation());
+    HWND view = MakeViewWindow();
 
     Combat.kind = ACTION_HERO_ATTACK;
     Combat.item = 0;
     ResolveAction(0, 0, 0, 0);
     ASSERT_EQ(Combat.kind, ACTION_HERO_ATTACK);
     ASSERT_GE(Combat.amount, 10);
-    Play();
-    ActionComplete(Battle, nullptr);
+    const std::uint64_t ms = Play();
+    ActionComplete(Battle, view);
+    SaveFrames("battle");
+    ExpectStood(ms, SceneDuration(ACTION_HERO_ATTACK, Combat.amount) + 1500);
 
     EXPECT_EQ(foes[0].IsAlive(), 0);
     EXPECT_EQ(Battle.GetParty()->GetGold(), 135);
@@ -284,9 +315,12 @@ TEST_F(ActionScene, TheLastEnemyFallsAndTheBattleIsWon) {
     EXPECT_EQ(GameFlags.Get(flags::BattleResult), flags::ResultWon);
     MSG m;
     bool posted = false;
-    while (plat::TakeMessage(&m))
+    while (plat::TakeMessage(&m)) {
         posted |= m.message == WM_COMMAND && LOWORD(m.wParam) == cmd::EndOfBattle;
+        DispatchMessageA(&m); // the view's paint, which a queue left alone repeats
+    }
     EXPECT_TRUE(posted);
+    DestroyWindow(view);
     GameFlags.Clear();
     Battle.GetQuest()->SetEnemyCount(0);
 }
