@@ -42,13 +42,24 @@ class FrameRecorder : public plat::HeadlessBackend {
             char name[64] = {};
             GetDlgItemTextA(top, kSceneFirstName, name, sizeof name);
             firstName = name;
+            RECT bar;
+            GetWindowRect(GetDlgItem(top, kSceneBarPlace), &bar);
+            barFill = s.Row((bar.top + bar.bottom) / 2)[bar.left + 3];
         }
     }
     std::vector<plat::Surface> frames;
     std::string notice;
     std::string firstName;
     SIZE sceneSize{};
+    std::uint32_t barFill = 0; // a pixel of the bar's filled end, 0x00RRGGBB
 };
+
+bool IsRed(std::uint32_t p) {
+    return (p >> 16 & 0xFF) > 200 && (p & 0xFF) < 80;
+}
+bool IsBlue(std::uint32_t p) {
+    return (p & 0xFF) > 200 && (p >> 16 & 0xFF) < 80;
+}
 
 // The training arena's floor and walls, for the excerpt around the action.
 std::array<std::uint16_t, kMapWidth * kMapHeight> ArenaTiles() {
@@ -157,6 +168,7 @@ TEST_F(ActionScene, AKillingBlowPaysTheEnemysGoldOnce) {
     EXPECT_EQ(recorder->notice, "You receive 35 gold\nfrom this enemy.");
     EXPECT_EQ(recorder->sceneSize.cx, 238);
     EXPECT_EQ(recorder->firstName, "Brannoc");
+    EXPECT_TRUE(IsRed(recorder->barFill) || recorder->barFill == 0xFFFFFF) << "an HP bar";
     SaveFrames("kill");
 }
 
@@ -197,8 +209,10 @@ TEST_F(ActionScene, APotionOnItselfUsesTheSmallDialogAndStopsAtTheMaximum) {
     struct {
         int kind;
         std::int16_t hp, mp;
-    } cases[] = {
-        {ACTION_DRINK_MP, 30, 20}, {ACTION_DRINK_HEALING, 40, 5}, {ACTION_MP_TO_HP, 40, 5}};
+        bool mpBar;
+    } cases[] = {{ACTION_DRINK_MP, 30, 20, true},
+                 {ACTION_DRINK_HEALING, 40, 5, false},
+                 {ACTION_MP_TO_HP, 40, 5, false}};
     for (const auto& c : cases) {
         hero->hitPoints = 30;
         hero->magicPoints = 5;
@@ -214,6 +228,8 @@ TEST_F(ActionScene, APotionOnItselfUsesTheSmallDialogAndStopsAtTheMaximum) {
         EXPECT_EQ(recorder->firstName, "Brannoc") << c.kind;
         EXPECT_EQ(hero->GetHitPoints(), c.hp) << c.kind;
         EXPECT_EQ(hero->GetMagicPoints(), c.mp) << c.kind;
+        EXPECT_TRUE(c.mpBar ? IsBlue(recorder->barFill) : IsRed(recorder->barFill))
+            << c.kind << std::hex << " " << recorder->barFill;
     }
     SaveFrames("selfheal");
 }
