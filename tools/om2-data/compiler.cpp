@@ -5,6 +5,7 @@
 #include "tools/om2-data/items.h"
 #include "tools/om2-data/names.h"
 #include "tools/om2-data/parties.h"
+#include "tools/om2-data/quests.h"
 #include "tools/om2-data/report.h"
 #include "tools/om2-data/sounds.h"
 #include "tools/om2-data/tiles.h"
@@ -72,11 +73,26 @@ CompiledContent CompileContent(const std::string& contentDir, Diagnostics& diag)
     else
         out.notes.push_back(
             "content/sounds.tsv is missing: sound numbers are checked for 0-92 only");
-    if (fs::exists(path("tiles.tsv")))
-        out.files["tiles.dta"] =
-            ImageOf(CompileTiles(Table::Read(path("tiles.tsv"), {}, diag), diag));
-    else
+    std::vector<TILE> tiles;
+    if (fs::exists(path("tiles.tsv"))) {
+        tiles = CompileTiles(Table::Read(path("tiles.tsv"), {}, diag), diag);
+        out.files["tiles.dta"] = ImageOf(tiles);
+    } else {
         out.notes.push_back("content/tiles.tsv is missing: tiles.dta is not made");
+    }
+    if (fs::exists(path("quests"))) {
+        BindItemTable(items.data());
+        CompiledQuests quests =
+            CompileQuests(path("quests"), tiles, items, names.questTitles, diag);
+        BindItemTable(nullptr);
+        out.files.insert(quests.files.begin(), quests.files.end());
+        out.questReport = quests.report;
+        for (const std::string& q : quests.missing)
+            out.notes.push_back("content/quests/" + q + " is missing: its quest file is not made");
+        if (tiles.empty()) out.notes.push_back("without tiles.tsv the battle maps are not checked");
+    } else {
+        out.notes.push_back("content/quests is missing: the quest files are not made");
+    }
 
     out.files["items.dta"] = ImageOf(items);
     out.files["ph.dta"] = ImageOf(premade);

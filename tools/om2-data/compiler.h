@@ -16,6 +16,7 @@ struct CompiledContent {
     std::map<std::string, Bytes> files; // by file name: items.dta ...
     std::string namesHeader;
     std::string itemReport;         // the shop table of docs/content.md
+    std::string questReport;        // the battles' difficulty table of docs/content.md
     std::vector<std::string> notes; // what was left out, and why
 };
 

@@ -2,6 +2,7 @@
 // the game reads, or prints a data file back as text.
 //
 //   om2-data --content DIR --out DIR [--names-header FILE] [--item-report FILE]
+//            [--quest-report FILE]
 //   om2-data --dump FILE [--items ITEMS.DTA]
 #include "tools/om2-data/compiler.h"
 #include "tools/om2-data/dump.h"
@@ -16,6 +17,7 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: om2-data --content DIR --out DIR [--names-header FILE] [--item-report FILE]\n"
+        "                [--quest-report FILE]\n"
         "       om2-data --dump FILE [--items ITEMS.DTA]\n",
         stderr);
     return 2;
@@ -42,6 +44,8 @@ int Compile(const std::map<std::string, std::string>& opt) {
     }
     if (auto report = opt.find("--item-report"); report != opt.end())
         std::ofstream(report->second, std::ios::binary) << out.itemReport;
+    if (auto report = opt.find("--quest-report"); report != opt.end())
+        std::ofstream(report->second, std::ios::binary) << out.questReport;
     return 0;
 }
 
