@@ -21,7 +21,4 @@ constexpr int CancelCommand = 244; // cancel the pending command
 constexpr int SaveGame = 245;      // save the game
 constexpr int ResumeBattle = 247;  // resume a battle from a saved game
 constexpr int LeaveTraining = 250; // leave the training battle
-
-constexpr int kFirstFrontEnd = MainMenu;
-constexpr int kLastFrontEnd = ContinueGame;
 } // namespace cmd

@@ -10,6 +10,7 @@
 #include "tools/om2-data/battle_checks.h"
 #include "tools/om2-data/battle_image.h"
 #include "tools/om2-data/compiler.h"
+#include "tools/om2-data/dump.h"
 #include "tools/om2-data/quests.h"
 #include "tools/om2-data/tiles.h"
 
@@ -142,6 +143,25 @@ TEST(ShippedQuests, TheDocsShowTheBattlesAsTheyAre) {
     EXPECT_NE(docs.find(Shipped().questReport), std::string::npos)
         << "run om2-data --content content --out DIR --quest-report FILE and paste it\n"
         << Shipped().questReport;
+}
+
+// --dump lists a quest file battle by battle, enemies by name and spells by
+// scroll; a cut file is refused.
+TEST(ShippedQuests, ADumpListsEveryBattle) {
+    const content::Bytes& quest = Shipped().files.at("om2_gam1.dta");
+    const content::Bytes& items = Shipped().files.at("items.dta");
+    std::string text, error;
+    ASSERT_TRUE(content::DumpData("om2_gam1.dta", quest, items, text, error)) << error;
+    for (const char* part : {"title\tThe Emberfell Crown", "title\tBorder Watch",
+                             "title\tThe Ember Pits", "Vorgath\t-\t74", "Scroll of Fireball",
+                             "# battle 11: quest 0, battle number 9"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    std::size_t goalEnemies = 0;
+    for (std::size_t at = 0; (at = text.find("[goal-enemy]", at)) != std::string::npos; ++at)
+        ++goalEnemies;
+    EXPECT_EQ(goalEnemies, 2u);
+    content::Bytes cut(quest.begin(), quest.end() - 100);
+    EXPECT_FALSE(content::DumpData("om2_gam1.dta", cut, items, text, error));
 }
 
 // A copy of the shipped quests with one fault in each of two quest folders.

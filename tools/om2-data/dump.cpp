@@ -7,6 +7,7 @@
 #include "tools/om2-data/hero_files.h"
 #include "tools/om2-data/items.h"
 #include "tools/om2-data/parties.h"
+#include "tools/om2-data/quest_dump.h"
 #include "tools/om2-data/tiles.h"
 #include "tools/om2-data/training.h"
 
@@ -53,8 +54,13 @@ bool DumpData(const std::string& kind, std::span<const std::uint8_t> bytes,
         std::vector<ENEMY> enemies;
         if (!ReadTrainingImage(bytes, enemies, error)) return false;
         text = TrainingText(enemies, items);
+    } else if (k.rfind("om2_gam", 0) == 0) {
+        QuestFile quest;
+        if (!ReadQuestFileImage(bytes, quest, error)) return false;
+        text = QuestFileText(quest, items);
     } else {
-        error = "not a data file the game reads (items, tiles, ph, phq, pp or train .dta)";
+        error = "not a data file the game reads (items, tiles, ph, phq, pp, train or om2_gamN "
+                ".dta)";
         return false;
     }
     return true;

@@ -11,7 +11,9 @@
 namespace content {
 
 // kind is the file's name (items.dta, tiles.dta, ph.dta, phq.dta, pp.dta,
-// train.dta, any case); itemBytes may be empty (items print as "#id").
+// train.dta, om2_gam1.dta .. om2_gam4.dta, any case); itemBytes may be empty
+// (items print as "#id"). A quest file prints as a listing of its battles
+// (see quest_dump.h), which does not compile back.
 bool DumpData(const std::string& kind, std::span<const std::uint8_t> bytes,
               std::span<const std::uint8_t> itemBytes, std::string& text, std::string& error);
 
