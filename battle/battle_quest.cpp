@@ -1,16 +1,15 @@
 #include "battle/battle_quest.h"
 
+#include "battle/battle.h"
 #include "data/game_buffers.h"
 
 QUEST& BattleQuest() {
-    static QUEST quest;
-    return quest;
+    return *Battle.GetQuest();
 }
 
 void AimBattleQuestAtBuffers() {
-    QUEST& q = BattleQuest();
-    q.SetEnemies(GameBuffers.pBattleEnemies);
-    q.SetBoxes(GameBuffers.pBattleBoxes);
-    q.SetText(GameBuffers.pBattleText);
-    q.SetTitle(GameBuffers.pBattleTitle);
+    Battle.SetQuestStoryText(GameBuffers.pBattleText);
+    Battle.SetQuestTitle(GameBuffers.pBattleTitle);
+    Battle.SetQuestEnemies(GameBuffers.pBattleEnemies);
+    Battle.SetQuestBoxes(GameBuffers.pBattleBoxes);
 }

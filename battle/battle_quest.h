@@ -1,6 +1,6 @@
 // The battle's working copy of the quest record ("GAME"), bound to the
-// battle's own game buffers. The battle object will hold it; until it is
-// built the record lives here, so that the start-up can aim it.
+// battle's own game buffers. The battle object holds it; the start-up aims
+// it through these two.
 #pragma once
 
 #include "data/quest.h"

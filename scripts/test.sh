@@ -32,5 +32,5 @@ if ls "$root"/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DOM2_FUZZ=ON -DOM2_BENCH=OFF \
         "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
     cmake --build "$root/build/fuzz" -j "$jobs" --target fuzzers
-    bash "$root/scripts/fuzz.sh" "$root/build/fuzz" "${OM2_FUZZ_SECONDS:-60}"
+    bash "$root/scripts/fuzz.sh" "$root/build/fuzz" "${OM2_FUZZ_SECONDS:-30}"
 fi

@@ -18,6 +18,7 @@ constexpr int kFont18g = 1007;
 constexpr int kFont24 = 1008;
 constexpr int kFont24g = 1009;
 constexpr int kRandom = 1010;
+constexpr int kSaveUnderSprite = 1012;
 constexpr int kParties = 1013;
 constexpr int kPresetParties = 1014;
 constexpr int kHeroes = 1015;
