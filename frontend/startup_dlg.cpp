@@ -28,14 +28,17 @@ constexpr int kNoticeTop = 210;
 // Taken of the dialog at the first message it ever receives, kept for the run.
 std::unique_ptr<WINRECT> StartupRect;
 
+// The paint begins before the pictures are checked: a missing picture ends
+// the game through the fatal message, and a paint left pending would come
+// back to this dialog while that message is up, again and again.
 void PaintPictures(HWND dialog) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(dialog, &ps);
+    AssertDC(dc);
     HBITMAP intro = LoadBitmapA(hInst, "IntroScr");
     AssertBitmap(intro);
     HBITMAP notice = LoadBitmapA(hInst, "NoticeScr");
     AssertBitmap(notice);
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
-    AssertDC(dc);
     HDC mem = CreateCompatibleDC(dc);
     AssertDC(mem);
     const int x = StartupRect->CenterX(kPictureWidth);
