@@ -102,6 +102,11 @@ TEST(FrontEndTour, FromTheStartupScreenToTheGenieChoice) {
     const std::string windows = log.str();
     EXPECT_NE(windows.find("\"The Sorrowdeep Vaults\""), std::string::npos) << windows;
     EXPECT_NE(windows.find("\"Jinn\", \"Jinni\""), std::string::npos) << windows;
+    const std::string startupLine = "window #32770 \"\": \"&OK\"\n";
+    const auto first = windows.find(startupLine);
+    EXPECT_NE(first, std::string::npos) << windows;
+    EXPECT_EQ(windows.find(startupLine, first + 1), std::string::npos)
+        << "the start-up screen runs on the first paint only";
 
     // The start-up screen: 340 x 312 pixels in the middle, the intro picture
     // 10 pixels below its top.
