@@ -9,4 +9,5 @@ constexpr int kMenuGameLoaded = 105;  // a saved game was loaded
 
 // Each opening clears both flag words and resets the current quest record to
 // the blank template.
-w32::INT_PTR MainMenuDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
+w32::INT_PTR MainMenuDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
+                             w32::LPARAM lParam);

@@ -17,14 +17,14 @@
 
 using namespace w32;
 
-const char* const kQuestInsetNames[kQuestCountOnMap] = {"Insert1", "Insert2", "Insert3",
-                                                        "Insert4"};
+const char* const kQuestInsetNames[kQuestCountOnMap] = {"Insert1", "Insert2", "Insert3", "Insert4"};
 const MAPRECT kQuestInsets[kQuestCountOnMap] = {
     {501, 159, 62, 149}, {13, 137, 165, 33}, {261, 166, 246, 107}, {38, 217, 133, 37}};
 
 namespace {
 
 constexpr int kBattles = 10;
+// clang-format off
 constexpr MAPPOINT kMarkers[kQuestCountOnMap][kBattles] = {
     {{491, 280}, {491, 280}, {491, 280}, {480, 285}, {521, 179},
      {521, 179}, {529, 153}, {542, 189}, {544, 212}, {539, 232}},
@@ -35,6 +35,7 @@ constexpr MAPPOINT kMarkers[kQuestCountOnMap][kBattles] = {
     {{48, 213}, {86, 216}, {86, 216}, {130, 219}, {130, 219},
      {130, 219}, {130, 219}, {130, 219}, {130, 219}, {130, 219}},
 };
+// clang-format on
 
 constexpr int kSquareSize = 32;
 constexpr int kMapPictureWidth = 601; // the width the map and the pane are centred by
@@ -96,8 +97,8 @@ void PaintMap(HWND dialog) {
         DrawOnMap(map.dc, dc, q, GameFlags.Get(flags::Phase) == flags::PhaseBattle);
         std::int16_t r[4];
         GetControlRect(dialog, kMapTopControl, r, kRectBorder, 1);
-        BitBlt(dc, MapRect->CenterX(kMapPictureWidth), r[1], kMapPictureW, kMapPictureH, map.dc, 0, 0,
-               SRCCOPY);
+        BitBlt(dc, MapRect->CenterX(kMapPictureWidth), r[1], kMapPictureW, kMapPictureH, map.dc, 0,
+               0, SRCCOPY);
     }
     EndPaint(dialog, &ps);
 }

@@ -30,4 +30,5 @@ bool QuestMarker(int q, int battle, MAPPOINT* out);
 const char* QuestPaneText();
 
 // Ends with IDOK or IDCANCEL.
-w32::INT_PTR QuestMapDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
+w32::INT_PTR QuestMapDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
+                             w32::LPARAM lParam);

@@ -6,4 +6,5 @@
 
 // Ends with 1 after a complete load. A failed load has shown its message and
 // destroyed the main window, which takes the dialog with it.
-w32::INT_PTR StartupDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
+w32::INT_PTR StartupDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
+                            w32::LPARAM lParam);

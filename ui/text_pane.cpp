@@ -46,8 +46,7 @@ const char* QuestText() {
 // The help named by string 842 + selector, bounded by the resource's size.
 std::string LoadHelpText() {
     char name[15] = {};
-    if (LoadStringA(hInst, UINT(kFirstHelpName + nHelpSelector), name, sizeof name) <= 0)
-        return {};
+    if (LoadStringA(hInst, UINT(kFirstHelpName + nHelpSelector), name, sizeof name) <= 0) return {};
     HRSRC found = FindResourceA(hInst, name, "TEXT");
     if (!found) return {};
     const char* data = static_cast<const char*>(LockResource(LoadResource(hInst, found)));
@@ -78,9 +77,9 @@ void OnCreate(HWND pane, PANESTATE& s, const char* text, int shownLines, bool hi
     s.largest = std::max(0, height / s.lineHeight - shownLines);
     SelectObject(dc, old);
     ReleaseDC(pane, dc);
-    s.bar = CreateWindowExA(0, "scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0,
-                            pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), hInst,
-                            nullptr);
+    s.bar =
+        CreateWindowExA(0, "scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, pane,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), hInst, nullptr);
     if (hideEmptyBar && s.largest == 0) {
         ShowScrollBar(s.bar, SB_CTL, FALSE);
         return;
@@ -217,10 +216,10 @@ INT_PTR StatsHelpDlgProc(HWND dialog, UINT msg, WPARAM, LPARAM) {
     switch (msg) {
     case WM_INITDIALOG:
         CenterDialog(dialog, kStatsHelpDialog, 0);
-        SetWindowTextA(dialog, nHelpSelector == kEnemyHelp ? "Enemy Character" : "Player Character");
+        SetWindowTextA(dialog,
+                       nHelpSelector == kEnemyHelp ? "Enemy Character" : "Player Character");
         CreateWindowExA(0, kStatsPaneClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 322, 360,
-                        dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), hInst,
-                        nullptr);
+                        dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), hInst, nullptr);
         return 0; // the pane has taken the focus
     case WM_PAINT: {
         PAINTSTRUCT ps;

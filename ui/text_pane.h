@@ -30,8 +30,10 @@ void SetQuestPaneTextSource(PANETEXTSOURCE source);
 // changes nothing.
 void RegisterTextPanes(w32::HINSTANCE instance);
 
-w32::LRESULT QuestTextWndProc(w32::HWND pane, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
-w32::LRESULT StatsTextWndProc(w32::HWND pane, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
+w32::LRESULT QuestTextWndProc(w32::HWND pane, w32::UINT msg, w32::WPARAM wParam,
+                              w32::LPARAM lParam);
+w32::LRESULT StatsTextWndProc(w32::HWND pane, w32::UINT msg, w32::WPARAM wParam,
+                              w32::LPARAM lParam);
 // Dialog 60: "Player Character" or "Enemy Character" and the matching help;
 // any command ends it with 1.
 w32::INT_PTR StatsHelpDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,

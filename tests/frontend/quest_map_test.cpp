@@ -19,10 +19,10 @@ TEST(QuestMarker, EachBattleHasItsPlaceAndNothingOutsideTheTable) {
         bool found;
         int x, y;
     } cases[] = {
-        {0, 1, true, 491, 280},  {0, 10, true, 539, 232}, {1, 2, true, 83, 149},
-        {2, 3, true, 437, 165},  {3, 10, true, 130, 219}, {0, 0, false, 0, 0},
+        {0, 1, true, 491, 280}, {0, 10, true, 539, 232}, {1, 2, true, 83, 149},
+        {2, 3, true, 437, 165}, {3, 10, true, 130, 219}, {0, 0, false, 0, 0},
         {0, 11, false, 0, 0}, // a finished quest
-        {3, 11, false, 0, 0},    {4, 1, false, 0, 0},     {15, 5, false, 0, 0},
+        {3, 11, false, 0, 0},   {4, 1, false, 0, 0},     {15, 5, false, 0, 0},
         {-1, 1, false, 0, 0},
     };
     for (const Case& c : cases) {

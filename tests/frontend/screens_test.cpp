@@ -76,8 +76,8 @@ TEST_F(ScreensTest, TheMusicSwitchShowsTheSettingAndKeepsTheOneChosen) {
         WORD closing;
         bool offAfter;
     } cases[] = {
-        {false, kMusicOnRadio, IDOK, false},  {false, kMusicOffRadio, IDOK, true},
-        {true, kMusicOnRadio, IDOK, false},   {true, kMusicOffRadio, IDOK, true},
+        {false, kMusicOnRadio, IDOK, false},      {false, kMusicOffRadio, IDOK, true},
+        {true, kMusicOnRadio, IDOK, false},       {true, kMusicOffRadio, IDOK, true},
         {false, kMusicOffRadio, IDCANCEL, false}, // Esc changes nothing
     };
     for (const Case& c : cases) {

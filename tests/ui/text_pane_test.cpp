@@ -33,9 +33,9 @@ class TextPaneTest : public uitest::DialogTest {
     // The quest pane as the quest map makes it: 580 x 105 with a border.
     void MakePane(const std::string& text) {
         paneText = text;
-        pane = CreateWindowExA(0, kQuestPaneClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 18, 368,
-                               580, 105, hWndMain, reinterpret_cast<HMENU>(INT_PTR(-1)), nullptr,
-                               nullptr);
+        pane =
+            CreateWindowExA(0, kQuestPaneClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 18, 368, 580,
+                            105, hWndMain, reinterpret_cast<HMENU>(INT_PTR(-1)), nullptr, nullptr);
         ASSERT_NE(pane, nullptr);
         UpdateWindow(pane);
     }
@@ -62,9 +62,9 @@ TEST_F(TextPaneTest, TenLinesScrollFromZeroToFourByEveryCode) {
         int thumb;
         int from, to;
     } cases[] = {
-        {SB_LINEDOWN, 0, 0, 1},       {SB_LINEUP, 0, 1, 0},      {SB_LINEUP, 0, 0, 0},
-        {SB_BOTTOM, 0, 0, 4},         {SB_LINEDOWN, 0, 4, 4},    {SB_TOP, 0, 4, 0},
-        {SB_PAGEDOWN, 0, 0, 4},       {SB_PAGEUP, 0, 4, 0},      {SB_THUMBPOSITION, 2, 0, 2},
+        {SB_LINEDOWN, 0, 0, 1},       {SB_LINEUP, 0, 1, 0},         {SB_LINEUP, 0, 0, 0},
+        {SB_BOTTOM, 0, 0, 4},         {SB_LINEDOWN, 0, 4, 4},       {SB_TOP, 0, 4, 0},
+        {SB_PAGEDOWN, 0, 0, 4},       {SB_PAGEUP, 0, 4, 0},         {SB_THUMBPOSITION, 2, 0, 2},
         {SB_THUMBTRACK, 3, 2, 2}, // dragging changes nothing until the thumb is released
         {SB_THUMBPOSITION, -7, 2, 0}, {SB_THUMBPOSITION, 99, 0, 4},
     };
@@ -73,6 +73,14 @@ TEST_F(TextPaneTest, TenLinesScrollFromZeroToFourByEveryCode) {
         EXPECT_EQ(Scroll(c.code, c.thumb), c.to) << c.code << " from " << c.from;
         EXPECT_EQ(GetScrollPos(QuestPaneView().scrollBar, SB_CTL), c.to);
     }
+}
+
+TEST_F(TextPaneTest, APageIsThePaneHeightInLines) {
+    MakePane(Lines(30));
+    const int page = (103 + 2) / QuestPaneView().lineHeight; // client height 103 inside the border
+    EXPECT_EQ(Scroll(SB_PAGEDOWN), page);
+    EXPECT_EQ(Scroll(SB_PAGEDOWN), 2 * page);
+    EXPECT_EQ(Scroll(SB_PAGEUP), page);
 }
 
 TEST_F(TextPaneTest, TheFirstLineDownMovesTheTextByALineAndTheTopMargin) {
@@ -120,7 +128,8 @@ TEST_F(TextPaneTest, TheStatisticsHelpNamesWhoseStatsItExplains) {
             GetWindowTextA(Top(), caption, sizeof caption);
             EXPECT_STREQ(caption, c.caption);
             largest[c.selector] = StatsPaneView().largest;
-            EXPECT_TRUE(IsWindowVisible(StatsPaneView().scrollBar)) << "the help always has its bar";
+            EXPECT_TRUE(IsWindowVisible(StatsPaneView().scrollBar))
+                << "the help always has its bar";
         });
         Shot(c.selector == kHeroHelp ? "stats_help_hero" : "stats_help_enemy");
         Key(VK_RETURN);
