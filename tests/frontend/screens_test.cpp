@@ -9,7 +9,10 @@
 #include "frontend/startup_dlg.h"
 
 #include "music/song_list.h"
+#include "ui/message_box_layouts.h"
 #include "ui/table_dialog.h"
+
+#include <filesystem>
 
 using namespace w32;
 
@@ -134,6 +137,24 @@ TEST_F(ScreensTest, TheStartupScreenShowsItsPicturesAndEscLoadsLikeOk) {
     Shot("startup_screen");
     Key(VK_ESCAPE);
     EXPECT_EQ(RunTableDialog(hWndMain, kStartupDialog, StartupDlgProc), 1);
+}
+
+TEST_F(ScreensTest, AMissingDataFileIsNamedAndEndsTheGame) {
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / "om2_frontend_no_data";
+    std::filesystem::create_directories(empty);
+    SetGameDirectory(empty.string());
+    const HWND main = hWndMain;
+    Key(VK_RETURN);
+    Step([] {
+        char text[200] = {};
+        GetDlgItemTextA(Top(), kMessageTextControlId, text, sizeof text);
+        EXPECT_NE(std::string(text).find("ITEMS.DTA"), std::string::npos) << text;
+    });
+    Key(VK_RETURN);
+    RunTableDialog(hWndMain, kStartupDialog, StartupDlgProc);
+    EXPECT_FALSE(IsWindow(main));
+    SetGameDirectory(OM2_RUN_DIR);
 }
 
 } // namespace
