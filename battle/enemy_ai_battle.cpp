@@ -1,0 +1,34 @@
+// The plan on the game's battle object.
+#include "battle/enemy_ai.h"
+
+#include "battle/battle.h"
+#include "data/game_buffers.h"
+#include "data/tile.h"
+
+namespace {
+
+PLANGROUND BattleGround(ENEMY* enemy) {
+    PLANGROUND ground;
+    ground.quest = Battle.GetQuest();
+    ground.tiles = Battle.GetLevelTiles();
+    ground.context.tiles = GameBuffers.pTileTable;
+    ground.context.tileCount = GameBuffers.pTileTable ? kTileCapacity : 0;
+    ground.context.actingEnemy = enemy; // the planning enemy is the one acting
+    return ground;
+}
+
+} // namespace
+
+ENEMYAI::ENEMYAI(ENEMY* enemy, PARTY* party) : ENEMYAI(enemy, party, BattleGround(enemy)) {}
+
+void DeleteEnemyPlan(ENEMYAI* plan) {
+    delete plan;
+}
+
+ENEMYAI* MakeEnemyPlan(ENEMY* enemy) {
+    Battle.FreeEnemyPlan();
+    ENEMYAI* plan = new ENEMYAI(enemy, Battle.GetParty());
+    Battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    plan->Plan();
+    return plan;
+}
