@@ -1,6 +1,8 @@
 #include "data/game_flags.h"
 
-GAMEFLAGS GameFlags;
+#include "shell/global_order.h"
+
+GAMEFLAGS GameFlags __attribute__((init_priority(globalorder::kGameFlags)));
 
 void GAMEFLAGS::Set(FLAGFIELD f, int v) {
     const w32::WORD mask = static_cast<w32::WORD>(f.wMask << f.nShift);

@@ -1,16 +1,44 @@
-// The records the data files fill at start-up and before each battle: the
-// current quest record, the quest's progress record, the five preset
-// parties and the four quest heroes.
+// The game's global records: the parties, the hero records, the enemy, goal
+// and quest records and the tagged templates that new records start from.
+// They live for the whole run; the start-up tags the templates and aims the
+// quest records at their game buffers.
 #pragma once
 
+#include "data/enemy.h"
+#include "data/goal.h"
 #include "data/hero.h"
 #include "data/party.h"
 #include "data/progress.h"
 #include "data/quest.h"
+#include "data/tbox.h"
 
 constexpr int kPresetPartyCount = 5;
+constexpr int kSpareEnemyCount = 2;
+constexpr std::int16_t kTemplateSpell = 5;   // the enemy template's spell
+constexpr const char* kTemplateSpellName = "NONE";
 
-extern QUEST CurrentQuest;
-extern PROGRESS QuestProgress;
+extern PARTY PlayerParty;    // the player's party
+extern PARTY PartyTemplate;  // the blank party ("PART")
 extern PARTY PresetParties[kPresetPartyCount];
+extern HERO CurrentHero;     // the member the dialogs and commands work on
+extern HERO UndoHero;        // its before-image
+extern HERO HeroTemplate;    // the blank member ("PMEM")
 extern HERO QuestHeroes[kQuestCount];
+extern ENEMY ShownEnemy;     // the enemy a dialog shows
+extern ENEMY SpareEnemies[kSpareEnemyCount];
+extern ENEMY EnemyTemplate;  // "ENEM", spell 5 "NONE"
+extern GOAL VictoryGoal;     // the victory dialog's copy of the goal
+extern GOAL GoalTemplate;    // "GOAL"
+extern QUEST CurrentQuest;   // the current level's record
+extern QUEST QuestTemplate;  // the blank quest ("QUST")
+extern TBOX TboxTemplate;    // "TBOX"; plain data, no constructor
+extern PROGRESS QuestProgress; // the quest-file header ("OMV20")
+
+// Writes the type tags into the templates, in the order the start-up gives
+// them: party, hero, enemy, quest, box, goal, progress; then the enemy
+// template's spell.
+void TagTemplates();
+// Aims the current quest record and the quest template at the current
+// level's buffers (enemies, boxes, story text, title); the game buffers must
+// be allocated.
+void AimQuestRecordsAtBuffers();

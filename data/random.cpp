@@ -1,8 +1,9 @@
 #include "data/random.h"
 
+#include "shell/global_order.h"
 #include "w32/kernel.h"
 
-RANDOM Random;
+RANDOM Random __attribute__((init_priority(globalorder::kRandom)));
 
 w32::DWORD RANDOM::NextSeed() { return w32::GetTickCount(); }
 

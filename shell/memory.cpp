@@ -6,6 +6,14 @@ using namespace w32;
 
 namespace {
 
+void* GlobalBlock(std::size_t bytes) {
+    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    void* p = handle ? GlobalLock(handle) : nullptr;
+    if (!p && handle) GlobalFree(handle);
+    return p;
+}
+
+BLOCKSOURCE blockSource = GlobalBlock;
 OUTOFMEMORYHANDLER outOfMemoryHandler = nullptr;
 int handlerDepth = 0;
 
@@ -13,10 +21,7 @@ int handlerDepth = 0;
 
 void* AllocMem(std::size_t bytes) {
     for (;;) {
-        HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-        void* p = handle ? GlobalLock(handle) : nullptr;
-        if (p) return p;
-        if (handle) GlobalFree(handle);
+        if (void* p = blockSource(bytes)) return p;
         if (!CallOutOfMemoryHandler(bytes)) return nullptr;
     }
 }
@@ -25,6 +30,12 @@ void FreeMem(void* p) {
     if (!p) return;
     GlobalUnlock(GlobalHandle(p));
     GlobalFree(GlobalHandle(p));
+}
+
+BLOCKSOURCE SetBlockSource(BLOCKSOURCE source) {
+    BLOCKSOURCE previous = blockSource;
+    blockSource = source ? source : GlobalBlock;
+    return previous;
 }
 
 OUTOFMEMORYHANDLER SetOutOfMemoryHandler(OUTOFMEMORYHANDLER handler) {

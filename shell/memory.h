@@ -15,6 +15,13 @@ void* AllocMem(std::size_t bytes);
 // Releases a block from AllocMem; null is ignored.
 void FreeMem(void* p);
 
+// One attempt at a zero-filled block: the system's global memory, or what a
+// test puts in its place to fail on demand. A replacement's blocks must be
+// ones FreeMem can release (it may hand on to the source it replaced).
+using BLOCKSOURCE = void* (*)(std::size_t bytes);
+// Installs the source (null: the system's) and returns the previous one.
+BLOCKSOURCE SetBlockSource(BLOCKSOURCE source);
+
 // Installs the handler and returns the previous one.
 OUTOFMEMORYHANDLER SetOutOfMemoryHandler(OUTOFMEMORYHANDLER handler);
 // The handler's answer, or 0 when none is installed or when a handler call is

@@ -1,5 +1,6 @@
 #include "ui/bitmap_font.h"
 
+#include "shell/global_order.h"
 #include "w32/gdi.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@ using namespace w32;
 GLYPH SmallGlyphs[kGlyphCount];
 GLYPH LargeGlyphs[kGlyphCount];
 
-BITMAPFONT FontSmall;
-BITMAPFONT Font18g;
-BITMAPFONT FontLarge;
-BITMAPFONT Font24g;
+BITMAPFONT FontSmall __attribute__((init_priority(globalorder::kFont)));
+BITMAPFONT Font18g __attribute__((init_priority(globalorder::kFont18g)));
+BITMAPFONT FontLarge __attribute__((init_priority(globalorder::kFont24)));
+BITMAPFONT Font24g __attribute__((init_priority(globalorder::kFont24g)));
 
 int GlyphIndexOf(const std::int16_t* map, unsigned char c) {
     if (c < 32 || c > 127) return kMissingGlyph;

@@ -1,12 +1,13 @@
 #include "ui/ui_fonts.h"
 
+#include "shell/global_order.h"
 #include "w32/gdi.h"
 
 #include <initializer_list>
 
 using namespace w32;
 
-UIFONTS UiFonts;
+UIFONTS UiFonts __attribute__((init_priority(globalorder::kUiFonts)));
 
 namespace {
 

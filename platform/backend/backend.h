@@ -30,6 +30,12 @@ class Backend {
     // early; the message loop looks again and calls it again.
     virtual void WaitForEvents(std::uint64_t deadline) = 0;
     virtual void SetCursorShape(CursorShape shape) = 0;
+    // The display mode: the 800x600 screen full screen (true) or in a window
+    // of its own size (false).
+    virtual void SetFullScreen(bool on) = 0;
+    // Brings the program's screen in front of other programs (another copy
+    // of the game asked for it).
+    virtual void Raise() = 0;
 };
 
 // Replaces the backend (the previous one is destroyed). Until one is

@@ -1,5 +1,6 @@
 // Activation of top-level windows, the keyboard focus, and the
 // application's own activation (WM_ACTIVATEAPP).
+#include "kernel/named_mutex.h"
 #include "user/internal.h"
 
 namespace w32::plat {
@@ -164,6 +165,7 @@ HWND SetActiveWindow(HWND hwnd) {
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
+    if (IsFirstCopyWindow(hwnd)) return SendInstanceRequest(hwnd, InstanceRequest::Foreground, 0);
     Window* w = FindWindowOf(hwnd);
     if (!w) return FALSE;
     ActivateWindow(TopLevelOf(w));

@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "kernel/clock.h"
 #include "kernel/fatal.h"
+#include "kernel/named_mutex.h"
 #include "user/internal.h"
 #include "w32/kernel.h"
 
@@ -87,6 +88,7 @@ bool TakeMessage(MSG* msg) {
 }
 
 void WaitForMessage() {
+    ServeInstanceRequests();
     PresentIfDirty();
     Backend& backend = CurrentBackend();
     backend.PumpEvents();

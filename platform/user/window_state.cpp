@@ -1,4 +1,5 @@
 // Showing, moving, enabling and naming windows, and the tree queries.
+#include "kernel/named_mutex.h"
 #include "user/internal.h"
 
 #include <cstring>
@@ -25,6 +26,7 @@ BOOL IsWindow(HWND hwnd) {
 }
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
+    if (IsFirstCopyWindow(hwnd)) return SendInstanceRequest(hwnd, InstanceRequest::Show, cmd);
     Window* w = FindWindowOf(hwnd);
     if (!w) return FALSE;
     bool wasVisible = w->Visible();
@@ -97,6 +99,10 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    if (IsFirstCopyWindow(hwnd)) {
+        SendInstanceRequest(hwnd, InstanceRequest::Enable, enable);
+        return FALSE; // the other copy's answer is not waited for
+    }
     Window* w = FindWindowOf(hwnd);
     if (!w) return FALSE;
     bool wasDisabled = !w->Enabled();

@@ -1,49 +1,33 @@
-// A minimal start: the main window and its frame timer, until the full game
-// start-up takes this file's place.
 #include "shell/game/win_main.h"
+
+#include "shell/game/init_instance.h"
+#include "shell/game/one_instance.h"
+#include "shell/game/tiled_background.h"
+#include "shell/game/window_classes.h"
+#include "shell/log.h"
+#include "shell/screen_services.h"
 
 using namespace w32;
 
-namespace {
-
-constexpr UINT_PTR kFrameTimer = 1;
-
-LRESULT MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-    case WM_DESTROY:
-        KillTimer(hwnd, kFrameTimer);
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+int WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
+    return RunGame(SystemStartup(), hInstance, nCmdShow);
 }
 
-} // namespace
+int RunGame(STARTUPSYSTEM& system, HINSTANCE hInstance, int nCmdShow) {
+    char name[kMutexNameSize];
+    BuildMutexName(name);
+    LogMessage("%s", name);
+    if (!OneInstance.IsFirstInstance(name)) return 0;
 
-int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int cmdShow) {
-    WNDCLASSA wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = MainWndProc;
-    wc.hInstance = instance;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    wc.lpszClassName = "OM2GAMECLASS";
-    RegisterClassA(&wc);
+    SetScreenServices({ShutdownGame, DrawTiledBackground});
+    RegisterWindowClasses(hInstance);
+    if (!InitInstanceWith(system, hInstance, nCmdShow)) return 0;
 
-    HWND main = CreateWindowExA(0, "OM2GAMECLASS", "Orlemarch II", WS_POPUP, 0, 0, 800, 600,
-                                nullptr, nullptr, instance, nullptr);
-    if (!main) return 0;
-    ShowWindow(main, cmdShow);
-    UpdateWindow(main);
-    if (!SetTimer(main, kFrameTimer, 100, nullptr)) {
-        DestroyWindow(main);
-        return 0;
-    }
-
-    MSG msg;
+    MSG msg{};
     while (GetMessageA(&msg, nullptr, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    LogMessage("Exit Message Loop");
     return static_cast<int>(msg.wParam);
 }

@@ -26,11 +26,18 @@ class HeadlessBackend : public Backend {
     // input that cannot come: that ends the program with a message.
     void WaitForEvents(std::uint64_t deadline) override;
     void SetCursorShape(CursorShape shape) override { cursor_ = shape; }
+    // No screen: the mode and the raises are only counted, for tests.
+    void SetFullScreen(bool on) override { fullScreen_ = on; }
+    void Raise() override { ++raises_; }
+    bool FullScreen() const { return fullScreen_; }
+    int RaiseCount() const { return raises_; }
 
   private:
     IdleHandler idle_;
     int presents_ = 0;
     CursorShape cursor_ = CursorShape::Arrow;
+    bool fullScreen_ = false;
+    int raises_ = 0;
 };
 
 } // namespace w32::plat

@@ -19,7 +19,10 @@ namespace {
 
 class SdlBackend : public Backend {
   public:
-    SdlBackend() {
+    // The window opens at the first call that needs it, so a copy of the game
+    // that ends at once (another copy runs) never shows one.
+    void Open() {
+        if (window_) return;
         // Ctrl+C and kill end the program as they end any other; only the
         // window manager's close request becomes WM_CLOSE.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -45,6 +48,7 @@ class SdlBackend : public Backend {
     }
 
     ~SdlBackend() override {
+        if (!window_) return;
         for (auto* c : cursors_)
             if (c) SDL_FreeCursor(c);
         SDL_DestroyTexture(texture_);
@@ -54,6 +58,7 @@ class SdlBackend : public Backend {
     }
 
     void Present(const Surface& screen) override {
+        Open();
         UpdateTitle();
         SDL_UpdateTexture(texture_, nullptr, screen.pixels.data(),
                           screen.width * int(sizeof(std::uint32_t)));
@@ -64,12 +69,14 @@ class SdlBackend : public Backend {
     }
 
     void PumpEvents() override {
+        Open();
         SDL_Event e;
         while (SDL_PollEvent(&e))
             Queue(e);
     }
 
     void WaitForEvents(std::uint64_t deadline) override {
+        Open();
         auto& clock = Clock::Get();
         if (clock.IsVirtual()) {
             if (deadline != Clock::kNever) clock.AdvanceTo(deadline);
@@ -89,6 +96,7 @@ class SdlBackend : public Backend {
     }
 
     void SetCursorShape(CursorShape shape) override {
+        Open();
         if (shape == CursorShape::Hidden) {
             SDL_ShowCursor(SDL_DISABLE);
             return;
@@ -100,6 +108,22 @@ class SdlBackend : public Backend {
         if (!c) c = SDL_CreateSystemCursor(id);
         if (c) SDL_SetCursor(c);
         SDL_ShowCursor(SDL_ENABLE);
+    }
+
+    void SetFullScreen(bool on) override {
+        Open();
+        if (on) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, kScreenWidth, kScreenHeight);
+        }
+    }
+
+    void Raise() override {
+        Open();
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
     }
 
   private:

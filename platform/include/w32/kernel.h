@@ -155,4 +155,41 @@ void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext
 int wsprintfA(LPSTR out, LPCSTR format, ...);
 int wvsprintfA(LPSTR out, LPCSTR format, std::va_list args);
 
+// ---- The error code of the calls that set it (the named mutex and the
+// single-instance block below), kept per thread.
+constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_ACCESS_DENIED = 5;
+constexpr DWORD ERROR_INVALID_HANDLE = 6;
+constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_INVALID_NAME = 123;
+constexpr DWORD ERROR_ALREADY_EXISTS = 183;
+constexpr DWORD ERROR_NOT_OWNER = 288;
+DWORD GetLastError();
+void SetLastError(DWORD code);
+
+// ---- Named mutexes, seen by every running copy of the program of the same
+// user. A named mutex exists as long as any process holds a handle to it (a
+// lock file in the user's runtime directory; docs/platform.md). The creating
+// copy may own it; ReleaseMutex gives that up, the handle stays open until
+// CloseHandle. A name holds no '/' or '\\' (ERROR_INVALID_NAME); null makes a
+// mutex of this process alone.
+// Returns the handle, with GetLastError() ERROR_ALREADY_EXISTS when another
+// handle to that name was open already (the mutex is then not owned), or
+// ERROR_SUCCESS. NULL when it cannot be made (GetLastError says why).
+HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES security, BOOL initialOwner, LPCSTR name);
+// FALSE with ERROR_NOT_OWNER when this thread does not own the mutex.
+BOOL ReleaseMutex(HANDLE mutex);
+
+// ---- The block shared by the copies that opened the same named mutex: the
+// first copy's main window. Only the copy that created the mutex may store
+// it (FALSE with ERROR_ACCESS_DENIED otherwise); it then also answers the
+// other copies' requests on that window from its message loop.
+BOOL SetSharedMainWindow(HANDLE mutex, HWND window);
+// The first copy's main window, NULL while it has none (or the block cannot
+// be read). In another copy the handle stands for that window: ShowWindow,
+// SetForegroundWindow and EnableWindow on it ask the first copy to do the
+// same to its window (restore, raise, enable), IsIconic is FALSE, and every
+// other call fails as for a window that does not exist here.
+HWND GetSharedMainWindow(HANDLE mutex);
+
 } // namespace w32

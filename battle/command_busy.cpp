@@ -1,0 +1,3 @@
+#include "battle/command_busy.h"
+
+w32::WORD wCommandBusy = 0;
