@@ -194,12 +194,11 @@ SavedGameFault ParseSavedGame(std::span<const std::uint8_t> bytes, SAVEDGAME* ga
         return f;
     if (SavedGameFault f = ReadQuestBlocks(in, g.level, record); f != SavedGameFault::None)
         return f;
-    const bool whole = in.Read(&g.playerParty, sizeof(PARTY)) &&
-                       in.Read(&g.battleParty, sizeof(PARTY)) && in.ReadSlot16(&g.wSide) &&
-                       in.Read(&g.nTurnNumber) && in.ReadSlot16(&g.nScrollX) &&
-                       in.ReadSlot16(&g.nScrollY) && in.ReadSlot16(&g.nSelectedHero) &&
-                       in.Read(g.wFlags, 4) && in.ReadSlot16(&g.wBattleCounter) &&
-                       in.Read(&g.wGenie);
+    const bool whole =
+        in.Read(&g.playerParty, sizeof(PARTY)) && in.Read(&g.battleParty, sizeof(PARTY)) &&
+        in.ReadSlot16(&g.wSide) && in.Read(&g.nTurnNumber) && in.ReadSlot16(&g.nScrollX) &&
+        in.ReadSlot16(&g.nScrollY) && in.ReadSlot16(&g.nSelectedHero) && in.Read(g.wFlags, 4) &&
+        in.ReadSlot16(&g.wBattleCounter) && in.Read(&g.wGenie);
     if (!whole) return SavedGameFault::Short;
     if (SavedGameFault f = CheckSavedGame(g, record); f != SavedGameFault::None) return f;
     *game = std::move(g);

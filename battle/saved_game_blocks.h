@@ -55,8 +55,7 @@ struct SAVEDGAME {
 // The longest file the blocks can make: both quests full, both parties.
 constexpr std::size_t kMaxQuestBlocksBytes = sizeof(QUESTIMAGE) + kMaxEnemies * sizeof(ENEMY) +
                                              kMaxBoxes * sizeof(TBOX) + kMaxStoryText + kMaxTitle;
-constexpr std::size_t kMaxSavedGameBytes =
-    2 * kMaxQuestBlocksBytes + 2 * sizeof(PARTY) + 7 * 4 + 2;
+constexpr std::size_t kMaxSavedGameBytes = 2 * kMaxQuestBlocksBytes + 2 * sizeof(PARTY) + 7 * 4 + 2;
 
 // What is wrong with a saved game; None when it may be kept.
 enum class SavedGameFault {

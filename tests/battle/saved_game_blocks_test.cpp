@@ -20,9 +20,9 @@ std::uint16_t U16At(const Bytes& b, std::size_t at) {
 TEST(SavedGameBlocks, TwentyBlocksOfTheirLengthsInOrder) {
     const SAVEDGAME g = SampleGame();
     const auto blocks = SavedGameBlocks(g);
-    const std::vector<std::size_t> expected = {2682, 3 * 136, 2 * 56, 19, 6,    2682, 4 * 136,
-                                               2 * 56, 16,    10,     1646, 1646, 4,    4,
-                                               4,      4,     4,      4,    4,    2};
+    const std::vector<std::size_t> expected = {2682,   3 * 136, 2 * 56, 19,   6,    2682, 4 * 136,
+                                               2 * 56, 16,      10,     1646, 1646, 4,    4,
+                                               4,      4,       4,      4,    4,    2};
     ASSERT_EQ(blocks.size(), expected.size());
     for (std::size_t i = 0; i < blocks.size(); ++i)
         EXPECT_EQ(blocks[i].size(), expected[i]) << "block " << i + 1;
@@ -43,13 +43,13 @@ TEST(SavedGameBlocks, ValuesSitWhereTheFileKeepsThem) {
         std::uint16_t low, high;
     };
     const SLOT slots[] = {
-        {13, 1, 0},   // side to act, spare bytes zero
+        {13, 1, 0}, // side to act, spare bytes zero
         {14, 70000 & 0xFFFF, 70000 >> 16},
         {15, 320, 0}, // scroll x
         {16, 96, 0},  // scroll y
         {17, 3, 0},   // selected hero
         {18, g.wFlags[0], g.wFlags[1]},
-        {19, 5, 0},   // battle counter
+        {19, 5, 0}, // battle counter
     };
     for (const SLOT& s : slots) {
         const std::size_t at = BlockOffset(g, s.block);
@@ -126,10 +126,10 @@ TEST(SavedGameBlocks, OtherFilesAreRefusedByTheirTag) {
     }
     const std::string text = "GAMEPLAN: hold the bridge, then the tower.\n";
     SAVEDGAME read;
-    EXPECT_EQ(ParseSavedGame(std::span(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                       text.size()),
-                             &read),
-              SavedGameFault::Tag);
+    EXPECT_EQ(
+        ParseSavedGame(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                       &read),
+        SavedGameFault::Tag);
 }
 
 struct DAMAGE {
@@ -154,8 +154,7 @@ TEST(SavedGameBlocks, DamagedValuesAreRefused) {
          R::TitleSize},
         {"tile past the sheet", [](SAVEDGAME& g) { g.battle.image.cells[29][39] = 1800; },
          F::Record, R::TileId},
-        {"enemy spell", [](SAVEDGAME& g) { g.level.enemies[3].spell = -1; }, F::Record,
-         R::SpellId},
+        {"enemy spell", [](SAVEDGAME& g) { g.level.enemies[3].spell = -1; }, F::Record, R::SpellId},
         {"box item", [](SAVEDGAME& g) { g.battle.boxes[1].item = 165; }, F::Record, R::BoxItemId},
         {"seven members", [](SAVEDGAME& g) { g.playerParty.SetCount(7); }, F::Record,
          R::MemberCount},

@@ -194,11 +194,11 @@ TEST_F(SavedGameFile, AShortWriteDeletesTheHalfWrittenFile) {
     const SAVEDGAME g = SampleGame();
     Play(g);
     const std::size_t cuts[] = {
-        100,                             // inside block 1
-        BlockOffset(g, 4) + 3,           // inside the story text
-        BlockOffset(g, 12) + 1,          // inside the battle's party
-        BlockOffset(g, 14) + 2,          // inside the turn number
-        FileBytes(g).size() - 1,         // the genie's second byte
+        100,                     // inside block 1
+        BlockOffset(g, 4) + 3,   // inside the story text
+        BlockOffset(g, 12) + 1,  // inside the battle's party
+        BlockOffset(g, 14) + 2,  // inside the turn number
+        FileBytes(g).size() - 1, // the genie's second byte
     };
     for (std::size_t n : cuts) {
         const std::string path = folder.Path("game" + std::to_string(n) + ".sav");
