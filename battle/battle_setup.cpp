@@ -58,6 +58,7 @@ void BATTLE::PlaceAtStartCells() {
 }
 
 void BATTLE::CopyPartyOut(PARTY* to) const {
-    for (int i = 0; i < party.MemberCount(); ++i) to->member[i] = party.member[i];
+    for (int i = 0; i < party.MemberCount(); ++i)
+        to->member[i] = party.member[i];
     to->SetGold(party.GetGold());
 }

@@ -29,7 +29,8 @@ void DrawBrackets(HDC dc, int l, int t, int r, int b) {
         {{l, b - 4}, {l, b}, {l + 4, b}},
         {{r - 4, b}, {r, b}, {r, b - 4}},
     };
-    for (const auto& corner : corners) Polyline(dc, corner, 3);
+    for (const auto& corner : corners)
+        Polyline(dc, corner, 3);
 }
 
 } // namespace
@@ -75,8 +76,8 @@ void BATTLE::DrawHighlights(HDC dc) {
     if (!pHighlights || !pHighlights->NotEmpty()) return;
     const int inset = GameFlags.Get(flags::CommandMode) == flags::CommandMove ? 6 : 4;
     const bool training = GameFlags.Get(flags::Training) != 0;
-    HPEN pen = CreatePen(PS_SOLID, 2,
-                         kBattleColors[training ? battlecolor::Red : battlecolor::White]);
+    HPEN pen =
+        CreatePen(PS_SOLID, 2, kBattleColors[training ? battlecolor::Red : battlecolor::White]);
     HGDIOBJ oldPen = SelectObject(dc, pen);
     pHighlights->Rewind();
     // The count may claim more cells than the list holds; the list decides.

@@ -41,4 +41,6 @@ class MINIMAP {
 };
 
 // A map position's point on the minimap (one minimap pixel a 16x16 square).
-inline int MinimapCoord(std::int16_t mapCoord) { return mapCoord >> 4; }
+inline int MinimapCoord(std::int16_t mapCoord) {
+    return mapCoord >> 4;
+}

@@ -60,12 +60,11 @@ BUTTONDEF* CurrentPanelButtons() {
 void CreatePanelButtons(HINSTANCE instance, HWND window) {
     for (int i = 0; i < kPanelButtonCount; ++i) {
         BUTTONDEF& b = CurrentPanelButtons()[i];
-        b.hWnd = CreateWindowExA(0, "button", b.szText, WS_CHILD, b.x, b.y, b.nWidth, b.nHeight,
-                                 window, reinterpret_cast<HMENU>(std::intptr_t(b.nId)), instance,
-                                 nullptr);
+        b.hWnd =
+            CreateWindowExA(0, "button", b.szText, WS_CHILD, b.x, b.y, b.nWidth, b.nHeight, window,
+                            reinterpret_cast<HMENU>(std::intptr_t(b.nId)), instance, nullptr);
         if (b.hWnd)
-            SendMessageA(b.hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(UiFonts.GetControlFont()),
-                         1);
+            SendMessageA(b.hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(UiFonts.GetControlFont()), 1);
     }
 }
 
@@ -78,7 +77,8 @@ void UpdatePanelButtons() {
     const bool training = b == TrainingPanelButtons;
     const int cancel = training ? 2 : 3;
     const int others = training ? 2 : 3;
-    for (int i = 0; i < others; ++i) Show(b[i], rule == PANELSHOW::Idle);
+    for (int i = 0; i < others; ++i)
+        Show(b[i], rule == PANELSHOW::Idle);
     Show(b[cancel], rule == PANELSHOW::Waiting);
     if (training) Show(b[3], false);
 }

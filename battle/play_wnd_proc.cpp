@@ -19,9 +19,16 @@ void OnPaint(HWND hwnd) {
 
 LRESULT PlayWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: OnPaint(hwnd); return 0;
-    case WM_CLOSE: PostMessageA(hWndMain, WM_COMMAND, cmd::GameMenu, 0); return 0;
-    case WM_DESTROY: RunShutdownGame(hwnd); return 0;
-    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_PAINT:
+        OnPaint(hwnd);
+        return 0;
+    case WM_CLOSE:
+        PostMessageA(hWndMain, WM_COMMAND, cmd::GameMenu, 0);
+        return 0;
+    case WM_DESTROY:
+        RunShutdownGame(hwnd);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }

@@ -62,8 +62,10 @@ void DrawGoal(HDC dc, const GOAL& goal, int sx, int sy) {
 }
 
 void DrawQuestObjects(HDC dc, const QUEST& quest, int sx, int sy) {
-    for (int i = 0; i < EnemyLoopCount(quest); ++i) DrawEnemy(dc, *quest.GetEnemy(std::uint16_t(i)), sx, sy);
-    for (int i = 0; i < BoxLoopCount(quest); ++i) DrawBox(dc, *quest.GetBox(std::uint16_t(i)), sx, sy);
+    for (int i = 0; i < EnemyLoopCount(quest); ++i)
+        DrawEnemy(dc, *quest.GetEnemy(std::uint16_t(i)), sx, sy);
+    for (int i = 0; i < BoxLoopCount(quest); ++i)
+        DrawBox(dc, *quest.GetBox(std::uint16_t(i)), sx, sy);
     DrawGoal(dc, quest.Image().goal, sx, sy);
 }
 

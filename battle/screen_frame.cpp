@@ -19,7 +19,7 @@ const POINT kFrameQuads[9][4] = {
 };
 
 const POINT kFrameLines[5][2] = {
-    {{16, 0}, {16, 600}}, {{0, 15}, {800, 15}},    {{784, 0}, {784, 600}},
+    {{16, 0}, {16, 600}},   {{0, 15}, {800, 15}},    {{784, 0}, {784, 600}},
     {{0, 584}, {800, 584}}, {{127, 15}, {127, 585}},
 };
 
@@ -49,15 +49,18 @@ void DrawBevelQuad(HDC dc, const POINT quad[4]) {
 void DrawScrollArrows(HDC dc) {
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    for (const auto& arrow : kScrollArrows) Polygon(dc, arrow, 3);
+    for (const auto& arrow : kScrollArrows)
+        Polygon(dc, arrow, 3);
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
 }
 
 void DrawScreenFrame(HDC dc) {
-    for (const auto& quad : kFrameQuads) DrawBevelQuad(dc, quad);
+    for (const auto& quad : kFrameQuads)
+        DrawBevelQuad(dc, quad);
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    for (const auto& line : kFrameLines) Polyline(dc, line, 2);
+    for (const auto& line : kFrameLines)
+        Polyline(dc, line, 2);
     Rectangle(dc, 31, 29, 113, 91);
     SelectObject(dc, oldPen);
     DrawScrollArrows(dc);

@@ -1,7 +1,9 @@
 #include "battle/start_cells.h"
 
 namespace {
-constexpr STARTCELL C(int column, int row) { return {std::int16_t(column * 32), std::int16_t(row * 32)}; }
+constexpr STARTCELL C(int column, int row) {
+    return {std::int16_t(column * 32), std::int16_t(row * 32)};
+}
 } // namespace
 
 // Given in cells (column, row).

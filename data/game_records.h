@@ -14,24 +14,24 @@
 
 constexpr int kPresetPartyCount = 5;
 constexpr int kSpareEnemyCount = 2;
-constexpr std::int16_t kTemplateSpell = 5;   // the enemy template's spell
+constexpr std::int16_t kTemplateSpell = 5; // the enemy template's spell
 constexpr const char* kTemplateSpellName = "NONE";
 
-extern PARTY PlayerParty;    // the player's party
-extern PARTY PartyTemplate;  // the blank party ("PART")
+extern PARTY PlayerParty;   // the player's party
+extern PARTY PartyTemplate; // the blank party ("PART")
 extern PARTY PresetParties[kPresetPartyCount];
-extern HERO CurrentHero;     // the member the dialogs and commands work on
-extern HERO UndoHero;        // its before-image
-extern HERO HeroTemplate;    // the blank member ("PMEM")
+extern HERO CurrentHero;  // the member the dialogs and commands work on
+extern HERO UndoHero;     // its before-image
+extern HERO HeroTemplate; // the blank member ("PMEM")
 extern HERO QuestHeroes[kQuestCount];
-extern ENEMY ShownEnemy;     // the enemy a dialog shows
+extern ENEMY ShownEnemy; // the enemy a dialog shows
 extern ENEMY SpareEnemies[kSpareEnemyCount];
-extern ENEMY EnemyTemplate;  // "ENEM", spell 5 "NONE"
-extern GOAL VictoryGoal;     // the victory dialog's copy of the goal
-extern GOAL GoalTemplate;    // "GOAL"
-extern QUEST CurrentQuest;   // the current level's record
-extern QUEST QuestTemplate;  // the blank quest ("QUST")
-extern TBOX TboxTemplate;    // "TBOX"; plain data, no constructor
+extern ENEMY EnemyTemplate;    // "ENEM", spell 5 "NONE"
+extern GOAL VictoryGoal;       // the victory dialog's copy of the goal
+extern GOAL GoalTemplate;      // "GOAL"
+extern QUEST CurrentQuest;     // the current level's record
+extern QUEST QuestTemplate;    // the blank quest ("QUST")
+extern TBOX TboxTemplate;      // "TBOX"; plain data, no constructor
 extern PROGRESS QuestProgress; // the quest-file header ("OMV20")
 
 // Writes the type tags into the templates, in the order the start-up gives

@@ -33,9 +33,16 @@ void OnPaint(HWND hwnd) {
 
 LRESULT FrontEndWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_CREATE: OnCreate(); return 0;
-    case WM_PAINT: OnPaint(hwnd); return 0;
-    case WM_DESTROY: RunShutdownGame(hwnd); return 0;
-    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_CREATE:
+        OnCreate();
+        return 0;
+    case WM_PAINT:
+        OnPaint(hwnd);
+        return 0;
+    case WM_DESTROY:
+        RunShutdownGame(hwnd);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }

@@ -17,5 +17,4 @@ extern w32::HBRUSH hWhiteBrush;
 // comes with the front end's screens). WM_DESTROY: the shutdown. Everything
 // else, WM_CLOSE included (which closes the window and ends the game), goes
 // to DefWindowProcA.
-w32::LRESULT FrontEndWndProc(w32::HWND hwnd, w32::UINT msg, w32::WPARAM wParam,
-                             w32::LPARAM lParam);
+w32::LRESULT FrontEndWndProc(w32::HWND hwnd, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);

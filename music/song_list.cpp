@@ -1,6 +1,7 @@
 #include "music/song_list.h"
 
 #include "music/midi_player.h"
+#include "shell/global_order.h"
 
 #include <filesystem>
 #include <system_error>
@@ -77,11 +78,12 @@ private:
     MIDIMESSAGES m_player;
 };
 
+// Built in the game's fixed order of global objects (shell/global_order.h):
+// the song list before its player, so the player goes first at exit.
+MIDIPLAYERPORT player __attribute__((init_priority(globalorder::kMidiPlayer)));
+SONGLIST songList __attribute__((init_priority(globalorder::kSongList)))(player);
+
 } // namespace
 
-SONGLIST& SongList() {
-    static MIDIPLAYERPORT player;
-    static SONGLIST list(player);
-    return list;
-}
+SONGLIST& SongList() { return songList; }
 

@@ -7,6 +7,8 @@
 #include "sheets/sheet_positions.h"
 #include "sheets/white_cell.h"
 
+#include "data/creature.h"
+
 #include "w32/gdi.h"
 
 using namespace w32;
@@ -24,7 +26,7 @@ void DrawEnemyCell(HDC dc, std::int16_t x, std::int16_t y, std::int16_t frameOff
     WHITECELL cell(dc);
     if (picture >= 0)
         DrawEnemySprite(cell.DC(), picture, frameOffset);
-    else if (frameOffset == -1)
+    else if (frameOffset == kGenderNone) // an enemy whose gender is not given
         DrawTownMarker(cell.DC());
     cell.CopyTo(dc, x, y);
 }

@@ -11,6 +11,18 @@ constexpr int kHeadWidth = 32, kHeadHeight = 15;
 constexpr int kWeaponWidth = 14, kShieldWidth = 18, kStripHeight = 32;
 constexpr int kShieldRowY = 32;
 
+struct SHEETPAIR {
+    w32::HBITMAP SHEETBITMAPS::*mask;
+    w32::HBITMAP SHEETBITMAPS::*picture;
+};
+// By FigureSheet.
+constexpr SHEETPAIR kFigureSheets[] = {
+    {&SHEETBITMAPS::hArmorMsk, &SHEETBITMAPS::hArmor},
+    {&SHEETBITMAPS::hHelmsFMsk, &SHEETBITMAPS::hHelmsF},
+    {&SHEETBITMAPS::hHelmsMMsk, &SHEETBITMAPS::hHelmsM},
+    {&SHEETBITMAPS::hWeaponMsk, &SHEETBITMAPS::hWeapon},
+};
+
 std::int16_t ItemPictureInSlot(const HERO& hero, int slot) {
     return GetItem(hero.GetEquippedItem(slot)).GetPicture();
 }
@@ -32,7 +44,7 @@ void AddBody(FIGURE& f, std::int16_t picture, int row) {
 }
 
 void AddHead(FIGURE& f, std::int16_t picture, std::int16_t gender, int row) {
-    FigureSheet sheet = gender != 0 ? FigureSheet::FemaleHead : FigureSheet::MaleHead;
+    FigureSheet sheet = gender != kGenderMale ? FigureSheet::FemaleHead : FigureSheet::MaleHead;
     Add(f, sheet, 0, 0, {kHeadWidth * picture, kHeadHeight * row, kHeadWidth, kHeadHeight});
 }
 
@@ -88,23 +100,9 @@ FIGURE BareFigure(std::int16_t picture, std::int16_t gender) {
 }
 
 w32::HBITMAP FigureMaskSheet(FigureSheet sheet) {
-    const SHEETBITMAPS& s = SheetBitmaps();
-    switch (sheet) {
-    case FigureSheet::Body: return s.hArmorMsk;
-    case FigureSheet::FemaleHead: return s.hHelmsFMsk;
-    case FigureSheet::MaleHead: return s.hHelmsMMsk;
-    case FigureSheet::Hand: return s.hWeaponMsk;
-    }
-    return nullptr;
+    return SheetBitmaps().*kFigureSheets[int(sheet)].mask;
 }
 
 w32::HBITMAP FigurePictureSheet(FigureSheet sheet) {
-    const SHEETBITMAPS& s = SheetBitmaps();
-    switch (sheet) {
-    case FigureSheet::Body: return s.hArmor;
-    case FigureSheet::FemaleHead: return s.hHelmsF;
-    case FigureSheet::MaleHead: return s.hHelmsM;
-    case FigureSheet::Hand: return s.hWeapon;
-    }
-    return nullptr;
+    return SheetBitmaps().*kFigureSheets[int(sheet)].picture;
 }

@@ -5,6 +5,8 @@
 #include "sheets/sheet_bitmaps.h"
 #include "sheets/white_cell.h"
 
+#include "data/game_records.h"
+
 #include "ui/table_dialog.h"
 
 #include "w32/controls.h"
@@ -17,7 +19,6 @@ using namespace w32;
 namespace {
 
 constexpr SHEETRECT kTownMarker = {64, 360, kFigureSize, kFigureSize};
-constexpr std::int16_t kNoGender = -1;
 
 // The control's top-left corner as GetControlRect gives it; hides the control.
 POINT ControlCorner(HWND dialog, int id, int rectFlags) {
@@ -39,7 +40,7 @@ void DrawCellOf(HDC dc, std::int16_t x, std::int16_t y, std::int16_t gender, std
     WHITECELL cell(dc);
     if (picture >= 0)
         drawFigure(cell.DC());
-    else if (gender != kNoGender)
+    else if (gender != kGenderNone)
         DrawTownMarker(cell.DC());
     cell.CopyTo(dc, x, y);
 }
@@ -52,9 +53,10 @@ void DrawFigureAtControl(const HERO& hero, HWND dialog, HDC dc, int id, int rect
     DrawComposedFigure(dc, hero, at);
 }
 
-void DrawCurrentHeroFigure(HWND dialog, HDC dc, const HERO& hero) {
-    SetDlgItemTextA(dialog, kShopNameControlId, std::string(hero.creature.GetName()).c_str());
-    DrawComposedFigure(dc, hero, ControlCorner(dialog, kShopFigureControlId, kRectBorder));
+void DrawCurrentHeroFigure(HWND dialog, HDC dc) {
+    SetDlgItemTextA(dialog, kShopNameControlId,
+                    std::string(CurrentHero.creature.GetName()).c_str());
+    DrawComposedFigure(dc, CurrentHero, ControlCorner(dialog, kShopFigureControlId, kRectBorder));
 }
 
 void DrawHeroFigureCell(HDC dc, std::int16_t x, std::int16_t y, const HERO& hero) {
@@ -68,8 +70,7 @@ void DrawHeroFigure(HDC dc, const HERO& hero) {
 
 void DrawHeroCell(HDC dc, std::int16_t x, std::int16_t y, std::int16_t gender,
                   std::int16_t picture) {
-    DrawCellOf(dc, x, y, gender, picture,
-               [=](HDC cell) { DrawBareFigure(cell, picture, gender); });
+    DrawCellOf(dc, x, y, gender, picture, [=](HDC cell) { DrawBareFigure(cell, picture, gender); });
 }
 
 void DrawBareFigure(HDC dc, std::int16_t picture, std::int16_t gender) {

@@ -19,10 +19,9 @@ constexpr int kShopNameControlId = 2001;
 // whose place comes from GetControlRect with rectFlags (the control is
 // hidden).
 void DrawFigureAtControl(const HERO& hero, w32::HWND dialog, w32::HDC dc, int id, int rectFlags);
-// The shop dialog's header: the hero's name in control 2001 and the figure,
-// without a white square, at control 2000 (hidden). The game passes the
-// current-hero record.
-void DrawCurrentHeroFigure(w32::HWND dialog, w32::HDC dc, const HERO& hero);
+// The shop dialog's header: the current-hero record's name in control 2001
+// and its figure, without a white square, at control 2000 (hidden).
+void DrawCurrentHeroFigure(w32::HWND dialog, w32::HDC dc);
 // A white 32x32 cell copied to (x, y): the equipped figure; for a negative
 // picture the "Town" marker, or nothing when the gender is -1 (not chosen).
 void DrawHeroFigureCell(w32::HDC dc, std::int16_t x, std::int16_t y, const HERO& hero);

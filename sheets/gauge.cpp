@@ -26,8 +26,9 @@ void DrawTextPart(HDC dc, const RECT& part, POINT at, const char* text, COLORREF
 
 GAUGE::GAUGE(std::uint32_t topLeft, std::uint32_t bottomRight, std::int32_t fillIndex)
     : left(Signed16(topLeft, 0)), top(Signed16(topLeft, 16)), right(Signed16(bottomRight, 0)),
-      bottom(Signed16(bottomRight, 16)), nFillIndex(fillIndex),
-      aColours{RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 255, 255), RGB(0, 0, 0)} {}
+      bottom(Signed16(bottomRight, 16)),
+      nFillIndex(fillIndex), aColours{RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 255, 255),
+                                      RGB(0, 0, 0)} {}
 
 int GaugeFill(int w, std::int32_t current, std::int32_t maximum) {
     if (w <= 0 || maximum <= 0 || current <= 0) return 0;
@@ -38,11 +39,13 @@ int GaugeFill(int w, std::int32_t current, std::int32_t maximum) {
     return f;
 }
 
+void FormatGaugeText(char* out, std::int32_t current, std::int32_t maximum) {
+    wsprintfA(out, "%lu/%lu", DWORD(std::max(current, 0)), DWORD(std::max(maximum, 0)));
+}
+
 void GAUGE::Draw(HDC dc, std::int32_t current, std::int32_t maximum) const {
-    current = std::max(current, 0);
-    maximum = std::max(maximum, 0);
-    char text[32];
-    wsprintfA(text, "%lu/%lu", DWORD(current), DWORD(maximum));
+    char text[kGaugeTextSize];
+    FormatGaugeText(text, current, maximum);
     SIZE size{};
     GetTextExtentPoint32A(dc, text, int(std::strlen(text)), &size);
     POINT at{(right - left) / 2 + left - size.cx / 2, (bottom - top) / 2 + top - size.cy / 2};

@@ -35,6 +35,11 @@ class GAUGE {
     w32::COLORREF aColours[4];
 };
 
+// The bar's text, "current/maximum" in decimals without blanks; a value
+// below 0 shows as 0. out holds at least kGaugeTextSize characters.
+constexpr int kGaugeTextSize = 24;
+void FormatGaugeText(char* out, std::int32_t current, std::int32_t maximum);
+
 // The filled width of an inner width w for current of maximum: the share,
 // truncated, but at least one column for any current above 0 and one column
 // short of full while current is below the maximum; never outside 0..w.

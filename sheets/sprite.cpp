@@ -1,5 +1,7 @@
 #include "sheets/sprite.h"
 
+#include "shell/global_order.h"
+
 #include "w32/gdi.h"
 #include "w32/user.h"
 
@@ -7,7 +9,7 @@
 
 using namespace w32;
 
-SPRITE SaveUnderSprite;
+__attribute__((init_priority(globalorder::kSaveUnderSprite))) SPRITE SaveUnderSprite;
 
 namespace {
 
@@ -49,11 +51,11 @@ bool BitmapSize(HBITMAP b, int* width, int* height) {
     return true;
 }
 
-// A left edge moved left to a multiple of 8 (rounding down, negative edges
-// included, so the union still covers both places).
+// The remainder of the left edge divided by 8 (toward zero) taken off it: an
+// edge of 0 or more moves left to a multiple of 8. A negative edge moves
+// right, losing only columns left of the surface.
 int AlignLeft(int left) {
-    int r = left % 8;
-    return r < 0 ? left - (r + 8) : left - r;
+    return left - left % 8;
 }
 
 } // namespace

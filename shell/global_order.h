@@ -10,12 +10,15 @@
 namespace globalorder {
 constexpr int kOneInstance = 1001;
 constexpr int kGameFlags = 1002;
+constexpr int kSongList = 1003;
+constexpr int kMidiPlayer = 1004;
 constexpr int kUiFonts = 1005;
 constexpr int kFont = 1006;
 constexpr int kFont18g = 1007;
 constexpr int kFont24 = 1008;
 constexpr int kFont24g = 1009;
 constexpr int kRandom = 1010;
+constexpr int kSaveUnderSprite = 1012;
 constexpr int kParties = 1013;
 constexpr int kPresetParties = 1014;
 constexpr int kHeroes = 1015;

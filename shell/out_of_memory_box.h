@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-extern const char* const kOutOfMemoryText;  // "There is not enough memory to play this game."
+extern const char* const kOutOfMemoryText;    // "There is not enough memory to play this game."
 extern const char* const kOutOfMemoryCaption; // "Error"
 
 // Asks the player, in the system message box with Retry and Cancel, whether

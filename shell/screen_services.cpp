@@ -14,7 +14,9 @@ SCREENSERVICES services{};
 
 } // namespace
 
-void SetScreenServices(const SCREENSERVICES& s) { services = s; }
+void SetScreenServices(const SCREENSERVICES& s) {
+    services = s;
+}
 
 void RunShutdownGame(w32::HWND hwnd) {
     if (!services.shutdownGame) Missing("ShutdownGame");

@@ -32,7 +32,8 @@ struct SCENE {
 
     SCENE() {
         SelectObject(window, windowBitmap);
-        for (int i = 0; i < kMapCells; ++i) tiles[i] = std::uint16_t(i * 7 % kSheetTileCount);
+        for (int i = 0; i < kMapCells; ++i)
+            tiles[i] = std::uint16_t(i * 7 % kSheetTileCount);
         battle->SetQuestEnemies(enemies);
         battle->SetQuestBoxes(boxes);
         QUEST& q = *battle->GetQuest();
@@ -49,7 +50,8 @@ struct SCENE {
         }
         battle->SetupHeroSprites(window);
         NODELIST* cells = battle->NewHighlightList();
-        for (int i = 0; i < 20; ++i) cells->AppendPoint(std::int16_t(64 + 32 * i), 384);
+        for (int i = 0; i < 20; ++i)
+            cells->AppendPoint(std::int16_t(64 + 32 * i), 384);
         cells->SetCount(20);
         GameFlags.Set(flags::Phase, flags::PhaseBattle);
     }
@@ -62,7 +64,8 @@ struct SCENE {
 
 void BM_BattleViewRedraw(benchmark::State& state) {
     SCENE scene;
-    for (auto _ : state) benchmark::DoNotOptimize(scene.battle->Draw(scene.window));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.battle->Draw(scene.window));
 }
 BENCHMARK(BM_BattleViewRedraw);
 
@@ -79,7 +82,8 @@ BENCHMARK(BM_MemcpyTwoViews);
 
 void BM_ComposeMap(benchmark::State& state) {
     SCENE scene;
-    for (auto _ : state) scene.battle->GetMapBitmap()->Render(scene.window);
+    for (auto _ : state)
+        scene.battle->GetMapBitmap()->Render(scene.window);
 }
 BENCHMARK(BM_ComposeMap);
 

@@ -24,7 +24,8 @@ void BM_DrawTiledBackground(benchmark::State& state) {
     HDC patternDc = CreateCompatibleDC(nullptr);
     HBITMAP pattern = CreateCompatibleBitmap(patternDc, kPatternSize, kPatternSize);
     HGDIOBJ oldPattern = SelectObject(patternDc, pattern);
-    for (int i = 0; i < kPatternSize; ++i) SetPixel(patternDc, i, i, RGB(90, 100, 140));
+    for (int i = 0; i < kPatternSize; ++i)
+        SetPixel(patternDc, i, i, RGB(90, 100, 140));
     SelectObject(patternDc, oldPattern);
     DeleteDC(patternDc);
     StartupBitmaps.hDotPattern = pattern;

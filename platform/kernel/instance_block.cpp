@@ -80,7 +80,9 @@ void Carry(HWND window, const Request& r) {
         SetForegroundWindow(window);
         CurrentBackend().Raise();
         break;
-    case InstanceRequest::Enable: EnableWindow(window, r.argument ? TRUE : FALSE); break;
+    case InstanceRequest::Enable:
+        EnableWindow(window, r.argument ? TRUE : FALSE);
+        break;
     }
 }
 
@@ -109,8 +111,8 @@ BOOL SendInstanceRequest(HWND hwnd, InstanceRequest request, int argument) {
     int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return FALSE;
     Request r{kRequestMagic, std::uint32_t(request), it->second.window, argument};
-    ssize_t sent = sendto(fd, &r, sizeof r, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&addr),
-                          sizeof addr);
+    ssize_t sent =
+        sendto(fd, &r, sizeof r, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     close(fd);
     return sent == ssize_t(sizeof r) ? TRUE : FALSE;
 }

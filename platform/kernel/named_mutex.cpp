@@ -48,7 +48,8 @@ NamedMutex::~NamedMutex() {
 }
 
 std::string InstanceDirectory() {
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/' && IsOwnDirectory(xdg))
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+        xdg && xdg[0] == '/' && IsOwnDirectory(xdg))
         return xdg;
     std::string fallback = "/tmp/om2-" + std::to_string(getuid());
     if (mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) return "";

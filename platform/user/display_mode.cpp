@@ -55,7 +55,9 @@ class DisplayMode final : public IDirectDraw {
 
 } // namespace
 
-bool IsFullScreen() { return fullScreen; }
+bool IsFullScreen() {
+    return fullScreen;
+}
 
 } // namespace w32::plat
 

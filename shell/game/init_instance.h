@@ -6,7 +6,7 @@
 #include "w32/base.h"
 
 constexpr w32::UINT_PTR kFrameTimer = 1;
-constexpr w32::UINT kFramePeriod = 100; // milliseconds
+constexpr w32::UINT kFramePeriod = 100;  // milliseconds
 constexpr int kTimerFailedText = 537;    // "Could not start timer."
 constexpr int kTimerFailedCaption = 536; // "Start Up"
 

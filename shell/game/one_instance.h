@@ -6,6 +6,8 @@
 
 constexpr const char* kMainClassName = "OM2GAMECLASS";
 constexpr const char* kMainWindowTitle = "Orlemarch II";
+constexpr int kMainWindowWidth = 800; // the popup main window, at (0, 0)
+constexpr int kMainWindowHeight = 600;
 constexpr const char* kMutexSuffix = "-7c1e40b2-9a55-4f0d-b3e8-2d61c0a9f417";
 constexpr int kMutexNameSize = 64; // the name (51 characters) and its terminator
 

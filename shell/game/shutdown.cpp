@@ -16,7 +16,9 @@ void DeleteBitmaps(STARTUPSYSTEM& system, const STARTUPBITMAP* list, int count) 
 
 } // namespace
 
-void ShutdownGame(HWND hwnd) { ShutdownGameWith(SystemStartup(), hwnd); }
+void ShutdownGame(HWND hwnd) {
+    ShutdownGameWith(SystemStartup(), hwnd);
+}
 
 void ShutdownGameWith(STARTUPSYSTEM& system, HWND hwnd) {
     system.KillTimer(hwnd, kFrameTimer);

@@ -22,8 +22,9 @@ namespace {
 class SYSTEMSTARTUP final : public STARTUPSYSTEM {
   public:
     HWND CreateMainWindow(HINSTANCE instance) override {
-        return CreateWindowExA(0, kMainClassName, kMainWindowTitle, WS_POPUP, 0, 0, 800, 600,
-                               nullptr, nullptr, instance, nullptr);
+        return CreateWindowExA(0, kMainClassName, kMainWindowTitle, WS_POPUP, 0, 0,
+                               kMainWindowWidth, kMainWindowHeight, nullptr, nullptr, instance,
+                               nullptr);
     }
     void StoreSharedWindow(HWND window) override {
         SetSharedMainWindow(OneInstance.hMutexOneInstance, window);

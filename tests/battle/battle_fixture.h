@@ -11,7 +11,7 @@
 
 #include "battle/battle.h"
 #include "data/game_flags.h"
-#include "sheets/sheet_bitmaps.h"
+#include "shell/startup_bitmaps.h"
 
 #include "w32.h"
 
@@ -23,29 +23,19 @@
 
 namespace battletest {
 
-// The sheets the battle draws from, loaded from the resources once per process.
-inline w32::HBITMAP TileSheet() {
-    static w32::HBITMAP sheet = w32::LoadBitmapA(nullptr, "BackGrd");
-    return sheet;
+// The start-up's picture sheets, loaded from the resources once per process
+// as InitInstance loads them.
+inline void BindGameSheets() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    for (const STARTUPBITMAP& b : kSheetBitmaps)
+        StartupBitmaps.*b.slot = w32::LoadBitmapA(nullptr, b.name);
 }
 
-inline void BindGameSheets() {
-    static bool bound = false;
-    if (bound) return;
-    bound = true;
-    SHEETBITMAPS s;
-    s.hTown = w32::LoadBitmapA(nullptr, "Town");
-    s.hArmor = w32::LoadBitmapA(nullptr, "Armor");
-    s.hArmorMsk = w32::LoadBitmapA(nullptr, "ArmorMsk");
-    s.hHelmsF = w32::LoadBitmapA(nullptr, "HelmsF");
-    s.hHelmsFMsk = w32::LoadBitmapA(nullptr, "HelmsFMsk");
-    s.hHelmsM = w32::LoadBitmapA(nullptr, "HelmsM");
-    s.hHelmsMMsk = w32::LoadBitmapA(nullptr, "HelmsMMsk");
-    s.hWeapon = w32::LoadBitmapA(nullptr, "Weapon");
-    s.hWeaponMsk = w32::LoadBitmapA(nullptr, "WeaponMsk");
-    s.hEnemies = w32::LoadBitmapA(nullptr, "Enemies");
-    s.hEnemiesMk = w32::LoadBitmapA(nullptr, "EnemiesMk");
-    BindSheetBitmaps(s);
+inline w32::HBITMAP TileSheet() {
+    BindGameSheets();
+    return StartupBitmaps.hBackGrd;
 }
 
 // A memory context holding a fresh bitmap of its own, filled with one colour.

@@ -6,6 +6,7 @@
 #include "battle_fixture.h"
 
 #include "battle/battle_colors.h"
+#include "battle/battle_quest.h"
 #include "battle/command_busy.h"
 #include "battle/node_list.h"
 #include "battle/panel_buttons.h"
@@ -49,8 +50,8 @@ class BattleScreen : public BattleTest {
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
         wc.lpszClassName = "BattleScreenTest";
         RegisterClassA(&wc); // a second registration fails harmlessly
-        hWndMain = CreateWindowExA(0, "BattleScreenTest", "Orlemarch II", WS_POPUP, 0, 0, 800,
-                                   600, nullptr, nullptr, nullptr, nullptr);
+        hWndMain = CreateWindowExA(0, "BattleScreenTest", "Orlemarch II", WS_POPUP, 0, 0, 800, 600,
+                                   nullptr, nullptr, nullptr, nullptr);
         ShowWindow(hWndMain, SW_SHOWNORMAL);
         wCommandBusy = 0;
         *Battle.GetTurnState()->GetSidePtr() = kHeroesSide;
@@ -81,7 +82,8 @@ struct PANELCASE {
 
 std::string Visible(const BUTTONDEF* table, const char* letters) {
     std::string shown;
-    for (int i = 0; letters[i]; ++i) shown += IsWindowVisible(table[i].hWnd) ? letters[i] : '-';
+    for (int i = 0; letters[i]; ++i)
+        shown += IsWindowVisible(table[i].hWnd) ? letters[i] : '-';
     return shown;
 }
 
@@ -118,7 +120,8 @@ TEST_F(BattleScreen, PanelButtonsShowOnlyWhatThePlayerMayPressNow) {
             EXPECT_FALSE(IsWindowVisible(table[3].hWnd)) << "the empty row";
         }
         DestroyPanelButtons();
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(table[i].hWnd, nullptr);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(table[i].hWnd, nullptr);
     }
 }
 
@@ -139,8 +142,9 @@ TEST_F(BattleScreen, PanelButtonsSendTheirCommandsInTheControlFont) {
     const int ids[] = {234, 245, 235, 244};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(GetDlgCtrlID(QuestPanelButtons[i].hWnd), ids[i]);
-        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(QuestPanelButtons[i].hWnd, WM_GETFONT, 0, 0)),
-                  UiFonts.GetControlFont());
+        EXPECT_EQ(
+            reinterpret_cast<HFONT>(SendMessageA(QuestPanelButtons[i].hWnd, WM_GETFONT, 0, 0)),
+            UiFonts.GetControlFont());
     }
     DestroyPanelButtons();
 }
@@ -157,18 +161,29 @@ TEST_F(BattleScreen, TheFrameIsRaisedGreyWithBlackLinesArrowsAndTheMinimapFrame)
         COLORREF want;
         const char* what;
     } px[] = {
-        {60, 300, grey, "side panel"},        {400, 7, black, "top arrow"},
-        {300, 7, grey, "top bar"},            {7, 300, black, "left arrow"},
-        {792, 300, black, "right arrow"},     {400, 592, black, "bottom arrow"},
-        {16, 300, black, "line x 16"},        {300, 15, black, "line y 15"},
-        {784, 300, black, "line x 784"},      {300, 584, black, "line y 584"},
-        {127, 300, black, "panel edge"},      {17, 300, white, "panel's left edge lit"},
-        {126, 300, dark, "panel's right edge shaded"}, {60, 583, dark, "panel's bottom shaded"},
-        {60, 16, white, "panel's top lit"},   {31, 60, black, "minimap frame"},
-        {112, 60, black, "minimap frame"},    {70, 29, black, "minimap frame"},
-        {70, 90, black, "minimap frame"},     {400, 300, RGB(7, 7, 7), "view left alone"},
+        {60, 300, grey, "side panel"},
+        {400, 7, black, "top arrow"},
+        {300, 7, grey, "top bar"},
+        {7, 300, black, "left arrow"},
+        {792, 300, black, "right arrow"},
+        {400, 592, black, "bottom arrow"},
+        {16, 300, black, "line x 16"},
+        {300, 15, black, "line y 15"},
+        {784, 300, black, "line x 784"},
+        {300, 584, black, "line y 584"},
+        {127, 300, black, "panel edge"},
+        {17, 300, white, "panel's left edge lit"},
+        {126, 300, dark, "panel's right edge shaded"},
+        {60, 583, dark, "panel's bottom shaded"},
+        {60, 16, white, "panel's top lit"},
+        {31, 60, black, "minimap frame"},
+        {112, 60, black, "minimap frame"},
+        {70, 29, black, "minimap frame"},
+        {70, 90, black, "minimap frame"},
+        {400, 300, RGB(7, 7, 7), "view left alone"},
     };
-    for (const auto& p : px) EXPECT_EQ(window.At(p.x, p.y), p.want) << p.what;
+    for (const auto& p : px)
+        EXPECT_EQ(window.At(p.x, p.y), p.want) << p.what;
 }
 
 // --- Real battles ------------------------------------------------------------
@@ -205,8 +220,10 @@ void StartQuestBattle(BATTLE& battle, int q, int b) {
     PARTY party = PresetParties[0];
     party.member[0] = QuestHeroes[q];
     battle.SetParty(party);
-    for (std::int16_t i = 0; i < party.MemberCount(); ++i) battle.ResetHero(i);
-    for (std::int16_t i = 0; i < to.GetEnemyCount(); ++i) battle.ResetEnemy(i);
+    for (std::int16_t i = 0; i < party.MemberCount(); ++i)
+        battle.ResetHero(i);
+    for (std::int16_t i = 0; i < to.GetEnemyCount(); ++i)
+        battle.ResetEnemy(i);
     battle.SetupParty(dc);
     ReleaseDC(hWndMain, dc);
     battle.GetTurnState()->Attach(battle.GetParty(), &to);
@@ -227,8 +244,10 @@ TEST_F(BattleScreen, AQuestBattleIsDrawnAndScrolledLikeThePlayerSeesIt) {
     Shot("battle_quest1_battle2_start");
     // The heroes start on the left edge; the view opens on hero 0.
     EXPECT_EQ(Battle.GetScrollX(), 0);
-    for (int k = 0; k < 20; ++k) Battle.ScrollRight();
-    for (int k = 0; k < 20; ++k) Battle.ScrollDown();
+    for (int k = 0; k < 20; ++k)
+        Battle.ScrollRight();
+    for (int k = 0; k < 20; ++k)
+        Battle.ScrollDown();
     EXPECT_EQ(Battle.GetScrollX(), kMaxScrollX);
     EXPECT_EQ(Battle.GetScrollY(), kMaxScrollY);
     Repaint();
@@ -253,6 +272,16 @@ TEST_F(BattleScreen, EveryQuestsBattlesDrawWithTheirObjectsAndHeroes) {
         EXPECT_TRUE(h.creature.x - battle->GetScrollX() == 256 || battle->GetScrollX() == 0 ||
                     battle->GetScrollX() == kMaxScrollX);
     }
+}
+
+TEST_F(BattleScreen, TheStartUpAimsTheBattlesOwnRecordAtTheBattleBuffers) {
+    LoadGameData();
+    AimBattleQuestAtBuffers();
+    EXPECT_EQ(&BattleQuest(), Battle.GetQuest());
+    EXPECT_EQ(Battle.GetQuest()->GetEnemies(), GameBuffers.pBattleEnemies);
+    EXPECT_EQ(Battle.GetQuest()->GetBoxes(), GameBuffers.pBattleBoxes);
+    EXPECT_EQ(Battle.GetQuest()->GetText(), GameBuffers.pBattleText);
+    EXPECT_EQ(Battle.GetQuest()->GetTitle(), GameBuffers.pBattleTitle);
 }
 
 TEST_F(BattleScreen, EveryStartCellOfEveryQuestBattleIsOpenGroundWithNothingOnIt) {
@@ -283,7 +312,8 @@ TEST_F(BattleScreen, WhileACommandWaitsForItsTargetOnlyCancelShows) {
     NODELIST* cells = battle->NewHighlightList();
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -3; dx <= 0; ++dx)
-            cells->AppendPoint(std::int16_t(h.creature.x + 32 * dx), std::int16_t(h.creature.y + 32 * dy));
+            cells->AppendPoint(std::int16_t(h.creature.x + 32 * dx),
+                               std::int16_t(h.creature.y + 32 * dy));
     cells->SetCount(20);
     Repaint();
     Shot("battle_quest2_battle1_move_waits");

@@ -27,20 +27,28 @@ struct SCROLLCASE {
 
 TEST_F(BattleTest, OneScrollStepStopsAtTheLimits) {
     const SCROLLCASE cases[] = {
-        {0, 384, STEP::Down, 0, 392, 1},   {0, 392, STEP::Down, 0, 392, 0},
-        {608, 0, STEP::Right, 624, 0, 1},  {624, 0, STEP::Right, 624, 0, 0},
-        {8, 0, STEP::Left, 0, 0, 1},       {0, 0, STEP::Left, 0, 0, 0},
-        {0, 40, STEP::Up, 0, 8, 1},        {0, 0, STEP::Up, 0, 0, 0},
+        {0, 384, STEP::Down, 0, 392, 1},      {0, 392, STEP::Down, 0, 392, 0},
+        {608, 0, STEP::Right, 624, 0, 1},     {624, 0, STEP::Right, 624, 0, 0},
+        {8, 0, STEP::Left, 0, 0, 1},          {0, 0, STEP::Left, 0, 0, 0},
+        {0, 40, STEP::Up, 0, 8, 1},           {0, 0, STEP::Up, 0, 0, 0},
         {100, 100, STEP::Right, 132, 100, 1},
     };
     for (const auto& c : cases) {
         battle->SetScroll(c.x, c.y);
         battle->TakeRedrawFlag();
         switch (c.step) {
-        case STEP::Up: battle->ScrollUp(); break;
-        case STEP::Down: battle->ScrollDown(); break;
-        case STEP::Left: battle->ScrollLeft(); break;
-        case STEP::Right: battle->ScrollRight(); break;
+        case STEP::Up:
+            battle->ScrollUp();
+            break;
+        case STEP::Down:
+            battle->ScrollDown();
+            break;
+        case STEP::Left:
+            battle->ScrollLeft();
+            break;
+        case STEP::Right:
+            battle->ScrollRight();
+            break;
         }
         EXPECT_EQ(battle->GetScrollX(), c.wantX) << c.x << "," << c.y;
         EXPECT_EQ(battle->GetScrollY(), c.wantY) << c.x << "," << c.y;
@@ -66,8 +74,8 @@ TEST_F(BattleTest, AMinimapClickCentresTheViewThereAndOtherClicksDoNothing) {
         int want;
         std::int16_t wantX, wantY;
     } cases[] = {
-        {32, 50, 0, 77, 77},  {50, 30, 0, 77, 77},    {112, 60, 0, 77, 77}, {60, 90, 0, 77, 77},
-        {33, 31, 1, 0, 0},    {111, 89, 1, 624, 392}, {72, 60, 1, 312, 196},
+        {32, 50, 0, 77, 77}, {50, 30, 0, 77, 77},    {112, 60, 0, 77, 77},  {60, 90, 0, 77, 77},
+        {33, 31, 1, 0, 0},   {111, 89, 1, 624, 392}, {72, 60, 1, 312, 196},
     };
     for (const auto& c : cases) {
         Battle.SetScroll(77, 77);

@@ -101,9 +101,12 @@ TEST_F(QuestObjects, FallenEnemiesClosedEmptyBoxesAndSomeGoalsAreNotDrawn) {
         std::int16_t kind;
         bool enemyAlive;
         bool drawn;
-    } goals[] = {{GOAL_DEFEAT_ALL, true, false},       {GOAL_OPEN_BOXES, true, false},
-                 {10, true, false},                    {GOAL_DEFEAT_GOAL_ENEMY, false, false},
-                 {GOAL_DEFEAT_GOAL_ENEMY, true, true}, {GOAL_FIND_ITEM, true, true},
+    } goals[] = {{GOAL_DEFEAT_ALL, true, false},
+                 {GOAL_OPEN_BOXES, true, false},
+                 {10, true, false},
+                 {GOAL_DEFEAT_GOAL_ENEMY, false, false},
+                 {GOAL_DEFEAT_GOAL_ENEMY, true, true},
+                 {GOAL_FIND_ITEM, true, true},
                  {GOAL_FIND_ITEM_LAST, true, true}};
     for (const auto& c : goals) {
         SetGoal(c.kind, 128, 0, 25).GetEnemy()->SetAlive(c.enemyAlive);
@@ -226,7 +229,8 @@ class MinimapDots : public QuestObjects {
         QuestObjects::SetUp();
         tiles[1].flags = 1; // tile 1 open
         GameBuffers.pTileTable = tiles;
-        for (auto& t : map) t = 1;
+        for (auto& t : map)
+            t = 1;
         HDC screen = GetDC(nullptr);
         battle->SetupLevel(map, screen, nullptr, 0);
         ReleaseDC(nullptr, screen);
@@ -235,7 +239,9 @@ class MinimapDots : public QuestObjects {
         GameBuffers.pTileTable = nullptr;
         QuestObjects::TearDown();
     }
-    COLORREF Dot(const CANVAS& c, int mx, int my) const { return c.At(kMinimapX + mx, kMinimapY + my); }
+    COLORREF Dot(const CANVAS& c, int mx, int my) const {
+        return c.At(kMinimapX + mx, kMinimapY + my);
+    }
 
     TILE tiles[kTileCapacity] = {};
     std::uint16_t map[kMapCells];
@@ -263,12 +269,13 @@ TEST_F(MinimapDots, EachUnitAndObjectGetsATwoByTwoDotInItsColour) {
         int mx, my;
         COLORREF want;
     } dots[] = {
-        {78, 58, kRed}, {79, 59, kRed}, {77, 58, kGrey},    // the enemy in the last cell
+        {78, 58, kRed},    {79, 59, kRed},    {77, 58, kGrey}, // the enemy in the last cell
         {20, 20, kYellow}, {21, 21, kYellow}, {22, 20, kGrey}, // box; the empty one has none
-        {30, 30, kRed},                                      // the fallen goal enemy keeps its dot
-        {44, 10, kBlue}, {45, 11, kBlue}, {46, 10, kGrey},   // the fallen hero has none
+        {30, 30, kRed}, // the fallen goal enemy keeps its dot
+        {44, 10, kBlue},   {45, 11, kBlue},   {46, 10, kGrey}, // the fallen hero has none
     };
-    for (const auto& d : dots) EXPECT_EQ(Dot(window, d.mx, d.my), d.want) << d.mx << "," << d.my;
+    for (const auto& d : dots)
+        EXPECT_EQ(Dot(window, d.mx, d.my), d.want) << d.mx << "," << d.my;
 }
 
 TEST_F(MinimapDots, HeroesAreDottedOverEnemiesAndTheGoalItemIsYellow) {
@@ -325,9 +332,10 @@ TEST_F(MinimapDots, TerrainIsGreyWhereOpenAndBlackWhereBlockedOrPastTheTileTable
     const struct {
         int mx, my;
         COLORREF want;
-    } px[] = {{0, 0, black}, {1, 1, black},   {2, 0, kGrey},   {78, 58, black}, {79, 59, black},
+    } px[] = {{0, 0, black},   {1, 1, black},  {2, 0, kGrey},  {78, 58, black}, {79, 59, black},
               {77, 59, kGrey}, {10, 0, black}, {12, 1, black}, {14, 0, kGrey}};
-    for (const auto& p : px) EXPECT_EQ(Dot(window, p.mx, p.my), p.want) << p.mx << "," << p.my;
+    for (const auto& p : px)
+        EXPECT_EQ(Dot(window, p.mx, p.my), p.want) << p.mx << "," << p.my;
 }
 
 } // namespace

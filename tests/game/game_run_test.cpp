@@ -15,6 +15,7 @@
 #include "kernel/clock.h"
 #include "kernel/process.h"
 #include "user/display_mode.h"
+#include "user/internal.h"
 #include "user/screen.h"
 #include "w32.h"
 
@@ -70,11 +71,14 @@ TEST_F(GameRunTest, OpensItsDottedFullScreenWindowAndShutsDownWhenClosed) {
     plat::ScriptRunner runner(steps, options);
     plat::Surface screen(1, 1, 0);
     bool fullScreenWhileRunning = false;
+    std::uint64_t longestTimerWait = 0; // ms from an idle moment to the next timer
     auto backend = std::make_unique<plat::HeadlessBackend>();
     backend->SetIdleHandler([&] {
         if (hWndMain && IsWindow(hWndMain)) {
             screen = plat::ComposeScreen();
             fullScreenWhileRunning = plat::IsFullScreen();
+            const std::uint64_t due = plat::NextTimerDue(), now = plat::Clock::Get().Now();
+            longestTimerWait = std::max(longestTimerWait, due > now ? due - now : 0);
         }
         return runner.OnIdle();
     });
@@ -87,6 +91,8 @@ TEST_F(GameRunTest, OpensItsDottedFullScreenWindowAndShutsDownWhenClosed) {
               std::string::npos)
         << log.str();
     EXPECT_TRUE(fullScreenWhileRunning);
+    EXPECT_GT(longestTimerWait, 0u);
+    EXPECT_LE(longestTimerWait, 100u) << "the frame timer runs every 100 ms";
 
     ASSERT_EQ(screen.width, 800);
     struct Point {
@@ -103,7 +109,8 @@ TEST_F(GameRunTest, OpensItsDottedFullScreenWindowAndShutsDownWhenClosed) {
 
 int RunSecondCopy(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -112,7 +119,8 @@ int RunSecondCopy(const std::vector<std::string>& args) {
     std::vector<std::string> env{"XDG_RUNTIME_DIR=" + std::string(getenv("XDG_RUNTIME_DIR")),
                                  "DISPLAY=", "PATH=/usr/bin:/bin"};
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()) != 0) return -1;

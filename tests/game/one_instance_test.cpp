@@ -25,7 +25,9 @@ TEST(OneInstance, MutexNameIsTheClassNameAndTheFixedSuffix) {
     EXPECT_EQ(std::strlen(name), 51u);
 }
 
-LRESULT PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+LRESULT PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return DefWindowProcA(h, m, w, l);
+}
 
 TEST(OneInstance, ALaterCopyEndsAndAsksTheFirstForItsWindow) {
     PrivateRuntimeDir dir;
@@ -47,8 +49,8 @@ TEST(OneInstance, ALaterCopyEndsAndAsksTheFirstForItsWindow) {
     wc.lpfnWndProc = PlainProc;
     wc.lpszClassName = "OneInstanceTest";
     RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, "OneInstanceTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr,
-                                  nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExA(0, "OneInstanceTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600,
+                                  nullptr, nullptr, nullptr, nullptr);
     HWND dialog = CreateWindowExA(0, "OneInstanceTest", "", WS_POPUP | WS_VISIBLE, 100, 100, 200,
                                   100, nullptr, nullptr, nullptr, nullptr);
     EnableWindow(window, FALSE);

@@ -18,9 +18,9 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const kSheets[] = {"Town",      "DotPattern", "BackGrd",   "Armor",     "ArmorMsk",
-                               "HelmsF",    "HelmsFMsk",  "HelmsM",    "HelmsMMsk", "Weapon",
-                               "WeaponMsk", "Affects",    "AffectsMk", "Enemies",   "EnemiesMk",
+const char* const kSheets[] = {"Town",      "DotPattern",   "BackGrd",   "Armor",     "ArmorMsk",
+                               "HelmsF",    "HelmsFMsk",    "HelmsM",    "HelmsMMsk", "Weapon",
+                               "WeaponMsk", "Affects",      "AffectsMk", "Enemies",   "EnemiesMk",
                                "GoalItems", "OffScreenTile"};
 const char* const kFonts[] = {"Font", "Font18g", "Font24", "Font24g"};
 
@@ -30,7 +30,8 @@ Calls Shutdown(const std::set<std::string>& missing = {}) {
         if (!missing.count(name)) c.push_back(std::string("DeleteBitmap ") + name);
     for (const char* name : kFonts)
         if (!missing.count(name)) c.push_back(std::string("DeleteBitmap ") + name);
-    for (const char* step : {"FreeGameBuffers", "StopDisplayMode", "CloseMusic", "PostQuitMessage 0"})
+    for (const char* step :
+         {"FreeGameBuffers", "StopDisplayMode", "CloseMusic", "PostQuitMessage 0"})
         c.push_back(step);
     return c;
 }
@@ -59,9 +60,11 @@ class StartupOrderTest : public ::testing::Test {
 TEST_F(StartupOrderTest, StartsUpInItsFourteenSteps) {
     ASSERT_EQ(InitInstanceWith(recorder, nullptr, w32::SW_SHOWNORMAL), 1);
     Calls expected = Append(kUntilTimer, {"AimRecordsAtBuffers", "TagTemplates"});
-    for (const char* name : kFonts) expected.push_back(std::string("LoadBitmap ") + name);
+    for (const char* name : kFonts)
+        expected.push_back(std::string("LoadBitmap ") + name);
     expected.push_back("BindBitmapFonts Font Font18g Font24 Font24g");
-    for (const char* name : kSheets) expected.push_back(std::string("LoadBitmap ") + name);
+    for (const char* name : kSheets)
+        expected.push_back(std::string("LoadBitmap ") + name);
     expected = Append(expected, {"InitDialogItemTables", "ShowWindow 1", "UpdateWindow"});
     EXPECT_EQ(recorder.calls, expected);
 }

@@ -19,7 +19,9 @@ class STARTUPRECORDER : public STARTUPSYSTEM {
 
     static w32::HWND Window() { return reinterpret_cast<w32::HWND>(std::uintptr_t(0x4242)); }
 
-    w32::HWND CreateMainWindow(w32::HINSTANCE) override { return Add("CreateMainWindow"), Window(); }
+    w32::HWND CreateMainWindow(w32::HINSTANCE) override {
+        return Add("CreateMainWindow"), Window();
+    }
     void StoreSharedWindow(w32::HWND) override { Add("StoreSharedWindow"); }
     int StartDisplayMode() override { return Add("StartDisplayMode"), 1; }
     void InstallOutOfMemoryHandler() override { Add("InstallOutOfMemoryHandler"); }
@@ -46,7 +48,9 @@ class STARTUPRECORDER : public STARTUPSYSTEM {
         Add("BindBitmapFonts " + names[a] + " " + names[b] + " " + names[c] + " " + names[d]);
     }
     void InitDialogItemTables() override { Add("InitDialogItemTables"); }
-    void ShowWindow(w32::HWND, int cmdShow) override { Add("ShowWindow " + std::to_string(cmdShow)); }
+    void ShowWindow(w32::HWND, int cmdShow) override {
+        Add("ShowWindow " + std::to_string(cmdShow));
+    }
     void UpdateWindow(w32::HWND) override { Add("UpdateWindow"); }
 
     void KillTimer(w32::HWND, w32::UINT_PTR id) override { Add("KillTimer " + std::to_string(id)); }

@@ -13,7 +13,9 @@ using namespace w32;
 
 namespace {
 
-COLORREF PatternColour(int x, int y) { return RGB(BYTE(x * 30), BYTE(y * 30), BYTE(x ^ y)); }
+COLORREF PatternColour(int x, int y) {
+    return RGB(BYTE(x * 30), BYTE(y * 30), BYTE(x ^ y));
+}
 
 TEST(TiledBackground, RepeatsThePatternOverTheWholeScreen) {
     HDC screen = GetDC(nullptr);
