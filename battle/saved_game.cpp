@@ -70,7 +70,7 @@ bool PlacesComplete(const SAVEDGAMEPLACES& p) {
            p.pProgress && p.pGenie;
 }
 
-void DeleteFile(const char* path) {
+void DeleteHalfWrittenFile(const char* path) {
     OFSTRUCT info{};
     OpenFile(path, &info, OF_DELETE);
 }
@@ -144,7 +144,7 @@ int WriteSavedGameFile(const char* path, const SAVEDGAME& game) {
         }
     }
     if (_lclose(file) == HFILE_ERROR) whole = false;
-    if (!whole) DeleteFile(path);
+    if (!whole) DeleteHalfWrittenFile(path);
     return whole ? 1 : 0;
 }
 
