@@ -12,8 +12,6 @@
 
 using namespace w32;
 
-std::uint16_t ChosenGenie = 0;
-
 namespace {
 
 bool FitsBuffers(const QUEST& q) {
@@ -90,7 +88,7 @@ SAVEDGAMEPLACES GamePlaces() {
     p.pSelectedHero = Battle.GetSelectedHeroPtr();
     p.pFlags = &GameFlags;
     p.pProgress = &QuestProgress;
-    p.pGenie = &ChosenGenie;
+    p.pGenie = &nChosenGenie;
     return p;
 }
 
@@ -108,7 +106,7 @@ bool CaptureSavedGame(const SAVEDGAMEPLACES& p, SAVEDGAME* game) {
     game->wFlags[0] = p.pFlags->GetWord(0);
     game->wFlags[1] = p.pFlags->GetWord(1);
     game->wBattleCounter = p.pProgress->GetBattle();
-    game->wGenie = *p.pGenie;
+    game->wGenie = static_cast<std::uint16_t>(*p.pGenie);
     return true;
 }
 
@@ -129,7 +127,7 @@ void RestoreSavedGame(const SAVEDGAME& g, const SAVEDGAMEPLACES& p) {
     p.pFlags->SetWord(0, g.wFlags[0]);
     p.pFlags->SetWord(1, g.wFlags[1]);
     p.pProgress->SetBattle(g.wBattleCounter);
-    *p.pGenie = g.wGenie;
+    *p.pGenie = static_cast<std::int16_t>(g.wGenie);
 }
 
 int WriteSavedGameFile(const char* path, const SAVEDGAME& game) {

@@ -17,10 +17,6 @@
 
 #include <cstdint>
 
-// The chosen genie: 0 or 32, the x offset of its picture in the "Town" sheet.
-// The genie choice sets it; saved games keep it.
-extern std::uint16_t ChosenGenie;
-
 // Where a saved game's parts live in the running game. The two quest records
 // must be bound to their buffers (the battle's and the current level's).
 struct SAVEDGAMEPLACES {
@@ -35,7 +31,7 @@ struct SAVEDGAMEPLACES {
     std::int16_t* pSelectedHero = nullptr;
     GAMEFLAGS* pFlags = nullptr;
     PROGRESS* pProgress = nullptr; // its battle counter
-    std::uint16_t* pGenie = nullptr;
+    std::int16_t* pGenie = nullptr;
 };
 
 // The game's own places: the battle object, the current quest record, the

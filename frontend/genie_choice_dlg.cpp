@@ -11,8 +11,6 @@
 
 using namespace w32;
 
-std::int16_t nChosenGenie = kGenieJinn;
-
 const char kGenieText[] =
     "Two genies have offered to accompany you on your quest. Both are free genies in that they "
     "have no masters and are looking for a way to earn gold. Neither care whether you live or "

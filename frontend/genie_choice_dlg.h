@@ -2,15 +2,12 @@
 // supplies between battles.
 #pragma once
 
+#include "data/game_records.h"
 #include "w32/controls.h"
 
 #include <cstdint>
 
-// The chosen genie: the x offset of its 32x32 picture in the "Town" sheet
-// (row 360): 0 for "Jinn", 32 for "Jinni". Saved games store it.
-extern std::int16_t nChosenGenie;
-constexpr std::int16_t kGenieJinn = 0;
-constexpr std::int16_t kGenieJinni = 32;
+// The genies' pictures are in row 360 of the "Town" sheet, at x nChosenGenie.
 constexpr int kGeniePictureRow = 360;
 
 extern const char kGenieText[];

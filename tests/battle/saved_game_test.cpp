@@ -74,7 +74,7 @@ TEST_F(SavedGameFile, SavedAndLoadedGameComesBackWhole) {
     EXPECT_EQ(Battle.GetScrollY(), 96);
     EXPECT_EQ(Battle.GetSelectedHero(), 3);
     EXPECT_EQ(QuestProgress.GetBattle(), 5);
-    EXPECT_EQ(ChosenGenie, 32);
+    EXPECT_EQ(nChosenGenie, 32);
     EXPECT_TRUE(LoadedGameResumesBattle());
 }
 
