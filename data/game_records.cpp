@@ -19,6 +19,7 @@ QUEST CurrentQuest __attribute__((init_priority(globalorder::kQuests)));
 QUEST QuestTemplate __attribute__((init_priority(globalorder::kQuests)));
 TBOX TboxTemplate;
 PROGRESS QuestProgress;
+std::int16_t nChosenGenie = kGenieJinn;
 
 void TagTemplates() {
     PartyTemplate.SetMagic("PART");

@@ -34,6 +34,12 @@ extern QUEST QuestTemplate;    // the blank quest ("QUST")
 extern TBOX TboxTemplate;      // "TBOX"; plain data, no constructor
 extern PROGRESS QuestProgress; // the quest-file header ("OMV20")
 
+// The chosen genie: the x offset of its 32x32 picture in the "Town" sheet:
+// 0 for "Jinn", 32 for "Jinni". The genie choice sets it; saved games keep it.
+extern std::int16_t nChosenGenie;
+constexpr std::int16_t kGenieJinn = 0;
+constexpr std::int16_t kGenieJinni = 32;
+
 // Writes the type tags into the templates, in the order the start-up gives
 // them: party, hero, enemy, quest, box, goal, progress; then the enemy
 // template's spell.

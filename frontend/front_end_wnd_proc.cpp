@@ -1,6 +1,15 @@
 #include "frontend/front_end_wnd_proc.h"
 
+#include "frontend/frontend_dialogs.h"
+#include "frontend/screen_chain.h"
+#include "frontend/startup_dlg.h"
+
+#include "music/song_list.h"
+#include "shell/command_ids.h"
+#include "shell/process.h"
 #include "shell/screen_services.h"
+#include "ui/table_dialog.h"
+#include "ui/text_pane.h"
 #include "ui/ui_fonts.h"
 
 #include "w32/gdi.h"
@@ -11,6 +20,7 @@ HCURSOR hArrowCursor = nullptr;
 HCURSOR hWaitCursor = nullptr;
 HCURSOR hCurrentCursor = nullptr;
 HBRUSH hWhiteBrush = nullptr;
+int bFirstPaint = 1;
 
 namespace {
 
@@ -20,6 +30,8 @@ void OnCreate() {
     hCurrentCursor = hArrowCursor;
     UiFonts.Create();
     hWhiteBrush = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    RegisterFrontEndDialogs();
+    RegisterTextPanes(hInst);
 }
 
 void OnPaint(HWND hwnd) {
@@ -27,6 +39,10 @@ void OnPaint(HWND hwnd) {
     HDC dc = BeginPaint(hwnd, &ps);
     if (dc) RunDrawTiledBackground(dc);
     EndPaint(hwnd, &ps);
+    if (!bFirstPaint) return;
+    bFirstPaint = 0;
+    RunTableDialog(hwnd, kStartupDialog, StartupDlgProc);
+    PostCommand(cmd::MainMenu);
 }
 
 } // namespace
@@ -39,6 +55,15 @@ LRESULT FrontEndWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         OnPaint(hwnd);
         return 0;
+    case WM_ACTIVATEAPP:
+        SongList().SetActive(static_cast<int>(wParam));
+        return 0;
+    case WM_SETCURSOR:
+        SetCursor(hCurrentCursor);
+        return 0;
+    case WM_COMMAND:
+        if (RunScreenCommand(hwnd, LOWORD(wParam))) return 0;
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_DESTROY:
         RunShutdownGame(hwnd);
         return 0;

@@ -4,6 +4,7 @@
 #include "private_runtime_dir.h"
 
 #include "data/game_buffers.h"
+#include "frontend/front_end_wnd_proc.h"
 #include "shell/game/one_instance.h"
 #include "shell/game/win_main.h"
 #include "shell/process.h"
@@ -38,6 +39,7 @@ class GameRunTest : public ::testing::Test {
     void SetUp() override {
         plat::Clock::Get().UseVirtualTime(1000);
         std::filesystem::current_path(OM2_RUN_DIR);
+        bFirstPaint = 0; // the bare main window: no start-up screen over it
     }
     void TearDown() override {
         CloseHandle(OneInstance.hMutexOneInstance);

@@ -1,0 +1,119 @@
+#include "frontend/screen_chain.h"
+
+#include "frontend/frontend_dialogs.h"
+#include "frontend/genie_choice_dlg.h"
+#include "frontend/main_menu_dlg.h"
+#include "frontend/quest_map_dlg.h"
+
+#include "data/game_buffers.h"
+#include "data/game_flags.h"
+#include "data/quest_file.h"
+#include "shell/command_ids.h"
+#include "shell/process.h"
+#include "ui/table_dialog.h"
+
+using namespace w32;
+
+PARTYSCREENS PartyScreens;
+
+namespace {
+
+// The results of the genie's services.
+constexpr int kServicesTraining = 248;
+constexpr int kServicesPlayQuest = 209;
+
+void EnterBattleScreen(int command) {
+    nPlayScreen = kPlayScreen;
+    PostCommand(command);
+}
+
+// Runs the genie's services and follows their result; `loadQuest` first
+// loads the saved quest's battle before Play Quest starts it.
+void RunGenieServices(HWND hwnd, bool loadQuest) {
+    SetGenieEntryFlags();
+    const int result = RunTableDialog(hwnd, kGenieServicesDialog, PartyScreens.genieServices);
+    if (result == kServicesTraining) {
+        EnterBattleScreen(cmd::StartTraining);
+    } else if (result == kServicesPlayQuest) {
+        if (loadQuest) {
+            ClearQuestBuffers();
+            LoadQuestData(hwnd, GameFlags.Get(flags::QuestNumber));
+        }
+        EnterBattleScreen(cmd::StartBattle);
+    } else {
+        PostCommand(cmd::MainMenu);
+    }
+}
+
+void RunMainMenu(HWND hwnd) {
+    const int result = RunTableDialog(hwnd, kMainMenuDialog, MainMenuDlgProc);
+    if (result == kMenuQuestChosen) PostCommand(cmd::QuestMap);
+    if (result == kMenuGameLoaded) PostCommand(cmd::ContinueGame);
+}
+
+void RunQuestMap(HWND hwnd) {
+    const int result = RunTableDialog(hwnd, kQuestMapDialog, QuestMapDlgProc);
+    if (result == IDOK) PostCommand(cmd::GenieChoice);
+    if (result == IDCANCEL) PostCommand(cmd::MainMenu);
+}
+
+void RunGenieChoice(HWND hwnd) {
+    const int result = RunTableDialog(hwnd, kGenieChoiceDialog, GenieChoiceDlgProc);
+    if (result == IDOK) PostCommand(cmd::PartyType);
+    if (result == IDCANCEL) PostCommand(cmd::QuestMap);
+}
+
+bool RunPartyType(HWND hwnd) {
+    if (!PartyScreens.partyType) return false;
+    const int result = RunTableDialog(hwnd, kPartyTypeDialog, PartyScreens.partyType);
+    if (result == IDCANCEL) {
+        PostCommand(cmd::GenieChoice);
+        return true;
+    }
+    if (!PartyScreens.genieServices) return true;
+    RunGenieServices(hwnd, false);
+    return true;
+}
+
+bool ContinueLoadedGame(HWND hwnd) {
+    if (GameFlags.Get(flags::Phase) == flags::PhaseBattle) {
+        SetGenieEntryFlags();
+        EnterBattleScreen(cmd::ResumeBattle);
+        return true;
+    }
+    if (!PartyScreens.genieServices) return false;
+    RunGenieServices(hwnd, true);
+    return true;
+}
+
+} // namespace
+
+void PostCommand(int id) {
+    PostMessageA(hWndMain, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+void SetGenieEntryFlags() {
+    GameFlags.Set(flags::UnsavedChanges, 0);
+    GameFlags.Set(flags::HeroChangedInShop, 0);
+    GameFlags.Set(flags::ShopKind, 4);
+}
+
+bool RunScreenCommand(HWND hwnd, int id) {
+    switch (id) {
+    case cmd::MainMenu:
+        RunMainMenu(hwnd);
+        return true;
+    case cmd::QuestMap:
+        RunQuestMap(hwnd);
+        return true;
+    case cmd::GenieChoice:
+        RunGenieChoice(hwnd);
+        return true;
+    case cmd::PartyType:
+        return RunPartyType(hwnd);
+    case cmd::ContinueGame:
+        return ContinueLoadedGame(hwnd);
+    default:
+        return false;
+    }
+}

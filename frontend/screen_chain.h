@@ -1,0 +1,23 @@
+// The chain of front-end screens: each command 111 to 115 runs one modal
+// screen and posts the command of the next one to the main window.
+#pragma once
+
+#include "w32/controls.h"
+
+// The screens of party creation (dialog 7) and of the genie's services
+// (dialog 19). They are installed by the code that owns them; while one is
+// missing, the command that would run it is left to DefWindowProcA.
+struct PARTYSCREENS {
+    w32::DLGPROC partyType = nullptr;
+    w32::DLGPROC genieServices = nullptr;
+};
+extern PARTYSCREENS PartyScreens;
+
+// Posts WM_COMMAND `id` to the main window.
+void PostCommand(int id);
+// Before the genie's services open from the front end: no unsaved changes,
+// no hero changed in a shop, shop kind 4.
+void SetGenieEntryFlags();
+// Runs the screen of command `id` (111 to 115) and posts what follows. False
+// when the command has no screen to run (left to DefWindowProcA).
+bool RunScreenCommand(w32::HWND hwnd, int id);
