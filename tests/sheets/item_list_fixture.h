@@ -139,7 +139,7 @@ class ItemListTest : public ::testing::Test {
         combo = w32::CreateWindowExA(0, "COMBOBOX", "", w32::WS_CHILD | w32::CBS_DROPDOWNLIST, 0, 0,
                                      100, 80, dialog, reinterpret_cast<w32::HMENU>(std::intptr_t(kItemListId)), nullptr, nullptr);
         ASSERT_NE(combo, nullptr);
-        std::vector<int> ids = {220, 221, 222, 223, 224};
+        std::vector<int> ids = {210, 211, 212, 213, 214, 215, 220, 221, 222, 223, 224};
         for (int id = 2000; id <= 2025; ++id)
             ids.push_back(id);
         for (int id : ids)
