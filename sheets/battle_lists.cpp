@@ -41,8 +41,8 @@ void SelectLastSpell(HWND combo, int selectedHero) {
         char last[kItemSpellNameWidth];
         std::memcpy(last, aLastSpell[selectedHero], sizeof last);
         last[kItemSpellNameWidth - 1] = 0;
-        if (last[0] &&
-            SendMessageA(combo, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(last)) != CB_ERR)
+        if (last[0] && SendMessageA(combo, CB_SELECTSTRING, WPARAM(-1),
+                                    reinterpret_cast<LPARAM>(last)) != CB_ERR)
             return;
     }
     SelectItemLine(combo, 0);

@@ -64,14 +64,19 @@ int ShopKind() {
 
 bool SlotListsKind(int slot, std::int16_t kind) {
     switch (slot) {
-    case SLOT_HELMET: return kind == KIND_HELMET;
-    case SLOT_ARMOR: return kind == KIND_BODY_ARMOR;
-    case SLOT_WEAPON: return kind == KIND_WEAPON;
-    case SLOT_SHIELD: return kind == KIND_SHIELD;
+    case SLOT_HELMET:
+        return kind == KIND_HELMET;
+    case SLOT_ARMOR:
+        return kind == KIND_BODY_ARMOR;
+    case SLOT_WEAPON:
+        return kind == KIND_WEAPON;
+    case SLOT_SHIELD:
+        return kind == KIND_SHIELD;
     case SLOT_MISC:
         return kind == KIND_MISC_STATS || kind == KIND_MISC_RANGE || kind == KIND_MISC_APMOD ||
                kind == KIND_MISC_DP || kind == KIND_MISC_RESIST;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -88,11 +93,21 @@ void EquipPosition(HERO& hero, int slot, int p) {
     if (!IsWearSlot(slot) || p < 0 || p >= kInventorySize) return;
     if (!SlotListsKind(slot, ItemAt(hero, p).GetKind())) return;
     switch (slot) {
-    case SLOT_HELMET: hero.EquipHelmet(p); break;
-    case SLOT_ARMOR: hero.EquipArmor(p); break;
-    case SLOT_WEAPON: hero.EquipWeapon(p); break;
-    case SLOT_SHIELD: hero.EquipShield(p); break;
-    case SLOT_MISC: hero.EquipMiscItem(p); break;
+    case SLOT_HELMET:
+        hero.EquipHelmet(p);
+        break;
+    case SLOT_ARMOR:
+        hero.EquipArmor(p);
+        break;
+    case SLOT_WEAPON:
+        hero.EquipWeapon(p);
+        break;
+    case SLOT_SHIELD:
+        hero.EquipShield(p);
+        break;
+    case SLOT_MISC:
+        hero.EquipMiscItem(p);
+        break;
     }
 }
 
@@ -103,10 +118,14 @@ int CheckEquip(HERO& hero, int slot, int line, int p) {
     const ITEM& item = ItemAt(hero, p);
     if (!MeetsMinimums(hero, item)) return kNoBaseStatsText;
     switch (slot) {
-    case SLOT_WEAPON: return CheckWeapon(hero, item);
-    case SLOT_SHIELD: return CheckShield(hero, line);
-    case SLOT_MISC: return CheckMiscItem(hero, p);
-    default: return kEquipAllowed;
+    case SLOT_WEAPON:
+        return CheckWeapon(hero, item);
+    case SLOT_SHIELD:
+        return CheckShield(hero, line);
+    case SLOT_MISC:
+        return CheckMiscItem(hero, p);
+    default:
+        return kEquipAllowed;
     }
 }
 

@@ -134,7 +134,8 @@ void FillCreateHeroSheet(HWND dialog, HDC dc) {
         DrawFigureAtControl(hero, dialog, dc, kCreateFigureId, kRectBorder);
     }
     SetDlgItemTextA(dialog, kGenderTextId,
-                    hero.GetGender() == kGenderNone ? "Not Specified" : GenderText(hero.GetGender()));
+                    hero.GetGender() == kGenderNone ? "Not Specified"
+                                                    : GenderText(hero.GetGender()));
     hero.UpdateStatPointsLeft();
     SetFormatted(dialog, kStatPointsLeftId, hero.GetStatPointsLeft());
     WriteFormattedStats(dialog, hero.creature);

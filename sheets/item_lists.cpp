@@ -37,8 +37,7 @@ int AddItemLine(HWND combo, std::string_view text, std::uint16_t entry) {
     const std::string line(text);
     const LRESULT r = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     AssertComboAnswer(r);
-    if (GameBuffers.pListMap && r >= 0 && r < kListMapCleared)
-        GameBuffers.pListMap[r] = entry;
+    if (GameBuffers.pListMap && r >= 0 && r < kListMapCleared) GameBuffers.pListMap[r] = entry;
     return static_cast<int>(r);
 }
 

@@ -44,8 +44,8 @@ void FillOtherMemberButtons(HWND dialog, HDC dc) {
 }
 
 void FillListedHeroButtons(HWND dialog, HDC dc, const PARTY& battleParty) {
-    const int count = aMemberChoiceList.count < kMemberChoiceSize ? aMemberChoiceList.count
-                                                                  : kMemberChoiceSize;
+    const int count =
+        aMemberChoiceList.count < kMemberChoiceSize ? aMemberChoiceList.count : kMemberChoiceSize;
     for (int k = 0; k < count; ++k) {
         const int i = aMemberChoiceList.index[k];
         if (i < 0 || i >= battleParty.MemberCount()) continue;

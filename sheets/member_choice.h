@@ -9,8 +9,8 @@
 #include <cstdint>
 
 constexpr int kMemberChoiceSize = 5;
-constexpr int kChoiceCellIds = 2000;   // 2000 + k: the cell of the k-th hero offered
-constexpr int kChoiceButtonIds = 210;  // 210 + k: the button of the k-th hero offered
+constexpr int kChoiceCellIds = 2000;  // 2000 + k: the cell of the k-th hero offered
+constexpr int kChoiceButtonIds = 210; // 210 + k: the button of the k-th hero offered
 
 // The heroes a choose-a-hero dialog offers: button 210 + k stands for member
 // index[k]. The resurrect choice sets indices and count; the give-to-whom

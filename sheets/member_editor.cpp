@@ -74,12 +74,16 @@ int GetPictureComboSel(HWND dialog) {
 int CheckNewHero(HWND dialog, int* failed) {
     HERO& hero = CurrentHero;
     *failed = 0;
-    if (!ReadComboText(dialog, kNameComboId, hero.GetNameBuffer())) *failed = kNoNameText;
+    if (!ReadComboText(dialog, kNameComboId, hero.GetNameBuffer()))
+        *failed = kNoNameText;
     else if (!ReadComboText(dialog, kSpeciesComboId, hero.GetSpeciesBuffer()))
         *failed = kNoSpeciesText;
-    else if (!ReadComboText(dialog, kClassComboId, hero.GetClassBuffer())) *failed = kNoClassText;
-    else if (hero.GetStatPointsLeft() != 0) *failed = kPointsLeftText;
-    else if (hero.creature.GetPicture() == -1) *failed = kNoPictureText;
+    else if (!ReadComboText(dialog, kClassComboId, hero.GetClassBuffer()))
+        *failed = kNoClassText;
+    else if (hero.GetStatPointsLeft() != 0)
+        *failed = kPointsLeftText;
+    else if (hero.creature.GetPicture() == -1)
+        *failed = kNoPictureText;
     return *failed == 0 ? 1 : 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include "w32/base.h"
 
-constexpr int kStatBarIds = 620;   // 620 + k: base stat k's scroll bar
+constexpr int kStatBarIds = 620; // 620 + k: base stat k's scroll bar
 constexpr int kNameComboId = 602;
 constexpr int kSpeciesComboId = 603;
 constexpr int kClassComboId = 604;

@@ -12,7 +12,8 @@
 constexpr int kServiceCount = 6;
 constexpr int kServiceWidth = 105;
 constexpr int kServiceHeight = 60;
-constexpr int kServicePictureIds = 2000; // 2000 + i: weapon, armour, item, magic shop, training, advice
+constexpr int kServicePictureIds =
+    2000; // 2000 + i: weapon, armour, item, magic shop, training, advice
 constexpr int kGeniePictureId = 112;
 constexpr int kGenieRow = 360;
 constexpr int kGoalItemSize = 32;

@@ -123,9 +123,8 @@ void ShowShopItem(HWND dialog, int line) {
 
 void FillSellList(HWND dialog) {
     const int shop = ShopType();
-    FillPackList(dialog, [shop](const ITEM& item) {
-        return ShopBuysCategory(shop, item.GetCategory());
-    });
+    FillPackList(dialog,
+                 [shop](const ITEM& item) { return ShopBuysCategory(shop, item.GetCategory()); });
 }
 
 void ShowSellItem(HWND dialog, int line) {

@@ -18,7 +18,7 @@ class BattleLists : public ItemListTest {
         Define(32, "Mana Draught", KIND_MAGIC_POTION, CATEGORY_ITEMS, 10);
         // 5 Fireball, 6 Tonic, 7 Ring, 8 Frost, 9 Tonic (worn below), 10 Draught
         Carry({FIREBALL, TONIC, RING, 31, TONIC, 32});
-        hero.equipped[SLOT_MISC] = 9;  // a damaged record wearing a tonic
+        hero.equipped[SLOT_MISC] = 9;   // a damaged record wearing a tonic
         hero.equipped[SLOT_HELMET] = 8; // ... and a scroll
         ClearLastSpells();
     }

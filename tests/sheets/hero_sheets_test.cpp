@@ -29,9 +29,8 @@ TEST_F(HeroSheets, StatisticsClampHitAndResistOnly) {
         int id;
         const char* shown;
     } cases[] = {
-        {2000, "Female"}, {2001, "Warrior"}, {2002, "Dwarf"}, {2003, "Brann"},
-        {2010, "35"},     {2013, "30"},      {2019, "4294967294"},
-        {2020, "100"},    {2024, "100"},     {2025, "-7"},
+        {2000, "Female"}, {2001, "Warrior"},    {2002, "Dwarf"}, {2003, "Brann"}, {2010, "35"},
+        {2013, "30"},     {2019, "4294967294"}, {2020, "100"},   {2024, "100"},   {2025, "-7"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Text(c.id), c.shown) << c.id;

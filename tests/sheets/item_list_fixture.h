@@ -25,16 +25,16 @@ namespace listtest {
 
 // Item ids of the fixture's table (ids 0 to 4 are the nothing items).
 enum : std::uint16_t {
-    CAP = 10,       // helmet, needs Strength 20
-    MAIL = 11,      // body armour, needs Endurance 30
-    DAGGER = 12,    // weapon, needs Dexterity -5
-    GREATAXE = 13,  // two-handed weapon, needs Strength 40
-    BUCKLER = 14,   // shield, needs Agility 25
-    RING = 15,      // misc kind 11: Strength +10
-    TALISMAN = 16,  // misc kind 16: DP +2
-    TONIC = 17,     // healing potion, category 2
-    FIREBALL = 18,  // scroll, category 3
-    LANCE = 19,     // weapon
+    CAP = 10,      // helmet, needs Strength 20
+    MAIL = 11,     // body armour, needs Endurance 30
+    DAGGER = 12,   // weapon, needs Dexterity -5
+    GREATAXE = 13, // two-handed weapon, needs Strength 40
+    BUCKLER = 14,  // shield, needs Agility 25
+    RING = 15,     // misc kind 11: Strength +10
+    TALISMAN = 16, // misc kind 16: DP +2
+    TONIC = 17,    // healing potion, category 2
+    FIREBALL = 18, // scroll, category 3
+    LANCE = 19,    // weapon
 };
 
 inline int fatalCount = 0;
@@ -51,13 +51,15 @@ class ItemListTest : public ::testing::Test {
         for (int id = 0; id < 5; ++id)
             Define(id, nothing[id], nothingKind[id], 4, 0);
         Define(CAP, "Cap", KIND_HELMET, CATEGORY_HELMETS, 40).requirement[STAT_STRENGTH] = 20;
-        Define(MAIL, "Mail", KIND_BODY_ARMOR, CATEGORY_BODY_ARMOR, 300).requirement[STAT_ENDURANCE] =
-            30;
-        Define(DAGGER, "Dagger", KIND_WEAPON, CATEGORY_WEAPONS, 75).requirement[STAT_DEXTERITY] = -5;
+        Define(MAIL, "Mail", KIND_BODY_ARMOR, CATEGORY_BODY_ARMOR, 300)
+            .requirement[STAT_ENDURANCE] = 30;
+        Define(DAGGER, "Dagger", KIND_WEAPON, CATEGORY_WEAPONS, 75).requirement[STAT_DEXTERITY] =
+            -5;
         ITEM& axe = Define(GREATAXE, "Greataxe", KIND_WEAPON, CATEGORY_WEAPONS, 1);
         axe.requirement[STAT_STRENGTH] = 40;
         axe.twoHanded = 1;
-        Define(BUCKLER, "Buckler", KIND_SHIELD, CATEGORY_SHIELDS, 60).requirement[STAT_AGILITY] = 25;
+        Define(BUCKLER, "Buckler", KIND_SHIELD, CATEGORY_SHIELDS, 60).requirement[STAT_AGILITY] =
+            25;
         Define(RING, "Ring", KIND_MISC_STATS, CATEGORY_ITEMS, 500).stat[STAT_STRENGTH] = 10;
         Define(TALISMAN, "Talisman", KIND_MISC_DP, CATEGORY_ITEMS, 90).stat[ITEMSTAT_DP] = 2;
         Define(TONIC, "Tonic", KIND_HEALING_POTION, CATEGORY_ITEMS, 10);
@@ -136,8 +138,9 @@ class ItemListTest : public ::testing::Test {
         dialog = w32::CreateWindowExA(0, "STATIC", "", w32::WS_POPUP, 0, 0, 400, 300, nullptr,
                                       nullptr, nullptr, nullptr);
         ASSERT_NE(dialog, nullptr);
-        combo = w32::CreateWindowExA(0, "COMBOBOX", "", w32::WS_CHILD | w32::CBS_DROPDOWNLIST, 0, 0,
-                                     100, 80, dialog, reinterpret_cast<w32::HMENU>(std::intptr_t(kItemListId)), nullptr, nullptr);
+        combo = w32::CreateWindowExA(
+            0, "COMBOBOX", "", w32::WS_CHILD | w32::CBS_DROPDOWNLIST, 0, 0, 100, 80, dialog,
+            reinterpret_cast<w32::HMENU>(std::intptr_t(kItemListId)), nullptr, nullptr);
         ASSERT_NE(combo, nullptr);
         std::vector<int> ids = {210, 211, 212, 213, 214, 215, 220, 221, 222, 223, 224};
         for (int id = 2000; id <= 2025; ++id)

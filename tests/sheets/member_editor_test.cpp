@@ -99,12 +99,9 @@ TEST_F(MemberEditor, ChecksRunInOrderAndKeepWhatPassed) {
         std::int16_t picture;
         int lastStat, failed;
     } cases[] = {
-        {"", "Elf", "Wizard", 3, 60, 507},
-        {"Orla", "", "Wizard", 3, 60, 508},
-        {"Orla", "Elf", "", 3, 60, 509},
-        {"Orla", "Elf", "Wizard", 3, 59, 510},
-        {"Orla", "Elf", "Wizard", -1, 60, 505},
-        {"Orla", "Elf", "Wizard", 3, 60, 0},
+        {"", "Elf", "Wizard", 3, 60, 507},      {"Orla", "", "Wizard", 3, 60, 508},
+        {"Orla", "Elf", "", 3, 60, 509},        {"Orla", "Elf", "Wizard", 3, 59, 510},
+        {"Orla", "Elf", "Wizard", -1, 60, 505}, {"Orla", "Elf", "Wizard", 3, 60, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failed);
