@@ -2,10 +2,9 @@
 
 #include "ui/dialog_table.h"
 
-using namespace w32;
+#include "content/names.h"
 
-const char* const kQuestButtonTitles[4] = {"The Emberfell Crown", "The Drowned Abbey",
-                                           "The Siege of Harrowgate", "The Sorrowdeep Vaults"};
+using namespace w32;
 
 namespace {
 
@@ -28,10 +27,10 @@ const DIALOGITEM kStartupRows[] = {
 };
 
 const DIALOGITEM kMainMenuRows[] = {
-    Button(10, 48, 140, 13, kQuestButton0, kDefault, kQuestButtonTitles[0]),
-    Button(10, 65, 140, 13, kQuestButton0 + 1, kButton, kQuestButtonTitles[1]),
-    Button(10, 82, 140, 13, kQuestButton0 + 2, kButton, kQuestButtonTitles[2]),
-    Button(10, 99, 140, 13, kQuestButton0 + 3, kButton, kQuestButtonTitles[3]),
+    Button(10, 48, 140, 13, kQuestButton0, kDefault, kQuestTitles[0]),
+    Button(10, 65, 140, 13, kQuestButton0 + 1, kButton, kQuestTitles[1]),
+    Button(10, 82, 140, 13, kQuestButton0 + 2, kButton, kQuestTitles[2]),
+    Button(10, 99, 140, 13, kQuestButton0 + 3, kButton, kQuestTitles[3]),
     Button(10, 132, 140, 13, kContinueButton, kButton, "&Continue previously saved quest..."),
     Button(10, 164, 41, 13, kInfoButton, kButton, "&Info"),
     Button(109, 164, 41, 13, kQuitButton, kButton, "&Quit"),

@@ -30,7 +30,6 @@ constexpr int kFirstGeniePlace = 119;
 constexpr int kSecondGeniePlace = 120;
 
 // The quest titles on the main menu's buttons, in quest order.
-extern const char* const kQuestButtonTitles[4];
 
 // Gives dialogs 0 to 6 their control rows (once, before the first runs).
 void RegisterFrontEndDialogs();

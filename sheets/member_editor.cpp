@@ -2,6 +2,8 @@
 
 #include "sheets/name_tables.h"
 
+#include "content/names.h"
+
 #include "data/combo_fill.h"
 #include "data/fatal.h"
 #include "data/game_records.h"

@@ -1,13 +1,5 @@
 #include "sheets/name_tables.h"
 
-const char* const kFirstNames[kFirstNameCount + 1] = {
-    "Adric",  "Alys",    "Arden",  "Beren", "Brann",  "Cadoc",  "Calla",   "Corwen", "Dalla",
-    "Darek",  "Edda",    "Elric",  "Emlyn", "Fenna",  "Garth",  "Gilda",   "Halvar", "Hesta",
-    "Ilsa",   "Ivo",     "Jorund", "Kara",  "Kester", "Lisbet", "Lorcan",  "Maren",  "Mirek",
-    "Nessa",  "Odo",     "Orla",   "Petra", "Quill",  "Rhosyn", "Roderic", "Sabra",  "Soren",
-    "Tamsin", "Torvald", "Ulla",   "Varek", "Wenna",  "Yorick", nullptr,
-};
-
 const char* const kSpeciesNames[kSpeciesCount + 1] = {
     "Centaur", "Dwarf",   "Elf",      "Gnome", "Goblin",  "Human",  "Liche", "Ogre",
     "Orc",     "Velkari", "Skeleton", "Troll", "Vampire", "Zombie", nullptr,

@@ -2,12 +2,10 @@
 // ended by a null entry as FillComboBox takes them.
 #pragma once
 
-constexpr int kFirstNameCount = 42;
 constexpr int kSpeciesCount = 14;
 constexpr int kClassCount = 11;
 constexpr int kPremadeLabelCount = 21;
 
-extern const char* const kFirstNames[kFirstNameCount + 1];
 extern const char* const kSpeciesNames[kSpeciesCount + 1];
 extern const char* const kClassNames[kClassCount + 1];
 // Line i names premade hero i of that gender.

@@ -11,7 +11,7 @@ namespace {
 TEST(NamesHeader, HoldsTheTablesOfNamesTsv) {
     ASSERT_EQ(std::size(kFirstNames), 43u);
     EXPECT_EQ(std::string(kFirstNames[0]), "Aldric");
-    EXPECT_EQ(std::string(kFirstNames[42]), "");
+    EXPECT_EQ(kFirstNames[42], nullptr);
     ASSERT_EQ(std::size(kQuestTitles), 4u);
     EXPECT_EQ(std::string(kQuestTitles[2]), "The Siege of Harrowgate");
     EXPECT_EQ(std::string(kAboutLines[0]), "Orlemarch II");

@@ -3,6 +3,8 @@
 #include "sheets/member_editor.h"
 #include "sheets/name_tables.h"
 
+#include "content/names.h"
+
 #include "item_list_fixture.h"
 
 #include <algorithm>

@@ -25,12 +25,12 @@ void CheckTitle(const Where& where, const std::string& title, Diagnostics& diag)
 }
 
 void WriteArray(std::string& out, const char* comment, const char* name,
-                const std::vector<std::string>& texts, bool emptyEnd) {
+                const std::vector<std::string>& texts, bool nullEnd) {
     out += std::string("// ") + comment + "\n";
     out += std::string("inline constexpr const char* ") + name + "[] = {\n";
     for (const std::string& s : texts)
         out += "    " + CString(s) + ",\n";
-    if (emptyEnd) out += "    \"\",\n";
+    if (nullEnd) out += "    nullptr,\n";
     out += "};\n";
 }
 
@@ -71,7 +71,7 @@ std::string NamesHeader(const NameTables& names) {
     std::string out =
         "// Made by om2-data from content/names.tsv; change that file, not this one.\n"
         "#pragma once\n\n";
-    WriteArray(out, "The first names of the member editor, ended by an empty entry.", "kFirstNames",
+    WriteArray(out, "The first names of the member editor, ended by a null entry.", "kFirstNames",
                names.firstNames, true);
     out += "\n";
     WriteArray(out, "The titles of quests 0 to 3 on the main menu's buttons.", "kQuestTitles",
