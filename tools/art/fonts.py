@@ -70,22 +70,18 @@ SMALL_LINE = (12, 7, 3, 2)
 LARGE_LINE = (15, 9, 3, 3)
 
 HI = 200                        # point size of the master rendering
+BASE_HI = HI * 2                # the master's baseline row
 LOWER = set('abcdefghijklmnopqrstuvwxyz')
 NARROW = set('ijl!\'.,()1')    # shapes too thin to widen much
 
 
 def master(ch):
-    """The glyph at master size on a canvas with its baseline at row BASE_HI,
-    and the typeface's cap line, x-height line, ascender line and
-    descender line."""
+    """The glyph's coverage at master size, its baseline at row BASE_HI."""
     f = ImageFont.truetype(FACE, HI)
     canvas = Image.new('L', (HI * 3, HI * 3), 0)
     ImageDraw.Draw(canvas).text((HI, BASE_HI), ch, font=f, fill=255, anchor='ls',
                                 features=['lnum'])
     return canvas
-
-
-BASE_HI = HI * 2
 
 
 def _line(ch, edge):
@@ -99,19 +95,28 @@ ASC_HI = BASE_HI - _line('d', 1)
 DESC_HI = _line('p', 3) - BASE_HI
 
 
-def bands(ch, line):
+def lower_bands(line):
     """Pieces of the master canvas (top, bottom) and the number of line rows
-    each becomes, from the top of the line down."""
+    each becomes, from the ascender line down, and the row it starts on."""
     base, xh, asc_top, desc = line
-    if ch in LOWER:
-        return [(BASE_HI - ASC_HI, BASE_HI - X_HI, base - xh - asc_top),
-                (BASE_HI - X_HI, BASE_HI, xh),
-                (BASE_HI, BASE_HI + DESC_HI, desc)], asc_top
-    # capitals, digits and signs: one scale, cap line at the line's top;
-    # what hangs below the baseline (Q, commas, brackets) keeps that scale
+    return [(BASE_HI - ASC_HI, BASE_HI - X_HI, base - xh - asc_top),
+            (BASE_HI - X_HI, BASE_HI, xh),
+            (BASE_HI, BASE_HI + DESC_HI, desc)], asc_top
+
+
+def sign_bands(t, b, line, yoff, h):
+    """Capitals, digits and signs: one scale, the cap line at the line's top.
+    What would reach out of the rectangle (the J's tail, a large full stop)
+    is pressed into it, keeping the baseline."""
+    base = line[0]
     k = base / CAP_HI
-    below = max(1, round(DESC_HI * k))
-    return [(BASE_HI - CAP_HI, BASE_HI, base), (BASE_HI, BASE_HI + DESC_HI, below)], 0
+    top = max(yoff, round(base - (BASE_HI - t) * k))
+    if b <= BASE_HI:
+        bottom = min(yoff + h, max(top + 1, round(base - (BASE_HI - b) * k)))
+        return [(t, b, bottom - top)], top
+    parts = [(t, BASE_HI, base - top)] if t < BASE_HI else []
+    below = min(yoff + h - base, max(1, round((b - BASE_HI) * k)))
+    return parts + [(BASE_HI, b, below)], min(top, base)
 
 
 def fit(ch, w, h, yoff, line):
@@ -123,10 +128,13 @@ def fit(ch, w, h, yoff, line):
     if box is None:
         return None
     l, t, r, b = box
-    parts, top = bands(ch, line)
-    # ink above the first band or below the last joins it
-    parts[0] = (min(parts[0][0], t), parts[0][1], parts[0][2])
-    parts[-1] = (parts[-1][0], max(parts[-1][1], b), parts[-1][2])
+    if ch in LOWER:
+        parts, top = lower_bands(line)
+        # ink above the first band or below the last joins it
+        parts[0] = (min(parts[0][0], t), parts[0][1], parts[0][2])
+        parts[-1] = (parts[-1][0], max(parts[-1][1], b), parts[-1][2])
+    else:
+        parts, top = sign_bands(t, b, line, yoff, h)
     # the width the letter has at the capitals' size, widened towards the
     # rectangle (thin shapes less) so set words are not letter-spaced
     natural = (r - l) * line[0] / CAP_HI
@@ -143,8 +151,11 @@ def fit(ch, w, h, yoff, line):
         piece = canvas.crop((l, pt, r, pb)).resize((nw * 4, n * 4), Image.LANCZOS)
         col.paste(piece.resize((nw, n), Image.BOX), (0, y))
         y += n
-    g = col.crop((0, yoff, nw, yoff + h))
-    return g, (w - nw) // 2, 0
+    clipped = col.crop((0, yoff, nw, yoff + h))
+    lost = sum(col.histogram()[i] * i for i in range(256)) - \
+        sum(clipped.histogram()[i] * i for i in range(256))
+    assert lost == 0, f'{ch!r} loses ink outside its rectangle'
+    return clipped, (w - nw) // 2
 
 
 def render(table, size, colour, bg, line, name):
@@ -156,10 +167,10 @@ def render(table, size, colour, bg, line, name):
         fitted = fit(ch, w, h, yoff, line)
         if fitted is None:
             continue
-        g, x, y = fitted
+        g, x = fitted
         ink = Image.new('RGB', g.size, colour)
         cell = sheet.crop((l, t, r + 1, b + 1))
-        cell.paste(ink, (x, y), g)
+        cell.paste(ink, (x, 0), g)
         sheet.paste(cell, (l, t))
     A.save(sheet, name)
 
