@@ -59,96 +59,127 @@ INK = (34, 26, 30)
 PARCHMENT = (232, 214, 170)     # the Map's title band
 MAP_INK = (92, 30, 18)
 
-DESCENDERS = set('gjpqy')
+# Where the game puts a glyph: its rectangle's top row is the glyph's y
+# offset below the line's top, so every glyph of a font shares the line's
+# rows.  All glyphs sit on one baseline (BASE rows below the line's top);
+# lower-case letters have their rectangles from row 3 down, so their x-height
+# band and their short ascenders fit above the baseline and the descenders
+# of g, j, p, q and y below it, inside the rectangle.
+#            baseline, x-height, ascender top, descender rows
+SMALL_LINE = (12, 7, 3, 2)
+LARGE_LINE = (15, 9, 3, 3)
+
+HI = 200                        # point size of the master rendering
+BASE_HI = HI * 2                # the master's baseline row
+LOWER = set('abcdefghijklmnopqrstuvwxyz')
+NARROW = set('ijl!\'.,()1')    # shapes too thin to widen much
 
 
-def glyph_image(ch, size, colour, bg):
-    f = ImageFont.truetype(FACE, size)
-    img = Image.new('L', (size * 3, size * 3), 0)
-    d = ImageDraw.Draw(img)
-    d.text((size, size // 2), ch, font=f, fill=255, features=['lnum'])
-    box = img.getbbox()
-    return img.crop(box) if box else None, f
+def master(ch):
+    """The glyph's coverage at master size, its baseline at row BASE_HI."""
+    f = ImageFont.truetype(FACE, HI)
+    canvas = Image.new('L', (HI * 3, HI * 3), 0)
+    ImageDraw.Draw(canvas).text((HI, BASE_HI), ch, font=f, fill=255, anchor='ls',
+                                features=['lnum'])
+    return canvas
 
 
-def fit(ch, w, h, big):
-    """The glyph's coverage, scaled to fit a w x h rectangle, and where its
-    top-left corner goes inside it."""
-    cap = 14 if not big else 18
-    size = int(cap * 1.42)
-    if ch in DESCENDERS:
-        return fit_descender(ch, w, h, size)
-    g, f = glyph_image(ch, size, 0, 0)
-    if g is None:
-        return None, 0, 0
-    # metrics of the typeface: cap height for capitals and digits, x-height
-    # and ascenders for lowercase, so the letters keep their proportions
-    H = g.height
-    W = g.width
-    limit_h = h
-    # too tall glyphs shrink keeping their shape; then each glyph is widened
-    # (by at most half) towards its rectangle so the set lettering is not
-    # gappy, and too wide ones are condensed
-    nh = min(H, limit_h)
-    nw = W * nh / H
-    if nw > w:
-        nw = w
+def _line(ch, edge):
+    box = master(ch).getbbox()
+    return box[edge]
+
+
+CAP_HI = BASE_HI - _line('H', 1)
+X_HI = BASE_HI - _line('x', 1)
+ASC_HI = BASE_HI - _line('d', 1)
+DESC_HI = _line('p', 3) - BASE_HI
+
+
+def lower_bands(line):
+    """Pieces of the master canvas (top, bottom) and the number of line rows
+    each becomes, from the ascender line down, and the row it starts on."""
+    base, xh, asc_top, desc = line
+    return [(BASE_HI - ASC_HI, BASE_HI - X_HI, base - xh - asc_top),
+            (BASE_HI - X_HI, BASE_HI, xh),
+            (BASE_HI, BASE_HI + DESC_HI, desc)], asc_top
+
+
+def sign_bands(t, b, line, yoff, h):
+    """Capitals, digits and signs: one scale, the cap line at the line's top.
+    What would reach out of the rectangle (the J's tail, a large full stop)
+    is pressed into it, keeping the baseline."""
+    base = line[0]
+    k = base / CAP_HI
+    top = max(yoff, round(base - (BASE_HI - t) * k))
+    if b <= BASE_HI:
+        bottom = min(yoff + h, max(top + 1, round(base - (BASE_HI - b) * k)))
+        return [(t, b, bottom - top)], top
+    parts = [(t, BASE_HI, base - top)] if t < BASE_HI else []
+    below = min(yoff + h - base, max(1, round((b - BASE_HI) * k)))
+    return parts + [(BASE_HI, b, below)], min(top, base)
+
+
+def fit(ch, w, h, yoff, line):
+    """The glyph's coverage for its w x h rectangle whose top is yoff rows
+    below the line's top: mapped band by band onto the line's rows, widened
+    to fill the rectangle, and cut to the rectangle's rows."""
+    canvas = master(ch)
+    box = canvas.getbbox()
+    if box is None:
+        return None
+    l, t, r, b = box
+    if ch in LOWER:
+        parts, top = lower_bands(line)
+        # ink above the first band or below the last joins it
+        parts[0] = (min(parts[0][0], t), parts[0][1], parts[0][2])
+        parts[-1] = (parts[-1][0], max(parts[-1][1], b), parts[-1][2])
     else:
-        nw = min(w, max(nw, min(nw * 1.5, w * 0.8)))
-    nw, nh = max(1, round(nw)), max(1, round(nh))
-    g = g.resize((nw, nh), Image.LANCZOS)
-    x = (w - nw) // 2
-    if ch.islower() and ch not in DESCENDERS:
-        y = h - nh                       # sits on the baseline
-    elif ch in ('.', ',', '-', "'", '!', '?', '&', '(', ')'):
-        y = (h - nh) // 2 if ch in '-' else (0 if ch in "'" else h - nh if ch in '.,!?&' else 0)
-    else:
-        y = h - nh
-    return g, x, y
+        parts, top = sign_bands(t, b, line, yoff, h)
+    # the width the letter has at the capitals' size, widened towards the
+    # rectangle (thin shapes less) so set words are not letter-spaced
+    natural = (r - l) * line[0] / CAP_HI
+    stretch = 1.3 if ch in NARROW else 2.0
+    nw = min(w, natural * stretch)
+    nw = max(1, round(max(nw, min(natural, w))))
+    rows = sum(p[2] for p in parts)
+    col = Image.new('L', (nw, top + rows), 0)
+    y = top
+    for pt, pb, n in parts:
+        if n <= 0 or pb <= pt:
+            y += max(n, 0)
+            continue
+        piece = canvas.crop((l, pt, r, pb)).resize((nw * 4, n * 4), Image.LANCZOS)
+        col.paste(piece.resize((nw, n), Image.BOX), (0, y))
+        y += n
+    clipped = col.crop((0, yoff, nw, yoff + h))
+    lost = sum(col.histogram()[i] * i for i in range(256)) - \
+        sum(clipped.histogram()[i] * i for i in range(256))
+    assert lost == 0, f'{ch!r} loses ink outside its rectangle'
+    return clipped, (w - nw) // 2
 
 
-def fit_descender(ch, w, h, size):
-    """g, j, p, q, y: the rectangle leaves little room below the baseline,
-    so the letter keeps its x-height and a short tail; its baseline is raised
-    by what the rectangle lacks."""
-    f = ImageFont.truetype(FACE, size)
-    canvas = Image.new('L', (size * 3, size * 3), 0)
-    d = ImageDraw.Draw(canvas)
-    base = size * 2
-    d.text((size, base), ch, font=f, fill=255, anchor='ls', features=['lnum'])
-    l, t, r, b = canvas.getbbox()
-    above = base - t                   # rows above the baseline
-    tail = max(2, h - above)           # rows kept below it
-    g = canvas.crop((l, t, r, min(b, base + tail)))
-    if g.height > h:                   # still too tall: shrink, keeping the shape
-        k = h / g.height
-        g = g.resize((max(1, round(g.width * k)), h), Image.LANCZOS)
-    nw = min(w, max(g.width, min(g.width * 1.5, w * 0.8)))
-    g = g.resize((max(1, round(nw)), g.height), Image.LANCZOS)
-    return g, (w - g.width) // 2, h - g.height
-
-
-def render(table, size, colour, bg, big, name):
+def render(table, size, colour, bg, line, name):
     sheet = Image.new('RGB', size, bg)
-    for ch, (l, t, r, b, _) in zip(CHARS, table):
+    for ch, (l, t, r, b, yoff) in zip(CHARS, table):
         if ch == ' ':
             continue
         w, h = r - l + 1, b - t + 1
-        g, x, y = fit(ch, w, h, big)
-        if g is None:
+        fitted = fit(ch, w, h, yoff, line)
+        if fitted is None:
             continue
+        g, x = fitted
         ink = Image.new('RGB', g.size, colour)
         cell = sheet.crop((l, t, r + 1, b + 1))
-        cell.paste(ink, (x, y), g)
+        cell.paste(ink, (x, 0), g)
         sheet.paste(cell, (l, t))
     A.save(sheet, name)
 
 
 def main():
-    render(SMALL, (121, 113), INK, WHITE, False, 'Font')
-    render(SMALL, (121, 113), MAP_INK, PARCHMENT, False, 'Font18g')
-    render(LARGE, (156, 148), INK, WHITE, True, 'Font24')
-    render(LARGE, (156, 148), MAP_INK, PARCHMENT, True, 'Font24g')
+    render(SMALL, (121, 113), INK, WHITE, SMALL_LINE, 'Font')
+    render(SMALL, (121, 113), MAP_INK, PARCHMENT, SMALL_LINE, 'Font18g')
+    render(LARGE, (156, 148), INK, WHITE, LARGE_LINE, 'Font24')
+    render(LARGE, (156, 148), MAP_INK, PARCHMENT, LARGE_LINE, 'Font24g')
 
 
 if __name__ == '__main__':
