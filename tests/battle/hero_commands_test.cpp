@@ -83,6 +83,9 @@ TEST_F(HeroCommands, AWalkReopensTheMenuWithoutMoveAndCancelTakesTheWalkBack) {
     EXPECT_EQ(Mode(), flags::CommandMove + flags::CommandWaitsForTarget);
     EXPECT_EQ(Battle.GetCellList()->GetCount(), 3);
     EXPECT_TRUE(IsWindowVisible(QuestPanelButtons[3].hWnd)) << "Cancel while waiting";
+    PostedCommands();
+    std::filesystem::create_directories("shots");
+    plat::WritePng("shots/command_move_waits.png", plat::ComposeScreen());
 
     EXPECT_EQ(CH_Move_2(ClickAt(CellPos(4, 0))), 0) << "a wall is no destination";
     EXPECT_EQ(Mode(), 9);
