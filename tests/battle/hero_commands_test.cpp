@@ -166,6 +166,22 @@ TEST_F(HeroCommands, AttackChosenAfterAWalkAndCancelledKeepsTheHeroWhereItWalked
     EXPECT_EQ(Member(0).creature.GetActionState(), 1);
 }
 
+TEST_F(HeroCommands, AfterAGiveTheMenuRefusesMoveAndCancel) {
+    Load({"H..", "H.."});
+    nItemsGiven = 1;
+    Step([] {
+        EXPECT_FALSE(Visible(Top(), menucmd::Move));
+        EXPECT_FALSE(Visible(Top(), menucmd::Cancel));
+        SendMessageA(Top(), WM_COMMAND, menucmd::Move, 0);
+        SendMessageA(Top(), WM_COMMAND, menucmd::Cancel, 0);
+        EXPECT_EQ(nCommandStep, 1) << "neither was counted";
+    });
+    Press('S'); // the menu is still up
+    WM_LB_Hero(hWndMain);
+    EXPECT_EQ(Member(0).creature.GetActionState(), 1);
+    EXPECT_EQ(nItemsGiven, 0) << "a completed action clears the give count";
+}
+
 TEST_F(HeroCommands, ASelectedIndexOutsideThePartyTakesNoHero) {
     Load({"H.."});
     for (std::int16_t bad : {std::int16_t(-1), std::int16_t(6), std::int16_t(300)}) {

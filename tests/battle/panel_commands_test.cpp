@@ -124,3 +124,17 @@ TEST_F(PanelCommands, CancelOfAnAttackAfterAWalkReturnsToTheAfterWalkMenu) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelCommands, SaveGivenUpInItsDialogKeepsTheUnsavedMark) {
+    LoadKind(false);
+    GameFlags.Set(flags::UnsavedChanges, 1);
+    Step([] { EXPECT_NE(Top(), hWndMain) << "the save dialog is up"; });
+    Key(VK_ESCAPE);
+    EXPECT_EQ(OnSaveButton(hWndMain), 1);
+    EXPECT_EQ(GameFlags.Get(flags::UnsavedChanges), 1);
+    EXPECT_EQ(GetFocus(), hWndMain);
+}
+
+} // namespace
