@@ -52,7 +52,9 @@ const DIALOGITEM kCommandMenuRows[] = {
     kTerminatorRow,
 };
 
-bool MoveRefused() { return nCommandStep == kAfterWalkStep || nItemsGiven != 0; }
+bool MoveRefused() {
+    return nCommandStep == kAfterWalkStep || nItemsGiven != 0;
+}
 
 void SetPair(HWND dialog, int id, int now, int most) {
     char text[32];
@@ -107,7 +109,9 @@ void OnCommand(HWND dialog, int id) {
 
 } // namespace
 
-void InstallCommandMenuRows() { SetDialogItems(kCommandMenuDialog, kCommandMenuRows); }
+void InstallCommandMenuRows() {
+    SetDialogItems(kCommandMenuDialog, kCommandMenuRows);
+}
 
 INT_PTR CommandMenuDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {

@@ -54,11 +54,17 @@ void Redraw(const char* label) {
     ReleaseDC(hWndMain, dc);
 }
 
-void SetMode(int mode) { GameFlags.Set(flags::CommandMode, mode); }
+void SetMode(int mode) {
+    GameFlags.Set(flags::CommandMode, mode);
+}
 
-HERO& Member() { return *Battle.GetCurrentMember(); }
+HERO& Member() {
+    return *Battle.GetCurrentMember();
+}
 
-std::string MemberName() { return std::string(Member().creature.GetName()); }
+std::string MemberName() {
+    return std::string(Member().creature.GetName());
+}
 
 // A notice with OK; text is a string id whose one %s gets arg.
 void Notice(int textId, int captionId, const std::string& arg = {}) {
@@ -96,8 +102,8 @@ MOVES& NewGrid() {
 
 // Steps 4 and 5 of the marking commands: without candidates the message and
 // back to the menu; else the command waits for a click on a listed cell.
-void WaitForTarget(int count, int (*list)(MOVES&, NODELIST*), int textId, int captionId,
-                   bool named, const char* label) {
+void WaitForTarget(int count, int (*list)(MOVES&, NODELIST*), int textId, int captionId, bool named,
+                   const char* label) {
     if (count == 0) {
         Notice(textId, captionId, named ? MemberName() : std::string());
         BackToCommandMenu();
@@ -110,8 +116,12 @@ void WaitForTarget(int count, int (*list)(MOVES&, NODELIST*), int textId, int ca
     Redraw(label);
 }
 
-int ListReachable(MOVES& grid, NODELIST* list) { return grid.ListReachable(list); }
-int ListInRange(MOVES& grid, NODELIST* list) { return grid.ListInRange(list); }
+int ListReachable(MOVES& grid, NODELIST* list) {
+    return grid.ListReachable(list);
+}
+int ListInRange(MOVES& grid, NODELIST* list) {
+    return grid.ListInRange(list);
+}
 
 // The occupant id of the candidate under a window click, or -1 off the
 // candidates; *corner := the clicked cell's map corner.
@@ -140,21 +150,39 @@ void PlayScene() {
 
 void RunCommand(int result) {
     switch (result) {
-    case menucmd::Move: SetMode(flags::CommandMove); CH_Move(); return;
-    case menucmd::Stay: SetMode(flags::CommandStay); CH_Stay(); return;
-    case menucmd::Open: SetMode(flags::CommandOpen); CH_Open(); return;
+    case menucmd::Move:
+        SetMode(flags::CommandMove);
+        CH_Move();
+        return;
+    case menucmd::Stay:
+        SetMode(flags::CommandStay);
+        CH_Stay();
+        return;
+    case menucmd::Open:
+        SetMode(flags::CommandOpen);
+        CH_Open();
+        return;
     case menucmd::Items:
         SetMode(flags::CommandItems);
         itemCommand ? itemCommand() : BackToCommandMenu();
         return;
-    case menucmd::Equip: SetMode(flags::CommandEquip); CH_Equip(); return;
-    case menucmd::Attack: SetMode(flags::CommandAttack); CH_Attack(); return;
+    case menucmd::Equip:
+        SetMode(flags::CommandEquip);
+        CH_Equip();
+        return;
+    case menucmd::Attack:
+        SetMode(flags::CommandAttack);
+        CH_Attack();
+        return;
     case menucmd::Magic:
         SetMode(flags::CommandMagic);
         magicCommand ? magicCommand() : BackToCommandMenu();
         return;
-    case menucmd::Cancel: BackToCommandMenu(); return;
-    default: return;
+    case menucmd::Cancel:
+        BackToCommandMenu();
+        return;
+    default:
+        return;
     }
 }
 
@@ -204,7 +232,9 @@ void CH_Attack() {
     WaitForTarget(grid.CountTargetsInRange(), ListInRange, 606, 605, true, "CH_Attack");
 }
 
-void CH_Stay() { FinishAction(); }
+void CH_Stay() {
+    FinishAction();
+}
 
 int CH_Move_2(POINT click) {
     std::uint32_t corner = 0;
@@ -244,7 +274,8 @@ int CH_Open_2(POINT click) {
     const std::int16_t kind = box->GetKind();
     if (kind == kGoldBox) {
         char text[kStringSlotBytes + 32];
-        std::snprintf(text, sizeof text, LoadResString(619, 0), static_cast<unsigned long>(box->GetGold()));
+        std::snprintf(text, sizeof text, LoadResString(619, 0),
+                      static_cast<unsigned long>(box->GetGold()));
         Battle.GetParty()->AddGold(std::int32_t(box->GetGold()));
         ShowMessageBox(hWndMain, text, LoadResString(615, 1), kBoxOk);
     } else if (kind >= kFirstItemBox && kind <= kLastItemBox) {
@@ -317,6 +348,12 @@ void BackToCommandMenu() {
     PostMessageA(hWndMain, WM_COMMAND, cmd::HeroChosen, 0);
 }
 
-void SetItemCommand(void (*command)()) { itemCommand = command; }
-void SetMagicCommand(void (*command)()) { magicCommand = command; }
-void SetEquipDialog(int (*run)(HWND)) { equipDialog = run; }
+void SetItemCommand(void (*command)()) {
+    itemCommand = command;
+}
+void SetMagicCommand(void (*command)()) {
+    magicCommand = command;
+}
+void SetEquipDialog(int (*run)(HWND)) {
+    equipDialog = run;
+}

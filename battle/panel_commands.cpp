@@ -30,7 +30,9 @@ bool Shown(int id) {
     return false;
 }
 
-void FocusMain() { SetFocus(hWndMain); }
+void FocusMain() {
+    SetFocus(hWndMain);
+}
 
 } // namespace
 
@@ -79,4 +81,6 @@ int OnExitButton(HWND window) {
     return 1;
 }
 
-void SetGameMenuDialog(int (*run)(HWND)) { gameMenu = run; }
+void SetGameMenuDialog(int (*run)(HWND)) {
+    gameMenu = run;
+}

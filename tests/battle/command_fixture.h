@@ -123,8 +123,10 @@ class CommandTest : public uitest::DialogTest {
         std::vector<int> ids;
         w32::MSG m;
         while (w32::plat::TakeMessage(&m))
-            if (m.message == w32::WM_COMMAND) ids.push_back(w32::LOWORD(m.wParam));
-            else w32::DispatchMessageA(&m);
+            if (m.message == w32::WM_COMMAND)
+                ids.push_back(w32::LOWORD(m.wParam));
+            else
+                w32::DispatchMessageA(&m);
         return ids;
     }
     // Whatever reopens the menu (171) is answered as the battle screen does.

@@ -17,7 +17,9 @@ std::string Text(HWND dialog, int id) {
     GetDlgItemTextA(dialog, id, s, sizeof s);
     return s;
 }
-bool Visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != 0; }
+bool Visible(HWND dialog, int id) {
+    return IsWindowVisible(GetDlgItem(dialog, id)) != 0;
+}
 
 class HeroCommands : public CommandTest {
   protected:

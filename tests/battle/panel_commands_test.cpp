@@ -21,7 +21,8 @@ class PanelCommands : public CommandTest {
         UpdatePanelButtons();
     }
     int ActedHeroes() {
-        return (Member(0).creature.GetActionState() != 0) + (Member(1).creature.GetActionState() != 0);
+        return (Member(0).creature.GetActionState() != 0) +
+               (Member(1).creature.GetActionState() != 0);
     }
 };
 
