@@ -122,4 +122,17 @@ TEST_F(OpenAndAttack, ABlowAtAnEnemyInRangePlaysTheSceneAndEndsTheAction) {
     EXPECT_EQ(nCommandStep, 0);
 }
 
+TEST_F(OpenAndAttack, TheGoalEnemyIsStruckAsTheGoalsOwn) {
+    Load({"HG.", "H..", "..E"}, 2);
+    ENEMY* goalEnemy = Battle.GetGoalEnemy();
+    goalEnemy->SetAlive(1);
+    goalEnemy->hitPoints = 500;
+    goalEnemy->creature.SetLocation(CellPos(1, 0));
+    Press('A');
+    WM_LB_Hero(hWndMain);
+    ASSERT_EQ(CH_Attack_2(ClickAt(CellPos(1, 0))), 1);
+    EXPECT_EQ(Combat.enemy, goalEnemy);
+    EXPECT_EQ(Member(0).creature.GetActionState(), 1);
+}
+
 } // namespace
