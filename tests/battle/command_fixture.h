@@ -75,6 +75,8 @@ class CommandTest : public uitest::DialogTest {
             h.creature.SetName("Hero " + std::to_string(i));
             h.hitPoints = 20;
             h.creature.stat[STAT_HP] = 25;
+            h.gender = 0;
+            h.creature.picture = std::int16_t(i % 4);
             for (int p = 0; p < kFirstPackPosition; ++p)
                 h.inventory[p] = std::uint16_t(p + 1); // the nothing items
         }
