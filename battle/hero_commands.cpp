@@ -27,6 +27,7 @@
 
 #include "w32.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -276,7 +277,10 @@ int CH_Open_2(POINT click) {
         char text[kStringSlotBytes + 32];
         std::snprintf(text, sizeof text, LoadResString(619, 0),
                       static_cast<unsigned long>(box->GetGold()));
-        Battle.GetParty()->AddGold(std::int32_t(box->GetGold()));
+        // A damaged file's box may hold more than the 32-bit signed gold can
+        // take; it must never take gold away.
+        const std::uint32_t gold = std::min<std::uint32_t>(box->GetGold(), kMaxGold);
+        Battle.GetParty()->AddGold(std::int32_t(gold));
         ShowMessageBox(hWndMain, text, LoadResString(615, 1), kBoxOk);
     } else if (kind >= kFirstItemBox && kind <= kLastItemBox) {
         Member().AddItem(std::uint16_t(box->GetItem()));

@@ -75,6 +75,15 @@ TEST_F(OpenAndAttack, ABoxGivesWhatItHoldsOrStaysShutForAFullPack) {
     }
 }
 
+TEST_F(OpenAndAttack, AnOverlargeGoldBoxFillsThePurseAndTakesNothing) {
+    Load({"HB", "H.", "..E"});
+    Battle.GetParty()->SetGold(1000);
+    Box(0).kind = 1;
+    Box(0).gold = 0xFFFFFFF0u;
+    EXPECT_EQ(OpenBoxAt(1, 0, "You receive 4294967280 gold from this treasure box."), 1);
+    EXPECT_EQ(Battle.GetParty()->GetGold(), kMaxGold);
+}
+
 TEST_F(OpenAndAttack, OpeningTheGoalBoxWinsAtOnce) {
     Load({"HG.", "H..", "..E"}, 1);
     EXPECT_EQ(OpenBoxAt(1, 0), 1);
