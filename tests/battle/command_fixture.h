@@ -88,6 +88,7 @@ class CommandTest : public uitest::DialogTest {
         Battle.SetQuestTitle(title.data());
         Battle.GetTurnState()->Attach(Battle.GetParty(), Battle.GetQuest());
         *Battle.GetTurnState()->GetSidePtr() = kHeroesSide;
+        GameFlags.Set(flags::Phase, flags::PhaseBattle);
         std::copy(std::begin(map->cells), std::end(map->cells), levelTiles.begin());
         w32::HDC dc = w32::GetDC(hWndMain);
         Battle.SetupLevel(levelTiles.data(), dc, battletest::TileSheet(), 0);
