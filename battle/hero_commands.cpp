@@ -1,0 +1,363 @@
+#include "battle/hero_commands.h"
+
+#include "battle/action_resolution.h"
+#include "battle/action_scene.h"
+#include "battle/battle.h"
+#include "battle/combat.h"
+#include "battle/command_busy.h"
+#include "battle/command_menu_dlg.h"
+#include "battle/map_cells.h"
+#include "battle/moves.h"
+#include "battle/node_list.h"
+#include "battle/panel_buttons.h"
+#include "battle/turn_engine.h"
+#include "battle/turn_words.h"
+#include "data/fatal.h"
+#include "data/game_buffers.h"
+#include "data/game_flags.h"
+#include "data/game_records.h"
+#include "music/song_list.h"
+#include "shell/breadcrumb.h"
+#include "shell/command_ids.h"
+#include "shell/process.h"
+#include "ui/message_box.h"
+#include "ui/message_box_layouts.h"
+#include "ui/res_strings.h"
+#include "ui/table_dialog.h"
+
+#include "w32.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+using namespace w32;
+
+std::uint16_t nItemsGiven = 0;
+
+namespace {
+
+void (*itemCommand)() = nullptr;
+void (*magicCommand)() = nullptr;
+int (*equipDialog)(HWND) = nullptr;
+
+constexpr std::uint16_t kGoalId = 255;
+constexpr std::int16_t kGoldBox = 1;
+constexpr std::int16_t kFirstItemBox = 2;
+constexpr std::int16_t kLastItemBox = 5;
+constexpr std::int16_t kOpenBoxFrame = 32;
+constexpr std::int16_t kHeroAttacks = 1;
+
+void Redraw(const char* label) {
+    HDC dc = GetDC(hWndMain);
+    SetStep(label);
+    Battle.Draw(dc);
+    ReleaseDC(hWndMain, dc);
+}
+
+void SetMode(int mode) {
+    GameFlags.Set(flags::CommandMode, mode);
+}
+
+HERO& Member() {
+    return *Battle.GetCurrentMember();
+}
+
+std::string MemberName() {
+    return std::string(Member().creature.GetName());
+}
+
+// A notice with OK; text is a string id whose one %s gets arg.
+void Notice(int textId, int captionId, const std::string& arg = {}) {
+    char text[kStringSlotBytes + 64];
+    std::snprintf(text, sizeof text, LoadResString(textId, 0), arg.c_str());
+    ShowMessageBox(hWndMain, text, LoadResString(captionId, 1), kBoxOk);
+}
+
+// The hero's action is over: the words are cleared and the turn engine
+// decides what comes next.
+void FinishAction() {
+    wCommandBusy = 0;
+    SetMode(flags::CommandNone);
+    nItemsGiven = 0;
+    ActionComplete();
+}
+
+void HighlightCellList() {
+    NODELIST* cells = Battle.GetCellList();
+    Battle.SetHighlights(cells ? new NODELIST(*cells) : nullptr);
+}
+
+// A fresh grid for the hero in hand over the battle's map.
+MOVES& NewGrid() {
+    Battle.FreeCellList();
+    Battle.FreeMoves();
+    GRIDCONTEXT context;
+    context.tiles = GameBuffers.pTileTable;
+    context.tileCount = GameBuffers.pTileTable ? kTileCapacity : 0;
+    auto* grid = new MOVES(Battle.GetParty(), Battle.GetQuest(), &Member(), nullptr,
+                           Battle.GetLevelTiles(), context);
+    Battle.SetMoves(grid);
+    return *grid;
+}
+
+// Steps 4 and 5 of the marking commands: without candidates the message and
+// back to the menu; else the command waits for a click on a listed cell.
+void WaitForTarget(int count, int (*list)(MOVES&, NODELIST*), int textId, int captionId, bool named,
+                   const char* label) {
+    if (count == 0) {
+        Notice(textId, captionId, named ? MemberName() : std::string());
+        BackToCommandMenu();
+        return;
+    }
+    UpdatePanelButtons();
+    SetMode(GameFlags.Get(flags::CommandMode) | flags::CommandWaitsForTarget);
+    list(*Battle.GetMoves(), Battle.NewCellList());
+    HighlightCellList();
+    Redraw(label);
+}
+
+int ListReachable(MOVES& grid, NODELIST* list) {
+    return grid.ListReachable(list);
+}
+int ListInRange(MOVES& grid, NODELIST* list) {
+    return grid.ListInRange(list);
+}
+
+// The occupant id of the candidate under a window click, or -1 off the
+// candidates; *corner := the clicked cell's map corner.
+int CandidateAt(POINT click, std::uint32_t* corner) {
+    Battle.ScreenToTileCorner(&click);
+    *corner = PackLocation(std::int16_t(click.x), std::int16_t(click.y));
+    NODELIST* cells = Battle.GetCellList();
+    if (!cells || !cells->HitTest(*corner)) return -1;
+    return int(cells->GetValue());
+}
+
+// The action has begun: no highlights and no panel buttons while it runs.
+void BeginAction() {
+    Battle.FreeHighlights();
+    wCommandBusy |= kBusyActionRuns;
+    UpdatePanelButtons();
+}
+
+void PlayScene() {
+    SongList().SetSong(SONG_SCENE);
+    SongList().Restart();
+    RunActionScene(hWndMain);
+    SongList().SetSong(SONG_BATTLE);
+    SongList().Restart();
+}
+
+void RunCommand(int result) {
+    switch (result) {
+    case menucmd::Move:
+        SetMode(flags::CommandMove);
+        CH_Move();
+        return;
+    case menucmd::Stay:
+        SetMode(flags::CommandStay);
+        CH_Stay();
+        return;
+    case menucmd::Open:
+        SetMode(flags::CommandOpen);
+        CH_Open();
+        return;
+    case menucmd::Items:
+        SetMode(flags::CommandItems);
+        itemCommand ? itemCommand() : BackToCommandMenu();
+        return;
+    case menucmd::Equip:
+        SetMode(flags::CommandEquip);
+        CH_Equip();
+        return;
+    case menucmd::Attack:
+        SetMode(flags::CommandAttack);
+        CH_Attack();
+        return;
+    case menucmd::Magic:
+        SetMode(flags::CommandMagic);
+        magicCommand ? magicCommand() : BackToCommandMenu();
+        return;
+    case menucmd::Cancel:
+        BackToCommandMenu();
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+void WM_LB_Hero(HWND window) {
+    const std::int16_t selected = Battle.GetSelectedHero();
+    // The index may come from a saved game: one outside the party takes no
+    // hero in hand.
+    if (selected < 0 || selected >= Battle.GetParty()->GetCount()) return;
+    HERO* hero = Battle.GetHero(selected);
+    if (nCommandStep == 0) {
+        AssertPointer(hero);
+        Battle.SetCurrentMember(hero);
+        CurrentHero = *hero;
+    }
+    wCommandBusy |= kBusyMenuOpen;
+    NODELIST* cells = Battle.NewCellList();
+    UpdatePanelButtons();
+    if (hero->IsAlive()) Battle.GetTurnState()->ListOneHero(cells, selected);
+    HighlightCellList();
+    Battle.CenterOn(hero->creature.GetLocation());
+    Redraw("WM_LB_Hero");
+    InstallCommandMenuRows();
+    RunCommand(RunTableDialog(window, kCommandMenuDialog, CommandMenuDlgProc));
+}
+
+void CH_Move() {
+    Battle.FreeCellList();
+    Battle.FreeMoves();
+    Battle.NewPathList();
+    MOVES& grid = NewGrid();
+    grid.SetupMove();
+    const int count = grid.FloodReachable(Member().creature.GetLocation());
+    WaitForTarget(count, ListReachable, 603, 602, true, "CH_Move");
+}
+
+void CH_Open() {
+    MOVES& grid = NewGrid();
+    grid.SetupOpen();
+    WaitForTarget(grid.CountTargetsInRange(), ListInRange, 616, 615, false, "CH_Open");
+}
+
+void CH_Attack() {
+    MOVES& grid = NewGrid();
+    grid.SetupAttack();
+    WaitForTarget(grid.CountTargetsInRange(), ListInRange, 606, 605, true, "CH_Attack");
+}
+
+void CH_Stay() {
+    FinishAction();
+}
+
+int CH_Move_2(POINT click) {
+    std::uint32_t corner = 0;
+    if (CandidateAt(click, &corner) < 0) return 0;
+    BeginAction();
+    Battle.SetWalkTarget(corner);
+    const std::uint32_t from = Member().creature.GetLocation();
+    Battle.PlanHeroPath(PixelToCell(PosX(from)), PixelToCell(PosY(from)), PixelToCell(PosX(corner)),
+                        PixelToCell(PosY(corner)));
+    bHeroWalking = 1;
+    SetMode(flags::CommandNone);
+    return 1;
+}
+
+int CH_Open_2(POINT click) {
+    std::uint32_t corner = 0;
+    const int id = CandidateAt(click, &corner);
+    if (id <= 0) return 0;
+    TBOX* box = id == kGoalId ? nullptr : Battle.GetQuest()->GetBox(std::uint16_t(id - 1));
+    if (box && box->GetKind() != kGoldBox && Member().CountFreeSlots() == 0) {
+        Notice(621, 615, MemberName());
+        BackToCommandMenu();
+        return 1;
+    }
+    BeginAction();
+    if (!box) {
+        Battle.GetQuest()->GetGoal()->SetState(kGoalFound);
+        Redraw("CH_Open_2 1");
+        GameFlags.Set(flags::BattleResult, flags::ResultWon);
+        FinishAction();
+        PostMessageA(hWndMain, WM_COMMAND, cmd::EndOfBattle, 0);
+        return 1;
+    }
+    box->SetUnopened(0);
+    box->SetFrame(kOpenBoxFrame);
+    Redraw("CH_Open_2 1");
+    const std::int16_t kind = box->GetKind();
+    if (kind == kGoldBox) {
+        char text[kStringSlotBytes + 32];
+        std::snprintf(text, sizeof text, LoadResString(619, 0),
+                      static_cast<unsigned long>(box->GetGold()));
+        // A damaged file's box may hold more than the 32-bit signed gold can
+        // take; it must never take gold away.
+        const std::uint32_t gold = std::min<std::uint32_t>(box->GetGold(), kMaxGold);
+        Battle.GetParty()->AddGold(std::int32_t(gold));
+        ShowMessageBox(hWndMain, text, LoadResString(615, 1), kBoxOk);
+    } else if (kind >= kFirstItemBox && kind <= kLastItemBox) {
+        Member().AddItem(std::uint16_t(box->GetItem()));
+        Notice(618, 615, std::string(box->GetItemName()));
+    }
+    FinishAction();
+    Redraw("CH_Open_2 2");
+    return 1;
+}
+
+int CH_Attack_2(POINT click) {
+    std::uint32_t corner = 0;
+    const int id = CandidateAt(click, &corner);
+    if (id <= 0) return 0;
+    BeginAction();
+    Combat.kind = kHeroAttacks;
+    Combat.item = 0;
+    const std::int16_t hero = Battle.GetSelectedHero();
+    if (id == kGoalId)
+        ResolveAction(0, 1, hero, 0);
+    else
+        ResolveAction(std::int16_t(id - 1), 0, hero, 0);
+    PlayScene();
+    Redraw("CH_Attack_2 1");
+    FinishAction();
+    Redraw("CH_Attack_2 2");
+    return 1;
+}
+
+void CH_Equip() {
+    const HERO kept = CurrentHero;
+    CurrentHero = Member();
+    const int result = equipDialog ? equipDialog(hWndMain) : 0;
+    if (result == 1) {
+        Member() = CurrentHero;
+        HDC dc = GetDC(hWndMain);
+        Battle.SetupHeroSprites(dc);
+        ReleaseDC(hWndMain, dc);
+    } else {
+        // A cancelled dialog leaves nothing behind, whatever it touched.
+        CurrentHero = kept;
+    }
+    CurrentHero.creature.SetLocation(kept.creature.GetLocation());
+    BackToCommandMenu();
+}
+
+void BackToCommandMenu() {
+    wCommandBusy = 0;
+    switch (nCommandStep) {
+    case 1:
+        Member() = CurrentHero;
+        nCommandStep = 0;
+        SetMode(flags::CommandNone);
+        TurnCanceled();
+        return;
+    case 2:
+    case 3:
+        Member() = CurrentHero;
+        nCommandStep = 0;
+        SetMode(flags::CommandNone);
+        break;
+    case 4:
+        nCommandStep = 2;
+        SetMode(flags::CommandNone);
+        break;
+    default:
+        break;
+    }
+    PostMessageA(hWndMain, WM_COMMAND, cmd::HeroChosen, 0);
+}
+
+void SetItemCommand(void (*command)()) {
+    itemCommand = command;
+}
+void SetMagicCommand(void (*command)()) {
+    magicCommand = command;
+}
+void SetEquipDialog(int (*run)(HWND)) {
+    equipDialog = run;
+}
