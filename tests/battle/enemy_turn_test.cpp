@@ -1,0 +1,252 @@
+// The enemies' side played on a real battle on the headless backend: the
+// steps are driven the way the battle screen's timer drives them (one step a
+// tick, a skipped tick after each walking step, a wait of three ticks after
+// an enemy arrives), with the hand-over messages answered and the scenes
+// played for real.
+#include "battle_fixture.h"
+#include "battle_map.h"
+
+#include "ui/ui_test_util.h"
+
+#include "battle/combat.h"
+#include "battle/enemy_turn.h"
+#include "battle/turn_engine.h"
+#include "battle/turn_words.h"
+#include "data/game_buffers.h"
+#include "data/game_flags.h"
+#include "shell/command_ids.h"
+#include "shell/startup_bitmaps.h"
+#include "ui/message_box_layouts.h"
+
+#include <algorithm>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace w32;
+
+class EnemyTurnTest : public uitest::DialogTest {
+  protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        battletest::BindGameSheets();
+        StartupBitmaps.hBackGrd = battletest::TileSheet();
+        static HBITMAP off = LoadBitmapA(nullptr, "OffScreenTile");
+        static HBITMAP affects = LoadBitmapA(nullptr, "Affects");
+        static HBITMAP affectsMk = LoadBitmapA(nullptr, "AffectsMk");
+        StartupBitmaps.hOffScreenTile = off;
+        StartupBitmaps.hAffects = affects;
+        StartupBitmaps.hAffectsMk = affectsMk;
+        tileTable.assign(kTileCapacity, TILE{});
+        for (int i = 0; i < 5; ++i)
+            tileTable[i] = FixtureTiles()[i];
+        GameBuffers.pTileTable = tileTable.data();
+        GameFlags.Clear();
+        GameFlags.Set(flags::Phase, flags::PhaseBattle);
+        nHoldFlag = 0;
+        nTickCounter = 0;
+        bEnemyWait = 0;
+        nPauseCounter = 0;
+        pActingEnemy = nullptr;
+        window = MakeMainWindow();
+        InstallEnemyTurn();
+    }
+    void TearDown() override {
+        SetEnemyTurnStarter(nullptr);
+        Battle.FreeEnemyPlan();
+        Battle.FreeMoves();
+        Battle.FreeCellList();
+        Battle.FreeHighlights();
+        Battle.FreePath();
+        pActingEnemy = nullptr;
+        GameBuffers.pTileTable = nullptr;
+        GameFlags.Clear();
+        DialogTest::TearDown();
+    }
+
+    // The battle of the picture, with every hero at `hp` and strong enough
+    // enemies; the global battle plays it.
+    void Load(const std::vector<std::string>& picture, std::int16_t goalKind = 0) {
+        map = std::make_unique<BattleMap>(picture, goalKind);
+        for (int i = 0; i < map->heroCount; ++i) {
+            HERO& h = map->Hero(i);
+            h.creature.stat[STAT_HP] = 40;
+            h.hitPoints = 40;
+            h.creature.SetName("Hero");
+        }
+        map->party.SetCount(map->heroCount);
+        for (ENEMY& e : map->enemies) {
+            e.creature.stat[STAT_HP] = 20;
+            e.hitPoints = 20;
+            e.creature.stat[STAT_AP] = 8;
+            e.creature.stat[STAT_MOVEMENT] = 4;
+            e.creature.stat[STAT_HITPERCENT] = 100;
+            e.creature.SetRange(1);
+            e.spell = kNoSpell;
+            e.creature.SetName("Ghoul");
+        }
+    }
+    // Hands the battle to the global battle object and the heroes' side over
+    // to the enemies with End Turn.
+    void Start() {
+        Battle.SetQuestEnemies(map->enemies);
+        Battle.SetQuestBoxes(map->boxes);
+        QUEST& quest = *Battle.GetQuest();
+        quest.SetEnemyCount(map->quest.GetEnemyCount());
+        quest.SetBoxCount(0);
+        *quest.GetGoal() = *map->quest.GetGoal();
+        Battle.SetParty(map->party);
+        HDC screen = GetDC(nullptr);
+        Battle.SetupLevel(map->cells, screen, battletest::TileSheet(), 0);
+        Battle.SetupHeroSprites(screen);
+        ReleaseDC(nullptr, screen);
+        Battle.GetTurnState()->Attach(Battle.GetParty(), Battle.GetQuest());
+        Battle.SetSelectedHero(0);
+        Battle.NewCellList();
+        ExpectMessage("It is now the enemy's turn. ");
+        EndTurn(Battle, window);
+    }
+    void ExpectMessage(std::string expected) {
+        Step([expected] {
+            char shown[256] = {};
+            GetDlgItemTextA(Top(), kMessageTextControlId, shown, sizeof shown);
+            EXPECT_EQ(std::string(shown), expected);
+        });
+        Key(VK_RETURN, 13);
+    }
+
+    // One tick of the battle screen's timer on the enemies' side; true when
+    // it ran a step.
+    bool Tick() {
+        if (GameFlags.Get(flags::BattleResult) != flags::ResultNone) return false;
+        ++nTickCounter;
+        if (nHoldFlag) return false;
+        if (nPauseCounter == 1) {
+            nPauseCounter = 2;
+            return false;
+        }
+        if (Battle.GetTurnState()->GetSide() != kEnemiesSide) return false;
+        if (bEnemyWait && nTickCounter < 3) return false;
+        bEnemyWait = 0;
+        EnemyTurn(Battle, window);
+        return true;
+    }
+    // Ticks until the enemies' side has ended; per step run, the tick it ran
+    // at and the acting enemy's column after it.
+    std::string Play(int maxTicks = 200) {
+        std::string trace;
+        for (int t = 1; t <= maxTicks; ++t) {
+            if (Battle.GetTurnState()->GetSide() != kEnemiesSide ||
+                GameFlags.Get(flags::BattleResult) != flags::ResultNone)
+                break;
+            ENEMY* actor = pActingEnemy;
+            if (!Tick()) continue;
+            if (!trace.empty()) trace += ' ';
+            trace += std::to_string(t) + ":" +
+                     std::to_string(actor ? PosX(actor->creature.GetLocation()) / kCellPixels : -1);
+        }
+        return trace;
+    }
+    static std::vector<int> PostedCommands() {
+        std::vector<int> ids;
+        MSG m;
+        while (plat::TakeMessage(&m))
+            if (m.message == WM_COMMAND)
+                ids.push_back(LOWORD(m.wParam));
+            else
+                DispatchMessageA(&m); // paints the main window, so that no repaint is pending
+        return ids;
+    }
+    HERO& LiveHero(int i) { return *Battle.GetHero(std::int16_t(i)); }
+    ENEMY& Foe(int i) { return map->Enemy(i); }
+
+    SpellTable items;
+    std::vector<TILE> tileTable;
+    std::unique_ptr<BattleMap> map;
+    HWND window = nullptr;
+};
+
+// A whole turn of one enemy four cells from the hero: the plan and move
+// range in one step, the path step, four cells each two ticks apart, the
+// blow once three ticks have passed since planning, then back to the heroes.
+TEST_F(EnemyTurnTest, AnEnemyWalksFourCellsStrikesAndGivesTheTurnBack) {
+    Load({"H....E"});
+    Start();
+    ExpectMessage("It is now your turn.");
+    EXPECT_EQ(Play(), "1:5 2:5 4:4 6:3 8:2 10:1 11:1 12:1");
+    EXPECT_EQ(PosX(Foe(0).creature.GetLocation()), 1 * kCellPixels);
+    EXPECT_EQ(Combat.target, &LiveHero(0));
+    EXPECT_EQ(Combat.kind, ACTION_ENEMY_ATTACK);
+    EXPECT_EQ(LiveHero(0).hitPoints, 40 - Combat.amount);
+    EXPECT_GT(Combat.amount, 0);
+    EXPECT_EQ(Battle.GetTurnState()->GetSide(), kHeroesSide);
+    EXPECT_EQ(pActingEnemy, nullptr);
+    EXPECT_EQ(nHoldFlag, 0);
+    EXPECT_EQ(LiveHero(0).creature.GetActionState(), 0);
+}
+
+// Two enemies: the first one that cannot move strikes from where it stands,
+// the second follows in the record's order.
+TEST_F(EnemyTurnTest, EnemiesActInTheRecordsOrder) {
+    Load({"#E#", "EH.", "###"});
+    Foe(0).creature.stat[STAT_MOVEMENT] = 0;
+    Foe(1).creature.stat[STAT_MOVEMENT] = 0;
+    Start();
+    ExpectMessage("It is now your turn.");
+    Play();
+    EXPECT_EQ(Foe(0).creature.GetActionState(), kEnemyDone);
+    EXPECT_EQ(Foe(1).creature.GetActionState(), kEnemyDone);
+    EXPECT_EQ(Combat.enemy, Battle.GetQuest()->GetEnemy(1)); // the last blow was the second's
+    EXPECT_LT(LiveHero(0).hitPoints, 40);
+}
+
+// The last hero falls in the first enemy's scene: its next step loses the
+// battle, and the other enemy never acts.
+TEST_F(EnemyTurnTest, TheLastHeroFallsAndTheBattleIsLost) {
+    Load({"EH.......E"});
+    Start();
+    LiveHero(0).hitPoints = 1;
+    Play();
+    EXPECT_FALSE(LiveHero(0).IsAlive());
+    EXPECT_EQ(GameFlags.Get(flags::BattleResult), flags::ResultLost);
+    const std::vector<int> posted = PostedCommands();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), cmd::EndOfBattle), posted.end());
+    EXPECT_EQ(Foe(1).creature.GetActionState(), kEnemyToAct);
+    EXPECT_EQ(PosX(Foe(1).creature.GetLocation()), 9 * kCellPixels);
+}
+
+// Which of two heroes beside a standing enemy is struck: the plan's kill
+// before a possible kill before none, then the larger estimate, then the
+// first in the list.
+struct TargetCase {
+    const char* what;
+    std::int16_t hp0, dp0, hp1, dp1;
+    int struck;
+};
+
+class EnemyTargetTest : public EnemyTurnTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(EnemyTargetTest, TheBestRatedHeroIsStruck) {
+    const TargetCase& c = GetParam();
+    Load({"HEH"});
+    Foe(0).creature.stat[STAT_MOVEMENT] = 0;
+    map->Hero(0).hitPoints = c.hp0;
+    map->Hero(0).creature.SetDP(c.dp0);
+    map->Hero(1).hitPoints = c.hp1;
+    map->Hero(1).creature.SetDP(c.dp1);
+    Start();
+    ExpectMessage("It is now your turn.");
+    Play();
+    EXPECT_EQ(Combat.target, &LiveHero(c.struck)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnemyTargetTest,
+    ::testing::Values(TargetCase{"equal estimates: the first listed", 40, 0, 40, 0, 0},
+                      TargetCase{"the larger estimate", 40, 3, 40, 0, 1},
+                      TargetCase{"a sure kill over a larger estimate", 2, 3, 40, 0, 0}));
+
+} // namespace
