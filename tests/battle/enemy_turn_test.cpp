@@ -5,6 +5,7 @@
 // played for real.
 #include "battle_fixture.h"
 #include "battle_map.h"
+#include "turn_fixture.h"
 
 #include "ui/ui_test_util.h"
 
@@ -248,5 +249,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TargetCase{"equal estimates: the first listed", 40, 0, 40, 0, 0},
                       TargetCase{"the larger estimate", 40, 3, 40, 0, 1},
                       TargetCase{"a sure kill over a larger estimate", 2, 3, 40, 0, 0}));
+
+} // namespace
+
+namespace {
+
+// Goal kind 2: the goal's enemy acts after every other enemy, and the goal
+// object travels with it cell by cell.
+TEST_F(EnemyTurnTest, TheGoalsEnemyActsLastAndCarriesTheGoal) {
+    Load({"H...G", "E####"}, GOAL_DEFEAT_GOAL_ENEMY);
+    ENEMY& boss = *map->Goal().GetEnemy();
+    boss = Foe(0);
+    boss.creature.SetName("Warlord");
+    map->Goal().GetEnemy()->creature.SetLocation(map->Goal().GetLocation());
+    Start();
+    ExpectMessage("It is now your turn.");
+    std::vector<std::uint32_t> goalCells;
+    for (int t = 0; t < 200 && Battle.GetTurnState()->GetSide() == kEnemiesSide; ++t) {
+        Tick();
+        const std::uint32_t at = Battle.GetQuest()->GetGoal()->GetLocation();
+        if (goalCells.empty() || goalCells.back() != at) goalCells.push_back(at);
+    }
+    ENEMY& liveBoss = *Battle.GetGoalEnemy();
+    EXPECT_EQ(Foe(0).creature.GetActionState(), kEnemyDone);
+    EXPECT_EQ(liveBoss.creature.GetActionState(), kEnemyDone);
+    EXPECT_EQ(Combat.enemy, &liveBoss); // the last blow was the goal's enemy's
+    const std::vector<std::uint32_t> walked{turntest::Cell(4, 0), turntest::Cell(3, 0),
+                                            turntest::Cell(2, 0), turntest::Cell(1, 0)};
+    EXPECT_EQ(goalCells, walked);
+    EXPECT_EQ(liveBoss.creature.GetLocation(), turntest::Cell(1, 0));
+    EXPECT_EQ(Battle.GetGoalEnemyActs(), 0);
+}
 
 } // namespace
