@@ -21,8 +21,7 @@ using namespace w32;
 
 namespace {
 
-constexpr int kItemStatMpCost = 8;
-constexpr std::int16_t kOneHpSpellKind = 10;
+constexpr int kItemStatMpCost = STAT_MP; // what a spell costs
 
 // Which estimates pick the target.
 struct TARGETRATING {
@@ -138,7 +137,7 @@ int UseEnemyMagic(BATTLE& battle, HWND window) {
     pActingEnemy->SetActionState(kEnemyDone);
     battle.FreeHighlights();
     const ITEM& spell = GetItem(std::uint16_t(pActingEnemy->spell));
-    Combat.kind = spell.GetKind() == kOneHpSpellKind ? ACTION_ENEMY_ONE_HP_SPELL
+    Combat.kind = spell.GetKind() == KIND_LEAVE_ONE_HP_SPELL ? ACTION_ENEMY_ONE_HP_SPELL
                                                      : ACTION_ENEMY_SPELL;
     Combat.item = pActingEnemy->spell;
     Resolve(battle, hero);

@@ -282,3 +282,31 @@ TEST_F(EnemyTurnTest, TheGoalsEnemyActsLastAndCarriesTheGoal) {
 }
 
 } // namespace
+
+namespace {
+
+// An area spell (area 3) on a hero with two more beside it: the spell is
+// charged once, and each further hero gets a scene of its own half a second
+// after the one before.
+TEST_F(EnemyTurnTest, AnAreaSpellHitsEveryHeroAroundItsTarget) {
+    Load({"HHH", "...", ".E."});
+    constexpr std::uint16_t kFireball = 120;
+    items.Set(kFireball, KIND_ATTACK_SPELL, 4, 3);
+    items.items[kFireball].stat[STAT_HP] = 15;
+    items.items[kFireball].stat[STAT_MP] = 6;
+    Foe(0).spell = std::int16_t(kFireball);
+    Foe(0).magicPoints = 10;
+    Foe(0).creature.stat[STAT_MOVEMENT] = 0;
+    Start();
+    ExpectMessage("It is now your turn.");
+    const std::uint64_t start = plat::Clock::Get().Now();
+    Play();
+    const std::uint64_t took = plat::Clock::Get().Now() - start;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(LiveHero(i).hitPoints, 40 - 15) << "hero " << i;
+    EXPECT_EQ(Battle.GetQuest()->GetEnemy(0)->GetMagicPoints(), 10 - 6);
+    EXPECT_EQ(Combat.item, kFireball);
+    EXPECT_GE(took, 3 * 5000u + 2 * 500u); // three scenes of a spell that hurts
+}
+
+} // namespace
