@@ -10,7 +10,9 @@
 #include "ui/ui_test_util.h"
 
 #include "battle/combat.h"
+#include "battle/enemy_ai.h"
 #include "battle/enemy_turn.h"
+#include "battle/enemy_turn_grid.h"
 #include "battle/turn_engine.h"
 #include "battle/turn_words.h"
 #include "data/game_buffers.h"
@@ -307,6 +309,33 @@ TEST_F(EnemyTurnTest, AnAreaSpellHitsEveryHeroAroundItsTarget) {
     EXPECT_EQ(Battle.GetQuest()->GetEnemy(0)->GetMagicPoints(), 10 - 6);
     EXPECT_EQ(Combat.item, kFireball);
     EXPECT_GE(took, 3 * 5000u + 2 * 500u); // three scenes of a spell that hurts
+}
+
+} // namespace
+
+namespace {
+
+// A spell that would do nothing to any hero in its range (Resist 100) is not
+// cast, and the enemy is left as it was, so that its step ends it as one with
+// nothing to do rather than leaving the timer held.
+TEST_F(EnemyTurnTest, ASpellWithNoWorthwhileTargetLeavesTheEnemyToBeEnded) {
+    Load({"H...E"});
+    constexpr std::uint16_t kBolt = 121;
+    items.Set(kBolt, KIND_ATTACK_SPELL, 6, 1);
+    items.items[kBolt].stat[STAT_HP] = 15;
+    Foe(0).spell = std::int16_t(kBolt);
+    Foe(0).magicPoints = 10;
+    map->Hero(0).creature.SetResist(100);
+    Start();
+    ENEMYAI* plan = new ENEMYAI(pActingEnemy, Battle.GetParty(), PlanGroundOf(Battle));
+    Battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    plan->Plan();
+    pActingEnemy->SetActionState(kEnemyMoved);
+    EXPECT_EQ(ListEnemyMagicTargets(Battle), 1);
+    EXPECT_EQ(UseEnemyMagic(Battle, window), 0);
+    EXPECT_EQ(pActingEnemy->creature.GetActionState(), kEnemyMoved);
+    EXPECT_EQ(LiveHero(0).hitPoints, 40);
+    EXPECT_EQ(pActingEnemy->GetMagicPoints(), 10);
 }
 
 } // namespace
