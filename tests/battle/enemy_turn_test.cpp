@@ -339,3 +339,21 @@ TEST_F(EnemyTurnTest, ASpellWithNoWorthwhileTargetLeavesTheEnemyToBeEnded) {
 }
 
 } // namespace
+
+namespace {
+
+// An aggressive enemy with no hero within reach stays on its planned cell
+// and then, as a second move, walks its whole Movement towards the hero.
+TEST_F(EnemyTurnTest, AnAggressiveEnemyOutOfReachClosesIn) {
+    Load({"H.......E"});
+    Foe(0).behavior = kBehaviorAggressive;
+    Start();
+    ExpectMessage("It is now your turn.");
+    Play();
+    EXPECT_EQ(Foe(0).creature.GetLocation(), turntest::Cell(4, 0));
+    EXPECT_EQ(Foe(0).creature.GetActionState(), kEnemyDone);
+    EXPECT_EQ(LiveHero(0).hitPoints, 40);
+    EXPECT_EQ(Battle.GetTurnState()->GetSide(), kHeroesSide);
+}
+
+} // namespace
