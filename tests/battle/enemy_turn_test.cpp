@@ -22,6 +22,7 @@
 #include "ui/message_box_layouts.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -79,6 +80,7 @@ class EnemyTurnTest : public uitest::DialogTest {
             h.creature.stat[STAT_HP] = 40;
             h.hitPoints = 40;
             h.creature.SetName("Hero");
+            h.SetPicture(3);
         }
         map->party.SetCount(map->heroCount);
         for (ENEMY& e : map->enemies) {
@@ -90,6 +92,7 @@ class EnemyTurnTest : public uitest::DialogTest {
             e.creature.SetRange(1);
             e.spell = kNoSpell;
             e.creature.SetName("Ghoul");
+            e.creature.picture = 12;
         }
     }
     // Hands the battle to the global battle object and the heroes' side over
@@ -180,6 +183,8 @@ TEST_F(EnemyTurnTest, AnEnemyWalksFourCellsStrikesAndGivesTheTurnBack) {
     Start();
     ExpectMessage("It is now your turn.");
     EXPECT_EQ(Play(), "1:5 2:5 4:4 6:3 8:2 10:1 11:1 12:1");
+    std::filesystem::create_directories("shots");
+    plat::WritePng("shots/enemy_turn_after_blow.png", plat::ComposeScreen());
     EXPECT_EQ(PosX(Foe(0).creature.GetLocation()), 1 * kCellPixels);
     EXPECT_EQ(Combat.target, &LiveHero(0));
     EXPECT_EQ(Combat.kind, ACTION_ENEMY_ATTACK);
