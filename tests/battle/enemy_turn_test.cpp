@@ -362,3 +362,19 @@ TEST_F(EnemyTurnTest, AnAggressiveEnemyOutOfReachClosesIn) {
 }
 
 } // namespace
+
+namespace {
+
+// A defensive enemy beside a hero keeps its cell: the path step walks
+// nothing, and the blow follows as soon as three ticks have passed.
+TEST_F(EnemyTurnTest, ADefensiveEnemyThatKeepsItsCellStrikesWithoutWalking) {
+    Load({"HE...."});
+    Foe(0).behavior = kBehaviorDefensive;
+    Start();
+    ExpectMessage("It is now your turn.");
+    EXPECT_EQ(Play(), "1:1 2:1 4:1 5:1"); // tick 3 is only the second since planning
+    EXPECT_EQ(Combat.target, &LiveHero(0));
+    EXPECT_EQ(Foe(0).creature.GetLocation(), turntest::Cell(1, 0));
+}
+
+} // namespace
