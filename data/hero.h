@@ -138,6 +138,9 @@ struct HERO {
     int EquipWeapon(int p);
     int EquipShield(int p);
     int EquipMiscItem(int p);
+    // Equips position p in the given slot with the slot's own rule above; a
+    // slot outside SLOT_HELMET..SLOT_MISC changes nothing and answers -1.
+    int EquipInSlot(int slot, int p);
 
     // Bonus rules by item id (the item table is read through GetItem).
     void ApplyArmorBonus(std::uint16_t id);

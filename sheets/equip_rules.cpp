@@ -92,23 +92,7 @@ int MeetsRequirements(int slot, std::int16_t id) {
 void EquipPosition(HERO& hero, int slot, int p) {
     if (!IsWearSlot(slot) || p < 0 || p >= kInventorySize) return;
     if (!SlotListsKind(slot, ItemAt(hero, p).GetKind())) return;
-    switch (slot) {
-    case SLOT_HELMET:
-        hero.EquipHelmet(p);
-        break;
-    case SLOT_ARMOR:
-        hero.EquipArmor(p);
-        break;
-    case SLOT_WEAPON:
-        hero.EquipWeapon(p);
-        break;
-    case SLOT_SHIELD:
-        hero.EquipShield(p);
-        break;
-    case SLOT_MISC:
-        hero.EquipMiscItem(p);
-        break;
-    }
+    hero.EquipInSlot(slot, p);
 }
 
 int CheckEquip(HERO& hero, int slot, int line, int p) {

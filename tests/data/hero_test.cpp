@@ -285,3 +285,22 @@ TEST_F(ItemTableTest, AnyEquipSequenceIsUndoneByTheNothingItems) {
         ASSERT_EQ(std::memcmp(&fresh, &h, sizeof h), 0) << "run " << run;
     }
 }
+
+namespace {
+
+TEST(Hero, EquipInSlotUsesEachSlotsRuleAndRefusesOtherSlots) {
+    HERO h = Fighter();
+    const int p = h.AddItem(9);
+    ASSERT_GT(p, 0);
+    HERO byRule = h;
+    byRule.EquipWeapon(p);
+    EXPECT_EQ(h.EquipInSlot(SLOT_WEAPON, p), p);
+    EXPECT_EQ(std::memcmp(&h, &byRule, sizeof h), 0);
+    for (int slot : {-1, SLOT_MISC + 1, 99}) {
+        const HERO before = h;
+        EXPECT_EQ(h.EquipInSlot(slot, p), -1) << slot;
+        EXPECT_EQ(std::memcmp(&h, &before, sizeof h), 0) << slot;
+    }
+}
+
+} // namespace

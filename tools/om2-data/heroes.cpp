@@ -93,26 +93,6 @@ bool CanWear(HeroReader& r, const HERO& hero, int id, const std::vector<int>& wo
     return true;
 }
 
-void Equip(HERO& hero, int slot, int p) {
-    switch (slot) {
-    case SLOT_HELMET:
-        hero.EquipHelmet(p);
-        break;
-    case SLOT_ARMOR:
-        hero.EquipArmor(p);
-        break;
-    case SLOT_WEAPON:
-        hero.EquipWeapon(p);
-        break;
-    case SLOT_SHIELD:
-        hero.EquipShield(p);
-        break;
-    default:
-        hero.EquipMiscItem(p);
-        break;
-    }
-}
-
 void WearAndCarry(HeroReader& r, HERO& hero) {
     std::vector<int> wears = r.ItemList("wears");
     std::vector<int> carries = r.ItemList("carries");
@@ -131,7 +111,7 @@ void WearAndCarry(HeroReader& r, HERO& hero) {
         twoHanded = twoHanded || (it.kind == KIND_WEAPON && it.IsTwoHanded());
         shield = shield || it.kind == KIND_SHIELD;
         worn.push_back(id);
-        Equip(hero, SlotOfKind(it.kind), hero.AddItem(std::uint16_t(id)));
+        hero.EquipInSlot(SlotOfKind(it.kind), hero.AddItem(std::uint16_t(id)));
     }
     if (twoHanded && shield) r.Fail("a two-handed weapon cannot be worn with a shield");
     for (int id : carries) {
