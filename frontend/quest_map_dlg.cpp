@@ -104,7 +104,6 @@ void PaintMap(HWND dialog) {
 }
 
 void CreateQuestPane(HWND dialog) {
-    SetQuestPaneTextSource(QuestPaneText);
     CreateWindowExA(0, kQuestPaneClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER,
                     MapRect->CenterX(kMapPictureWidth) + 10, kPaneTop, kPaneWidth, kPaneHeight,
                     dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), hInst, nullptr);

@@ -1,7 +1,6 @@
 #include "shell/game/startup_system.h"
 
 #include "battle/battle_quest.h"
-#include "battle/saved_game.h"
 #include "data/game_buffers.h"
 #include "data/game_records.h"
 #include "music/song_list.h"
@@ -42,7 +41,6 @@ class SYSTEMSTARTUP final : public STARTUPSYSTEM {
     void AimRecordsAtBuffers() override {
         AimQuestRecordsAtBuffers();
         AimBattleQuestAtBuffers();
-        InstallSavedGames();
     }
     void TagTemplates() override { ::TagTemplates(); }
     HBITMAP LoadBitmap(HINSTANCE instance, const char* name) override {

@@ -1,11 +1,10 @@
 #include "shell/game/win_main.h"
 
+#include "shell/game/game_seams.h"
 #include "shell/game/init_instance.h"
 #include "shell/game/one_instance.h"
-#include "shell/game/tiled_background.h"
 #include "shell/game/window_classes.h"
 #include "shell/log.h"
-#include "shell/screen_services.h"
 
 using namespace w32;
 
@@ -19,7 +18,7 @@ int RunGame(STARTUPSYSTEM& system, HINSTANCE hInstance, int nCmdShow) {
     LogMessage("%s", name);
     if (!OneInstance.IsFirstInstance(name)) return 0;
 
-    SetScreenServices({ShutdownGame, DrawTiledBackground});
+    InstallGameSeams();
     RegisterWindowClasses(hInstance);
     if (!InitInstanceWith(system, hInstance, nCmdShow)) return 0;
 
