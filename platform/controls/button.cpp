@@ -233,6 +233,8 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     ButtonState* st = Buttons().Find(h);
     if (!st) return DefWindowProcA(h, msg, wp, lp);
+    LRESULT answer = 0;
+    if (AnswerFontMessage(h, msg, wp, lp, *st, answer)) return answer;
     switch (msg) {
     case WM_NCDESTROY:
         Buttons().Drop(h);
@@ -280,16 +282,6 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         Refresh(h);
         return r;
     }
-    case WM_SETFONT:
-        st->font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(static_cast<std::uintptr_t>(lp))) InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(st->font);
-    case WM_SETREDRAW:
-        st->redraw = wp != 0;
-        if (st->redraw) InvalidateRect(h, nullptr, TRUE);
-        return 0;
     case BM_GETCHECK:
         return static_cast<LRESULT>(st->check);
     case BM_SETCHECK:

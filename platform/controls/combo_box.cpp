@@ -368,6 +368,8 @@ LRESULT ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     ComboState* st = Combos().Find(h);
     if (!st) return DefWindowProcA(h, msg, wp, lp);
+    LRESULT answer = 0;
+    if (AnswerFontMessage(h, msg, wp, lp, *st, answer, FitHeight)) return answer;
     if (msg >= CB_GETEDITSEL && msg <= CB_FINDSTRINGEXACT) return ComboMessage(h, *st, msg, wp, lp);
     switch (msg) {
     case WM_CREATE:
@@ -448,17 +450,6 @@ LRESULT ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return CopyText(Shown(*st), wp, lp);
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(Shown(*st).size());
-    case WM_SETFONT:
-        st->font = reinterpret_cast<HFONT>(wp);
-        FitHeight(h, *st);
-        if (LOWORD(static_cast<std::uintptr_t>(lp))) InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(st->font);
-    case WM_SETREDRAW:
-        st->redraw = wp != 0;
-        if (st->redraw) InvalidateRect(h, nullptr, TRUE);
-        return 0;
     default:
         return DefWindowProcA(h, msg, wp, lp);
     }

@@ -99,6 +99,38 @@ template <class Paint> void PaintNow(HWND h, Paint paint) {
     ReleaseDC(h, dc);
 }
 
+// WM_SETFONT, WM_GETFONT and WM_SETREDRAW, which every control with a font
+// answers alike: a new font is kept (and `refit` lays the control out for it,
+// where its size follows the font) and drawn at once when lParam asks;
+// turning drawing back on repaints what changed while it was off. True, with
+// the answer in `result`, when `msg` was one of the three.
+template <class State, class Refit>
+bool AnswerFontMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, State& st, LRESULT& result,
+                       Refit refit) {
+    result = 0;
+    switch (msg) {
+    case WM_SETFONT:
+        st.font = reinterpret_cast<HFONT>(wp);
+        refit(h, st);
+        if (LOWORD(static_cast<std::uintptr_t>(lp))) InvalidateRect(h, nullptr, TRUE);
+        return true;
+    case WM_GETFONT:
+        result = reinterpret_cast<LRESULT>(st.font);
+        return true;
+    case WM_SETREDRAW:
+        st.redraw = wp != 0;
+        if (st.redraw) InvalidateRect(h, nullptr, TRUE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class State>
+bool AnswerFontMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, State& st, LRESULT& result) {
+    return AnswerFontMessage(h, msg, wp, lp, st, result, [](HWND, State&) {});
+}
+
 // The text of a window as a string.
 std::string WindowText(HWND h);
 

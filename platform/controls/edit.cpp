@@ -72,6 +72,8 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     EditState* st = Edits().Find(h);
     if (!st) return DefWindowProcA(h, msg, wp, lp);
+    LRESULT answer = 0;
+    if (AnswerFontMessage(h, msg, wp, lp, *st, answer)) return answer;
     switch (msg) {
     case WM_NCDESTROY:
         Edits().Drop(h);
@@ -152,15 +154,6 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case EM_LIMITTEXT:
         st->line.SetLimit(static_cast<int>(wp));
-        return 0;
-    case WM_SETFONT:
-        st->font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(static_cast<std::uintptr_t>(lp))) InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(st->font);
-    case WM_SETREDRAW:
-        st->redraw = wp != 0;
         return 0;
     default:
         return DefWindowProcA(h, msg, wp, lp);

@@ -313,6 +313,8 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     ListState* st = Lists().Find(h);
     if (!st) return DefWindowProcA(h, msg, wp, lp);
+    LRESULT answer = 0;
+    if (AnswerFontMessage(h, msg, wp, lp, *st, answer, LayoutBar)) return answer;
     if ((msg >= LB_ADDSTRING && msg <= LB_GETITEMHEIGHT) || msg == kComboListMove ||
         msg == kComboListHot)
         return ListMessage(h, *st, msg, wp, lp);
@@ -393,17 +395,6 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         Refresh(h);
-        return 0;
-    case WM_SETFONT:
-        st->font = reinterpret_cast<HFONT>(wp);
-        LayoutBar(h, *st);
-        if (LOWORD(static_cast<std::uintptr_t>(lp))) InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(st->font);
-    case WM_SETREDRAW:
-        st->redraw = wp != 0;
-        if (st->redraw) InvalidateRect(h, nullptr, TRUE);
         return 0;
     default:
         return DefWindowProcA(h, msg, wp, lp);

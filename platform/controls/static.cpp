@@ -113,6 +113,8 @@ LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     StaticState* st = Statics().Find(h);
     if (!st) return DefWindowProcA(h, msg, wp, lp);
+    LRESULT answer = 0;
+    if (AnswerFontMessage(h, msg, wp, lp, *st, answer)) return answer;
     switch (msg) {
     case WM_NCDESTROY:
         Statics().Drop(h);
@@ -133,15 +135,6 @@ LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_ENABLE:
         Refresh(h);
-        return 0;
-    case WM_SETFONT:
-        st->font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(static_cast<std::uintptr_t>(lp))) InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(st->font);
-    case WM_SETREDRAW:
-        st->redraw = wp != 0;
         return 0;
     case WM_LBUTTONDOWN:
         if (ControlStyle(h) & SS_NOTIFY) NotifyParent(h, 0);
