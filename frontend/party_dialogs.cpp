@@ -172,11 +172,13 @@ const DIALOGITEM kGenderRows[] = {
     kTerminatorRow,
 };
 
+// Three labels are wider than their first layout, so that the interface font
+// fits them on their one line.
 const DIALOGITEM kDetailsRows[] = {
     Button(53, 131, 33, 13, IDOK, kDefault, "&OK"),
     Place(7, 11, 124, 13, kTitleControlId),
     Static(8, 42, 42, 8, 2001, kLeft, "Hit Points (HP)"),
-    Static(8, 61, 49, 8, 2002, kLeft, "Attack Power (AP)"),
+    Static(8, 61, 58, 8, 2002, kLeft, "Attack Power (AP)"),
     Static(8, 52, 52, 8, 2003, kLeft, "Magic Points (MP)"),
     Static(68, 52, 44, 8, 2004, kLeft, "3 x Mana"),
     Static(8, 80, 31, 8, 2005, kLeft, "Movement"),
@@ -184,8 +186,8 @@ const DIALOGITEM kDetailsRows[] = {
     Static(8, 71, 16, 8, 2007, kLeft, "Hit %"),
     Static(68, 71, 64, 8, 2008, kLeft, "Dexterity + Hit % Mod"),
     Static(68, 42, 44, 8, 2009, kLeft, "3 x Endurance"),
-    Static(9, 29, 48, 8, 2010, kLeft, "AFFECTED STAT"),
-    Static(76, 29, 42, 8, 2011, kLeft, "CALCULATION"),
+    Static(9, 29, 62, 8, 2010, kLeft, "AFFECTED STAT"),
+    Static(76, 29, 52, 8, 2011, kLeft, "CALCULATION"),
     Static(67, 61, 65, 8, 2012, kLeft, "1/2 Strength + AP Mod"),
     Frame(7, 39, 124, 2, 2015),
     Button(8, 93, 122, 31, 2013, kGroup, "Note"),
