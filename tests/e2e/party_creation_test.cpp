@@ -2,6 +2,8 @@
 // keys and typing from the genie choice to the seam of the genie's services,
 // where the finished party is looked at. The services themselves are another
 // screen: here a stand-in takes the party and leads back to the main menu.
+// Each test runs the whole game once, so each needs a process of its own (as
+// ctest gives it).
 #include "private_runtime_dir.h"
 
 #include "data/game_buffers.h"
@@ -171,8 +173,25 @@ click-control 118
         << windows;
 }
 
+// Clicks the middle of bar `id` (a page right, which also gives it the
+// focus), then presses Page Down `presses` times.
+std::string SpendOnBar(int id, int presses) {
+    std::string steps = "click-control " + std::to_string(id) + "\n";
+    for (int i = 0; i < presses; ++i)
+        steps += "key NEXT\n";
+    return steps;
+}
+
+// Endurance, Dexterity and Intelligence from 1 to 100, Strength to 98: the
+// points left go 394, 295, 196, 97, 0.
+std::string BarSteps() {
+    return SpendOnBar(620, 9) + "expect-text 2010 100\nexpect-text 2004 295\n" +
+           SpendOnBar(621, 9) + "expect-text 2004 196\n" + SpendOnBar(622, 9) +
+           "expect-text 2004 97\n" + SpendOnBar(623, 9);
+}
+
 // Slot 1: a hero of the player's own making, every check met in its turn.
-constexpr const char* kCustomMember = R"(
+const std::string kCustomMember = R"(
 click-control 120
 wait-control 126 ticks=50
 ticks 2
@@ -207,50 +226,7 @@ click-control 1
 wait-control 3000 ticks=50
 key RETURN
 wait-control 620 ticks=50
-click-control 620
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-expect-text 2010 100
-expect-text 2004 295
-click-control 621
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-expect-text 2004 196
-click-control 622
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-expect-text 2004 97
-click-control 623
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
-key NEXT
+)" + BarSteps() + R"(
 expect-text 2013 98
 expect-text 2004 0
 key NEXT
@@ -377,8 +353,8 @@ click-control 118
 
 TEST_F(PartyCreation, ACustomPartyIsBuiltSlotBySlot) {
     Play(std::string(kToPartyType) + "click-control 101\nwait-control 118 ticks=50\nticks 2\n" +
-         "shot custom_empty\n" + kCustomMember + kRefusals + kPremadeMembers +
-         kDeleteAndRefill + kBackToMenu);
+         "shot custom_empty\n" + kCustomMember + kRefusals + kPremadeMembers + kDeleteAndRefill +
+         kBackToMenu);
     const std::string create = "Create Party";
     const MESSAGES want = {
         {"A name must be given to this character.", create},

@@ -72,8 +72,7 @@ TEST_F(PartyDialogs, AHeroOverspentTo405CanOnlyBeLoweredIntoAValidMember) {
         EXPECT_EQ(Text(2004), "-5");
     });
     Command(IDOK);
-    ExpectMessage(
-        "All stat points need to be used by distributing them among the base stats.");
+    ExpectMessage("All stat points need to be used by distributing them among the base stats.");
     Scroll(620, SB_PAGELEFT); // 100 -> 90: five points to spend
     Step([] { EXPECT_EQ(Text(2004), "5"); });
     Scroll(625, SB_PAGERIGHT); // 1 -> 6: all of them

@@ -55,7 +55,7 @@ TEST(StatScroll, EachCodeSpendsOnlyThePointsLeft) {
 // scroll steps keeps it consistent; from an overspent one it never grows.
 TEST(StatScroll, NoSequenceOfStepsOverspendsOrLeavesTheRange) {
     std::mt19937 random(15);
-    const WORD codes[] = {SB_LINELEFT,  SB_LINERIGHT,     SB_PAGELEFT, SB_PAGERIGHT,
+    const WORD codes[] = {SB_LINELEFT,   SB_LINERIGHT,     SB_PAGELEFT, SB_PAGERIGHT,
                           SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL};
     for (int run = 0; run < 2000; ++run) {
         int stat[kBaseStatCount];
