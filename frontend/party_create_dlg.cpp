@@ -139,7 +139,7 @@ INT_PTR CreatePartyDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     case kViewButton:
         View(dialog);
         return 1;
-    case kContinueButton9:
+    case kContinuePartyButton:
         Continue(dialog);
         return 1;
     case IDCANCEL:

@@ -63,7 +63,7 @@ const DIALOGITEM kPresetPartyRows[] = {
 };
 
 const DIALOGITEM kCreatePartyRows[] = {
-    Button(59, 74, 41, 13, kContinueButton9, kDefault, "Co&ntinue"),
+    Button(59, 74, 41, 13, kContinuePartyButton, kDefault, "Co&ntinue"),
     Button(105, 74, 41, 13, IDCANCEL, kButton, "&Cancel"),
     Place(2, 11, 201, 0, kTitleControlId),
     Place(27, 28, 16, 0, kPartyFigurePlaces),

@@ -22,7 +22,7 @@ constexpr int kCustomPartyButton = 101;
 constexpr int kPresetNameButtons = 112; // 112 + i: preset party i
 
 // Create party (9).
-constexpr int kContinueButton9 = 118;
+constexpr int kContinuePartyButton = 118;
 constexpr int kViewButton = 119;
 constexpr int kEditButtons = 119; // 119 + slot: the Edit button of slot 1 to 5
 constexpr int kFirstEditButton = 120;

@@ -148,7 +148,7 @@ TEST_F(PartyDialogs, APresetOfFewerMembersHidesTheirEditButtonsAndOneOfNoneEndsW
         EXPECT_EQ(PlayerParty.GetCount(), 0);
     });
     Command(kPresetNameButtons + 1);
-    Command(kContinueButton9); // no members: ends with 1, the preset choice stays
+    Command(kContinuePartyButton); // no members: ends with 1, the preset choice stays
     Step([] { EXPECT_TRUE(Shown(kPresetNameButtons)); });
     Command(IDCANCEL);
     EXPECT_EQ(RunTableDialog(hWndMain, kPresetPartyDialog, PresetPartyDlgProc), IDCANCEL);
