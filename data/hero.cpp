@@ -2,6 +2,8 @@
 
 #include "data/item_table.h"
 
+#include <cstdint>
+
 namespace {
 
 std::int16_t Wrap(int v) {
@@ -149,7 +151,10 @@ void HERO::UpdateStatPointsLeft() {
     int sum = 0;
     for (int i = 0; i < kBaseStatCount; ++i)
         sum += creature.stat[i];
-    statPointsLeft = std::uint16_t(kStatPointsTotal - sum);
+    int left = int(kStatPointsTotal) - sum;
+    if (left < INT16_MIN) left = INT16_MIN;
+    if (left > INT16_MAX) left = INT16_MAX;
+    statPointsLeft = std::uint16_t(std::int16_t(left));
 }
 
 std::int16_t HERO::AddHP(std::int16_t n) {

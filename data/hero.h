@@ -64,7 +64,9 @@ struct HERO {
     std::int16_t GetMagicPoints() const { return magicPoints; }
     std::int16_t IsAlive() const { return alive; }
     std::int16_t GetGender() const { return gender; }
-    std::uint16_t GetStatPointsLeft() const { return statPointsLeft; }
+    // The points left read signed: below 0 when the base stats sum above 400
+    // (a record from a file, or stats raised by a worn item).
+    std::int16_t GetStatPointsLeft() const { return static_cast<std::int16_t>(statPointsLeft); }
     std::string_view GetSpecies() const { return FieldText(species, kNameWidth); }
     std::string_view GetClass() const { return FieldText(heroClass, kNameWidth); }
     // Writable 32-byte fields for the member editor, which stores at most 30
@@ -105,8 +107,8 @@ struct HERO {
     void SetSounds();
     void SetAlive(std::int16_t v) { alive = v; }
     void Revive() { alive = 1; }
-    // 400 minus the sum of the base stats, kept as an unsigned word: a sum
-    // above 400 wraps it to a large value.
+    // 400 minus the sum of the base stats, stored in the record's 16-bit word
+    // as a signed value (held to -32768..32767).
     void UpdateStatPointsLeft();
 
     // Current hit and magic points; each returns the new value. Adding stops

@@ -1,6 +1,7 @@
 #include "frontend/front_end_wnd_proc.h"
 
 #include "frontend/frontend_dialogs.h"
+#include "frontend/party_dialogs.h"
 #include "frontend/screen_chain.h"
 #include "frontend/startup_dlg.h"
 
@@ -31,6 +32,7 @@ void OnCreate() {
     UiFonts.Create();
     hWhiteBrush = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterFrontEndDialogs();
+    RegisterPartyDialogs();
     RegisterTextPanes(hInst);
 }
 

@@ -18,6 +18,8 @@ PARTYSCREENS PartyScreens;
 
 namespace {
 
+// What party creation ends with once the party is complete.
+constexpr int kPartyTypeAccepted = 209;
 // The results of the genie's services.
 constexpr int kServicesTraining = 248;
 constexpr int kServicesPlayQuest = 209;
@@ -65,8 +67,10 @@ void RunGenieChoice(HWND hwnd) {
 
 bool RunPartyType(HWND hwnd) {
     if (!PartyScreens.partyType) return false;
+    // Only a complete party goes on: Cancel, and a dialog that could not run
+    // (0 or -1), lead back to the genie choice.
     const int result = RunTableDialog(hwnd, kPartyTypeDialog, PartyScreens.partyType);
-    if (result == IDCANCEL) {
+    if (result != kPartyTypeAccepted) {
         PostCommand(cmd::GenieChoice);
         return true;
     }
@@ -87,6 +91,14 @@ bool ContinueLoadedGame(HWND hwnd) {
 }
 
 } // namespace
+
+void SetPartyTypeScreen(DLGPROC proc) {
+    PartyScreens.partyType = proc;
+}
+
+void SetGenieServicesScreen(DLGPROC proc) {
+    PartyScreens.genieServices = proc;
+}
 
 void PostCommand(int id) {
     PostMessageA(hWndMain, WM_COMMAND, static_cast<WPARAM>(id), 0);

@@ -5,13 +5,18 @@
 #include "w32/controls.h"
 
 // The screens of party creation (dialog 7) and of the genie's services
-// (dialog 19). They are installed by the code that owns them; while one is
-// missing, the command that would run it is left to DefWindowProcA.
+// (dialog 19). They are installed by the code that owns them, through the
+// two setters; while one is missing, the command that would run it is left
+// to DefWindowProcA.
 struct PARTYSCREENS {
     w32::DLGPROC partyType = nullptr;
     w32::DLGPROC genieServices = nullptr;
 };
 extern PARTYSCREENS PartyScreens;
+// Party creation: ends with 209 once the party is complete; any other result
+// goes back to the genie choice.
+void SetPartyTypeScreen(w32::DLGPROC proc);
+void SetGenieServicesScreen(w32::DLGPROC proc);
 
 // Posts WM_COMMAND `id` to the main window.
 void PostCommand(int id);

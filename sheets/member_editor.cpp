@@ -76,6 +76,7 @@ int GetPictureComboSel(HWND dialog) {
 int CheckNewHero(HWND dialog, int* failed) {
     HERO& hero = CurrentHero;
     *failed = 0;
+    hero.UpdateStatPointsLeft();
     if (!ReadComboText(dialog, kNameComboId, hero.GetNameBuffer()))
         *failed = kNoNameText;
     else if (!ReadComboText(dialog, kSpeciesComboId, hero.GetSpeciesBuffer()))

@@ -22,9 +22,10 @@ void FillHeroCombos(w32::HWND dialog);
 void FillPictureCombo(w32::HWND dialog, int line);
 int GetPictureComboSel(w32::HWND dialog);
 
-// Reads the three combos into the hero and checks the hero is complete: 0 as
-// soon as a test fails (the text of each step passed stays stored), with
-// that step's string id in *failed; 1 when complete.
+// Reads the three combos into the hero and checks the hero is complete, the
+// points left taken afresh from the base stats (signed): 0 as soon as a test
+// fails (the text of each step passed stays stored), with that step's string
+// id in *failed; 1 when complete.
 int CheckNewHero(w32::HWND dialog, int* failed);
 // The same, with the failing step's message in a box owned by the dialog.
 int ValidateNewHero(w32::HWND dialog);

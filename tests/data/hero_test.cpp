@@ -141,11 +141,15 @@ TEST(Hero, CurrentHitAndMagicPoints) {
     EXPECT_EQ(h.creature.GetActionState(), 0);
 }
 
-TEST(Hero, StatPointsLeftWrapsAsAnUnsignedWord) {
+TEST(Hero, StatPointsLeftAreSignedInTheSixteenBitWord) {
     HERO h;
     h.SetBaseStats(100, 100, 100, 100, 5, 0, 0);
     h.UpdateStatPointsLeft();
-    EXPECT_EQ(h.GetStatPointsLeft(), 65531);
+    EXPECT_EQ(h.GetStatPointsLeft(), -5);
+    EXPECT_EQ(h.statPointsLeft, 0xFFFB) << "the record's word keeps its format";
+    h.SetBaseStats(32767, 32767, 0, 0, 0, 0, 0);
+    h.UpdateStatPointsLeft();
+    EXPECT_EQ(h.GetStatPointsLeft(), INT16_MIN) << "held, not wrapped to a positive budget";
 }
 
 TEST_F(ItemTableTest, InventoryOperations) {

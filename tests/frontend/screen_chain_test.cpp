@@ -39,11 +39,13 @@ class ScreenChainTest : public fetest::FrontEndTest {
         FrontEndTest::SetUp();
         SetDialogItems(kPartyTypeDialog, kNoRows);
         SetDialogItems(kGenieServicesDialog, kNoRows);
-        PartyScreens = {FakePartyType, FakeServices};
+        SetPartyTypeScreen(FakePartyType);
+        SetGenieServicesScreen(FakeServices);
         servicesRuns = 0;
     }
     void TearDown() override {
-        PartyScreens = {};
+        SetPartyTypeScreen(nullptr);
+        SetGenieServicesScreen(nullptr);
         FrontEndTest::TearDown();
     }
     void Command(WORD id) {
@@ -77,9 +79,13 @@ TEST_F(ScreenChainTest, TheGenieServicesStartABattleOnlyAfterThePlayScreenTakesO
         std::int16_t screen;
     } cases[] = {
         {IDCANCEL, 0, {cmd::GenieChoice}, kFrontEndScreen},
-        {IDOK, 248, {cmd::StartTraining}, kPlayScreen},
-        {IDOK, 209, {cmd::StartBattle}, kPlayScreen},
-        {IDOK, 0, {cmd::MainMenu}, kFrontEndScreen}, // Exit
+        {209, 248, {cmd::StartTraining}, kPlayScreen},
+        {209, 209, {cmd::StartBattle}, kPlayScreen},
+        {209, 0, {cmd::MainMenu}, kFrontEndScreen}, // Exit
+        // Only 209 is a complete party: a dialog that failed to run is not.
+        {0, 209, {cmd::GenieChoice}, kFrontEndScreen},
+        {-1, 209, {cmd::GenieChoice}, kFrontEndScreen},
+        {IDOK, 209, {cmd::GenieChoice}, kFrontEndScreen},
     };
     for (const Case& c : cases) {
         nPlayScreen = kFrontEndScreen;
@@ -91,7 +97,11 @@ TEST_F(ScreenChainTest, TheGenieServicesStartABattleOnlyAfterThePlayScreenTakesO
         EXPECT_TRUE(RunScreenCommand(hWndMain, cmd::PartyType));
         EXPECT_EQ(PostedCommands(), c.posted) << c.party << " " << c.services;
         EXPECT_EQ(nPlayScreen, c.screen) << c.services;
-        if (c.party == IDCANCEL) continue;
+        if (c.party != 209) {
+            EXPECT_EQ(servicesRuns, 0) << c.party;
+            continue;
+        }
+        servicesRuns = 0;
         EXPECT_EQ(GameFlags.Get(flags::UnsavedChanges), 0);
         EXPECT_EQ(GameFlags.Get(flags::HeroChangedInShop), 0);
         EXPECT_EQ(GameFlags.Get(flags::ShopKind), 4);
@@ -120,7 +130,8 @@ TEST_F(ScreenChainTest, AGameSavedInBattleResumesAtOnceAndOneSavedBetweenBattles
 }
 
 TEST_F(ScreenChainTest, CommandsWhoseScreenIsNotThereAreLeftToTheDefaultProcedure) {
-    PartyScreens = {};
+    SetPartyTypeScreen(nullptr);
+    SetGenieServicesScreen(nullptr);
     EXPECT_FALSE(RunScreenCommand(hWndMain, cmd::PartyType));
     EXPECT_FALSE(RunScreenCommand(hWndMain, cmd::ContinueGame)); // saved between battles
     EXPECT_FALSE(RunScreenCommand(hWndMain, cmd::StartBattle));

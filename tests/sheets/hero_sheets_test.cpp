@@ -83,7 +83,7 @@ TEST_F(HeroSheets, MemberEditorGenderAndPointsLeft) {
     EXPECT_EQ(Text(2004), "275"); // 400 - 125
     hero.SetBaseStats(100, 100, 100, 100, 1, 0, 3);
     FillCreateHeroSheet(dialog, nullptr);
-    EXPECT_EQ(Text(2004), "65535") << "an overspent total shows as the unsigned word";
+    EXPECT_EQ(Text(2004), "-1") << "an overspent total shows signed";
 }
 
 } // namespace
