@@ -12,6 +12,8 @@
 #include "data/quest.h"
 #include "data/tile.h"
 
+#include "bench/figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -163,11 +165,10 @@ void PathSearch(benchmark::State& state, MapMaker make) {
         nodes = path.GetCount();
         benchmark::DoNotOptimize(path.First());
     }
-    state.counters["path_nodes"] = nodes;
     int examined = 0;
     for (int i = 0; i < kMapCells; ++i)
         examined += grid->GetCAt(i) == 15;
-    state.counters["cells_examined"] = examined;
+    ReportFigures(state, {{"path_nodes", nodes}, {"cells_examined", examined}});
 }
 
 void ReferenceSearch(benchmark::State& state, MapMaker make) {
@@ -182,8 +183,7 @@ void ReferenceSearch(benchmark::State& state, MapMaker make) {
                                &expanded);
         benchmark::DoNotOptimize(nodes);
     }
-    state.counters["path_nodes"] = nodes;
-    state.counters["cells_expanded"] = expanded;
+    ReportFigures(state, {{"path_nodes", nodes}, {"cells_expanded", expanded}});
 }
 
 void BM_PathSearch_Open(benchmark::State& s) {
@@ -228,7 +228,7 @@ void BM_MoveFlood_Full(benchmark::State& state) {
         reached = grid->FloodReachable(hero.creature.GetLocation());
         benchmark::DoNotOptimize(reached);
     }
-    state.counters["cells"] = reached;
+    ReportFigures(state, {{"cells", reached}});
 }
 BENCHMARK(BM_MoveFlood_Full);
 
