@@ -1,6 +1,14 @@
 #include "shell/game/game_seams.h"
 
+#include "battle/battle_dialog_ids.h"
+#include "battle/battle_dialogs.h"
+#include "battle/hero_commands.h"
+#include "battle/item_commands.h"
+#include "battle/magic_commands.h"
+#include "battle/panel_commands.h"
 #include "battle/saved_game.h"
+#include "battle/turn_engine.h"
+#include "frontend/info_dlgs.h"
 #include "frontend/quest_map_dlg.h"
 #include "shell/game/init_instance.h"
 #include "shell/game/tiled_background.h"
@@ -12,13 +20,10 @@ namespace {
 constexpr const char* kPending[] = {
     "PartyScreens.partyType",     // party creation
     "PartyScreens.genieServices", // the genie's services
-    "ItemCommand",                // items in battle
-    "MagicCommand",               // spells in battle
     "EquipDialog",                // the equipment dialogs
-    "GameMenuDialog",             // the battle's game menu
-    "ResurrectChooser",           // the resurrect choice
     "QuestToBattleCopier",        // the battle screen
     "EdgeScrollStopper",          // the battle screen
+    "ReadOnlyInventoryDlgProc",   // the party screens' inventory
 };
 
 } // namespace
@@ -27,6 +32,12 @@ void InstallGameSeams() {
     SetScreenServices({ShutdownGame, DrawTiledBackground});
     InstallSavedGames();
     SetQuestPaneTextSource(QuestPaneText);
+    InstallBattleDialogRows();
+    SetItemCommand(CH_Item);
+    SetMagicCommand(CH_Magic);
+    SetGameMenuDialog(RunGameMenu);
+    SetResurrectChooser(ChooseResurrectHero);
+    SetInformationDlgProc(InformationDlgProc);
 }
 
 std::span<const char* const> PendingSeams() { return kPending; }
