@@ -1,6 +1,7 @@
 #include "battle/battle_dialog_common.h"
 
 #include "data/record_image.h"
+#include "data/hero.h"
 #include "sheets/item_lists.h"
 #include "sheets/shop_lists.h"
 #include "ui/bitmap_font.h"
@@ -63,7 +64,9 @@ void ITEMLIST::Follow(HWND dialog) {
 int ITEMLIST::Position(HWND dialog) const {
     const int shown = GetItemListSel(dialog);
     if (shown == CB_ERR) return -1;
-    return ListMapEntry(shown);
+    // Every line of these lists names a pack position.
+    const int position = ListMapEntry(shown);
+    return position >= kFirstPackPosition && position < kInventorySize ? position : -1;
 }
 
 } // namespace bdlgutil
