@@ -20,6 +20,26 @@
 
 namespace itemtest {
 
+// Dialog 25's rows belong to the party screens' give-to-whom dialog; the
+// resurrect choice uses them as they are. A copy stands in for them here.
+inline const DIALOGITEM kResurrectFiveRows[] = {
+    {27, 18, 166, 13, 2100, 0 | w32::SS_BLACKFRAME, "static", ""},
+    {34, 39, 16, 19, 2000, w32::WS_VISIBLE | w32::SS_BLACKFRAME, "static", ""},
+    {101, 39, 16, 19, 2001, w32::WS_VISIBLE | w32::SS_BLACKFRAME, "static", ""},
+    {167, 39, 16, 19, 2002, w32::WS_VISIBLE | w32::SS_BLACKFRAME, "static", ""},
+    {95, 132, 30, 13, 1, w32::WS_VISIBLE | w32::WS_TABSTOP | w32::BS_DEFPUSHBUTTON, "BUTTON",
+     "&Cancel"},
+    {14, 59, 58, 13, 210, w32::WS_VISIBLE | w32::WS_TABSTOP, "BUTTON", "Name of Character"},
+    {81, 59, 58, 13, 211, w32::WS_VISIBLE | w32::WS_TABSTOP, "BUTTON", "Name of Character"},
+    {147, 59, 58, 13, 212, w32::WS_VISIBLE | w32::WS_TABSTOP, "BUTTON", "Name of Character"},
+    {68, 83, 16, 19, 2003, w32::WS_VISIBLE | w32::SS_BLACKFRAME, "static", ""},
+    {134, 83, 16, 19, 2004, w32::WS_VISIBLE | w32::SS_BLACKFRAME, "static", ""},
+    {48, 103, 58, 13, 213, w32::WS_VISIBLE | w32::WS_TABSTOP, "BUTTON", "Name of Character"},
+    {114, 103, 58, 13, 214, w32::WS_VISIBLE | w32::WS_TABSTOP, "BUTTON", "Name of Character"},
+    kEndControlRow,
+    kTerminatorRow,
+};
+
 constexpr std::uint16_t kHealingPotion = 40;
 constexpr std::uint16_t kMpPotion = 41;
 constexpr std::uint16_t kSword = 60;
@@ -45,6 +65,7 @@ class ItemMagicTest : public commandtest::CommandTest {
         Scroll(kMend, KIND_HEALING_SPELL, "Mend", 8, 4, 1);
         Scroll(kRenew, KIND_MP_TO_HP_SPELL, "Renew", 0, 0, 1);
         InstallBattleDialogRows();
+        SetDialogItems(bdlg::kResurrectFive, kResurrectFiveRows);
         SetItemCommand(CH_Item);
         SetMagicCommand(CH_Magic);
         SetResurrectChooser(ChooseResurrectHero);
@@ -55,6 +76,7 @@ class ItemMagicTest : public commandtest::CommandTest {
         SetMagicCommand(nullptr);
         SetResurrectChooser(nullptr);
         GameBuffers.pListMap = nullptr;
+        SetDialogItems(bdlg::kResurrectFive, nullptr);
         CommandTest::TearDown();
     }
 
