@@ -198,18 +198,56 @@ TEST_F(MagicCommands, ADeadHeroIsRaisedOnTheLastFreeCellBesideTheCaster) {
     EXPECT_EQ(LastSpell(1), "Raise the Falle");
 }
 
-TEST_F(MagicCommands, ThreeDeadAreOfferedByDialog27AndCancelChoosesNobody) {
-    Load({"hhh", "H.."});
-    Battle.GetParty()->SetCount(4);
-    const DEADHEROES dead = ListDeadHeroes(Battle);
-    ASSERT_EQ(dead.count, 3);
-    DrawBattle();
-    ExpectText(kChoiceButtonIds + 2, "Hero 2");
-    ClickButton(kChoiceButtonIds + 2);
-    Press('Y');
-    EXPECT_EQ(ChooseResurrectHero(hWndMain, bdlg::kResurrectThree, dead), 2);
-    ClickButton(IDOK); // the "&Cancel" button
-    EXPECT_EQ(ChooseResurrectHero(hWndMain, bdlg::kResurrectThree, dead), -1);
+TEST_F(MagicCommands, EachResurrectDialogOffersItsDeadAndCancelChoosesNobody) {
+    for (int n = 2; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        Load({std::string(std::size_t(n), 'h'), "H.."});
+        Battle.GetParty()->SetCount(std::uint16_t(n + 1));
+        const DEADHEROES dead = ListDeadHeroes(Battle);
+        ASSERT_EQ(dead.count, n);
+        DrawBattle();
+        const int last = kChoiceButtonIds + n - 1;
+        ExpectText(last, "Hero " + std::to_string(n - 1));
+        if (n == 3) {
+            Step(DrawBattle);
+            Shot("resurrect_three");
+        }
+        ClickButton(last);
+        Press('Y');
+        EXPECT_EQ(ChooseResurrectHero(hWndMain, ResurrectDialogFor(n), dead), n - 1);
+        ClickButton(IDOK); // the "&Cancel" button
+        EXPECT_EQ(ChooseResurrectHero(hWndMain, ResurrectDialogFor(n), dead), -1);
+        DestroyPanelButtons();
+    }
+}
+
+TEST_F(MagicCommands, AnAreaHealIsCastOnAHeroAtFullHpAndHealsTheHeroesAround) {
+    Load({"HH.", ".H.", "..E"});
+    Scroll(kMend, KIND_HEALING_SPELL, "Mend", 8, 4, 2);
+    Caster(0);
+    Give(0, kMend);
+    Member(1).hitPoints = 25;
+    Member(0).hitPoints = 25;
+    Member(2).hitPoints = 10;
+    Cast();
+    ASSERT_EQ(CH_Magic_2(ClickAt(CellPos(1, 0))), 1) << "no question for the full HP";
+    EXPECT_EQ(Member(2).GetHitPoints(), 18);
+    EXPECT_EQ(Combat.target, &Member(2)) << "the last hero of the area in row order";
+    EXPECT_EQ(Combat.kind, ACTION_HEAL_OTHER);
+    EXPECT_EQ(Member(0).GetMagicPoints(), 26) << "the MP once";
+}
+
+TEST_F(MagicCommands, TheOneHpSpellLeavesTheEnemyOneHp) {
+    Load({"H.E...", "H....."});
+    Scroll(kFireDart, KIND_LEAVE_ONE_HP_SPELL, "Death's Door", 0, 9, 1);
+    Caster(0);
+    Give(0, kFireDart);
+    Enemy(0).hitPoints = 300;
+    Cast();
+    ASSERT_EQ(CH_Magic_2(ClickAt(CellPos(2, 0))), 1);
+    EXPECT_EQ(Combat.kind, ACTION_HERO_ONE_HP_SPELL);
+    EXPECT_EQ(Enemy(0).GetHitPoints(), 1);
+    EXPECT_EQ(Member(0).GetMagicPoints(), 21);
 }
 
 } // namespace
