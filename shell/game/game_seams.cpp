@@ -1,6 +1,14 @@
 #include "shell/game/game_seams.h"
 
+#include "battle/battle_dialog_ids.h"
+#include "battle/battle_dialogs.h"
+#include "battle/hero_commands.h"
+#include "battle/item_commands.h"
+#include "battle/magic_commands.h"
+#include "battle/panel_commands.h"
 #include "battle/saved_game.h"
+#include "battle/turn_engine.h"
+#include "frontend/info_dlgs.h"
 #include "frontend/party_type_dlg.h"
 #include "frontend/quest_map_dlg.h"
 #include "frontend/screen_chain.h"
@@ -14,13 +22,10 @@ namespace {
 constexpr const char* kPending[] = {
     "PartyScreens.genieServices", // the genie's services
     "MemberStatsDlgProc",         // View in party creation (the statistics)
-    "ItemCommand",                // items in battle
-    "MagicCommand",               // spells in battle
     "EquipDialog",                // the equipment dialogs
-    "GameMenuDialog",             // the battle's game menu
-    "ResurrectChooser",           // the resurrect choice
     "QuestToBattleCopier",        // the battle screen
     "EdgeScrollStopper",          // the battle screen
+    "ReadOnlyInventoryDlgProc",   // the party screens' inventory
 };
 
 } // namespace
@@ -30,6 +35,12 @@ void InstallGameSeams() {
     InstallSavedGames();
     SetQuestPaneTextSource(QuestPaneText);
     SetPartyTypeScreen(PartyTypeDlgProc);
+    InstallBattleDialogRows();
+    SetItemCommand(CH_Item);
+    SetMagicCommand(CH_Magic);
+    SetGameMenuDialog(RunGameMenu);
+    SetResurrectChooser(ChooseResurrectHero);
+    SetInformationDlgProc(InformationDlgProc);
 }
 
 std::span<const char* const> PendingSeams() { return kPending; }
