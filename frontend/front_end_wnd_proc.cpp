@@ -2,6 +2,7 @@
 
 #include "frontend/frontend_dialogs.h"
 #include "frontend/screen_chain.h"
+#include "frontend/services_dialogs.h"
 #include "frontend/startup_dlg.h"
 
 #include "music/song_list.h"
@@ -31,6 +32,7 @@ void OnCreate() {
     UiFonts.Create();
     hWhiteBrush = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterFrontEndDialogs();
+    RegisterServicesDialogs();
     RegisterTextPanes(hInst);
 }
 

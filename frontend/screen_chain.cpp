@@ -88,6 +88,10 @@ bool ContinueLoadedGame(HWND hwnd) {
 
 } // namespace
 
+void SetGenieServicesScreen(DLGPROC proc) {
+    PartyScreens.genieServices = proc;
+}
+
 void PostCommand(int id) {
     PostMessageA(hWndMain, WM_COMMAND, static_cast<WPARAM>(id), 0);
 }

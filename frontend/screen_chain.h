@@ -12,6 +12,9 @@ struct PARTYSCREENS {
     w32::DLGPROC genieServices = nullptr;
 };
 extern PARTYSCREENS PartyScreens;
+// Installs the genie's services (dialog 19); while none is installed, 114
+// ends after party creation and 115 (saved between battles) does nothing.
+void SetGenieServicesScreen(w32::DLGPROC proc);
 
 // Posts WM_COMMAND `id` to the main window.
 void PostCommand(int id);
