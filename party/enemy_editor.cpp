@@ -243,7 +243,7 @@ INT_PTR EnemyEditorDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) 
         return 1;
     case WM_PAINT:
         Paint(dialog);
-        return 0;
+        return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<INT_PTR>(DialogBrush());

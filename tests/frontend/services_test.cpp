@@ -153,6 +153,30 @@ TEST_F(ServicesTest, ASaveThatFailsKeepsTheUnsavedMarkAndASavedOneTagsTheBattle)
     std::filesystem::remove(path);
 }
 
+// The armour shop's kind, chosen in dialog 21, lists that kind and stays in
+// the flags (and so in a saved game) after the shop.
+TEST_F(ServicesTest, TheArmourKindChosenStaysTheShopKind) {
+    ClickControl(kWeaponsButton + 1);
+    Step([] { EXPECT_EQ(GameFlags.Get(flags::ShopKind), 1); });
+    ClickControl(210);
+    ClickControl(kBuyButton);
+    Shot("services_armor_kind");
+    ClickControl(kBodyArmorButton + 1);
+    Step([] {
+        EXPECT_EQ(GameFlags.Get(flags::ShopKind), 5);
+        char first[64] = {};
+        GetDlgItemTextA(Top(), 202, first, sizeof first);
+        EXPECT_EQ(std::string(first), "Leather Cap") << "the helmets";
+    });
+    Shot("services_buy_helmets");
+    ClickControl(kLeaveShopButton);
+    Step([] { EXPECT_NE(GetDlgItem(Top(), 215), nullptr) << "back in the member dialog"; });
+    ClickControl(IDOK);
+    Step([] { EXPECT_EQ(GameFlags.Get(flags::ShopKind), 5); });
+    ClickControl(IDOK);
+    EXPECT_EQ(RunServices(), IDOK);
+}
+
 TEST_F(ServicesTest, TheShopsRefusals) {
     HERO& first = PlayerParty.member[0];
     Pack(0, {});

@@ -3,6 +3,7 @@
 #include "party_fixture.h"
 
 #include "party/equip_dlgs.h"
+#include "party/inventory_dlg.h"
 #include "party/member_dlgs.h"
 #include "party/stats_dlg.h"
 
@@ -167,6 +168,20 @@ TEST_F(PartyDialogsTest, TheStatisticsBrowseSixMembersAndShowAPartyOfOne) {
     Key(VK_ESCAPE);
     ClickControl(IDOK);
     EXPECT_EQ(RunTableDialog(hWndMain, kStatsDialog, StatsDlgProc), IDOK);
+}
+
+// The battle's hero information shows the same inventory without Give and
+// Discard (dialog 33).
+TEST_F(PartyDialogsTest, TheReadOnlyInventory) {
+    Pack(1, {kDagger, kClub});
+    CurrentHero = PlayerParty.member[1];
+    Step([] {
+        EXPECT_EQ(GetDlgItem(Top(), kGiveButton), nullptr);
+        EXPECT_EQ(SendMessageA(GetDlgItem(Top(), kItemListId), CB_GETCOUNT, 0, 0), 2);
+    });
+    Shot("party_inventory_read_only");
+    Key(VK_ESCAPE);
+    EXPECT_EQ(RunTableDialog(hWndMain, kReadOnlyInventoryDialog, InventoryDlgProc), IDOK);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The party dialogs on the headless backend: the records and buffers as the
 // start-up leaves them, the data files of the run directory loaded, the
-// dialog rows given, and a party of the first preset party's members.
+// picture sheets bound, the dialog rows given, and a party of the first preset party's members.
 #pragma once
 
+#include "sheets/sheets_fixture.h"
 #include "ui/ui_test_util.h"
 
 #include "party/party_dialogs.h"
@@ -32,6 +33,7 @@ class PartyDialogTest : public uitest::DialogTest {
             SetGameDirectory(OM2_RUN_DIR);
             ASSERT_EQ(LoadStartupData(nullptr), 1);
         }
+        sheetstest::LoadGameSheets();
         RegisterPartyDialogs();
         RegisterTextPanes(nullptr);
         GameFlags.Clear();
