@@ -4,6 +4,7 @@
 #include "frontend/services_dialogs.h"
 #include "frontend/shop_dlgs.h"
 
+#include "party/dialog_common.h"
 #include "party/member_dlgs.h"
 #include "party/party_dialogs.h"
 #include "party/stats_dlg.h"
@@ -188,7 +189,7 @@ INT_PTR GenieServicesDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogBrush());
+        return DialogColours();
     case WM_COMMAND:
         return Command(dialog, LOWORD(wParam));
     default:

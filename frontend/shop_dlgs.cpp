@@ -2,6 +2,7 @@
 
 #include "frontend/services_dialogs.h"
 
+#include "party/dialog_common.h"
 #include "party/member_dlgs.h"
 #include "party/party_dialogs.h"
 #include "party/party_state.h"
@@ -45,18 +46,6 @@ bool IsArmourKind(int kind) {
 
 std::string HeroName() {
     return std::string(CurrentHero.creature.GetName());
-}
-
-INT_PTR Colours() {
-    return reinterpret_cast<INT_PTR>(DialogBrush());
-}
-
-void PaintTitle(HWND dialog, int title, void (*fill)(HWND, HDC)) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
-    if (fill) fill(dialog, dc);
-    DrawDialogTitle(dialog, dc, FontSmall, {title});
-    EndPaint(dialog, &ps);
 }
 
 void ShowPackFull(HWND dialog) {
@@ -166,6 +155,54 @@ void FillSell(HWND dialog, HDC dc) {
     ShowSellItem(dialog, nListLine);
 }
 
+const char* CurrentShopName() {
+    return ShopName(Kind());
+}
+
+// The buy and sell dialogs: an item list, the line's item shown, the action
+// of the default button, and Exit and Esc that end the whole shop (238).
+struct LISTDIALOG {
+    int index;
+    void (*fillList)(HWND);
+    void (*paint)(HWND, HDC);
+    int (*selection)(HWND);
+    void (*show)(HWND, int);
+    void (*act)(HWND);
+};
+
+INT_PTR ListDialogProc(HWND dialog, UINT msg, WPARAM wParam, const LISTDIALOG& d) {
+    switch (msg) {
+    case WM_INITDIALOG:
+        CenterDialog(dialog, d.index, 0);
+        nListLine = 0;
+        d.fillList(dialog);
+        return 1;
+    case WM_PAINT:
+        PaintWithTitle(dialog, d.index == kBuyDialog ? kBuyTitle : kSellTitle, d.paint);
+        return 1;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return DialogColours();
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case kItemListId:
+            ListChanged(dialog, d.selection, d.show);
+            return 1;
+        case IDOK:
+            d.act(dialog);
+            return 1;
+        case kLeaveShopButton:
+        case IDCANCEL:
+            EndDialog(dialog, kLeaveShopButton);
+            return 1;
+        default:
+            return 0;
+        }
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 const char* ShopName(int kind) {
@@ -197,32 +234,8 @@ int ShopKindOfCommand(int id) {
 }
 
 INT_PTR WhoWillShopDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
-    switch (msg) {
-    case WM_INITDIALOG:
-        InitMemberDialog(dialog);
-        // The member dialog has no caption, so the name is never seen.
-        SetWindowTextA(dialog, ShopName(Kind()));
-        return 1;
-    case WM_PAINT:
-        PaintMemberDialog(dialog, kWhoShopsTitle);
-        return 1;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return Colours();
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (id == IDOK || id == IDCANCEL) {
-            EndDialog(dialog, id);
-            return 1;
-        }
-        const int member = MemberOfCommand(id);
-        if (member < 0) return 0;
-        Shop(dialog, member);
-        return 1;
-    }
-    default:
-        return 0;
-    }
+    static const MEMBERDIALOG d{kWhoShopsTitle, Shop, IDCANCEL, CurrentShopName};
+    return MemberDialogProc(dialog, msg, wParam, d);
 }
 
 INT_PTR ShopDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
@@ -231,11 +244,11 @@ INT_PTR ShopDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         CenterDialog(dialog, kShopDialog, 0);
         return 1;
     case WM_PAINT:
-        PaintTitle(dialog, kShopTitle, FillShop);
+        PaintWithTitle(dialog, kShopTitle, FillShop);
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return Colours();
+        return DialogColours();
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case kBuyButton:
@@ -261,11 +274,11 @@ INT_PTR ArmorKindDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         CenterDialog(dialog, kArmorKindDialog, 0);
         return 1;
     case WM_PAINT:
-        PaintTitle(dialog, kShopTitle, nullptr);
+        PaintWithTitle(dialog, kShopTitle, nullptr);
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return Colours();
+        return DialogColours();
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         if (id == IDCANCEL) {
@@ -285,67 +298,11 @@ INT_PTR ArmorKindDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 INT_PTR BuyDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
-    switch (msg) {
-    case WM_INITDIALOG:
-        CenterDialog(dialog, kBuyDialog, 0);
-        nListLine = 0;
-        FillShopList(dialog);
-        return 1;
-    case WM_PAINT:
-        PaintTitle(dialog, kBuyTitle, FillBuy);
-        return 1;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return Colours();
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case kItemListId:
-            ListChanged(dialog, GetShopListSel, ShowShopItem);
-            return 1;
-        case IDOK:
-            Buy(dialog);
-            return 1;
-        case kLeaveShopButton:
-        case IDCANCEL:
-            EndDialog(dialog, kLeaveShopButton);
-            return 1;
-        default:
-            return 0;
-        }
-    default:
-        return 0;
-    }
+    static const LISTDIALOG d{kBuyDialog, FillShopList, FillBuy, GetShopListSel, ShowShopItem, Buy};
+    return ListDialogProc(dialog, msg, wParam, d);
 }
 
 INT_PTR SellDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
-    switch (msg) {
-    case WM_INITDIALOG:
-        CenterDialog(dialog, kSellDialog, 0);
-        nListLine = 0;
-        FillSellList(dialog);
-        return 1;
-    case WM_PAINT:
-        PaintTitle(dialog, kSellTitle, FillSell);
-        return 1;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return Colours();
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case kItemListId:
-            ListChanged(dialog, GetItemListSel, ShowSellItem);
-            return 1;
-        case IDOK:
-            Sell(dialog);
-            return 1;
-        case kLeaveShopButton:
-        case IDCANCEL:
-            EndDialog(dialog, kLeaveShopButton);
-            return 1;
-        default:
-            return 0;
-        }
-    default:
-        return 0;
-    }
+    static const LISTDIALOG d{kSellDialog, FillSellList, FillSell, GetItemListSel, ShowSellItem, Sell};
+    return ListDialogProc(dialog, msg, wParam, d);
 }

@@ -1,5 +1,6 @@
 #include "party/enemy_editor.h"
 
+#include "party/dialog_common.h"
 #include "party/dialog_rows.h"
 
 #include "sheets/enemy_pictures.h"
@@ -246,7 +247,7 @@ INT_PTR EnemyEditorDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) 
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogBrush());
+        return DialogColours();
     case WM_HSCROLL:
         Scroll(dialog, wParam, lParam);
         return 0;

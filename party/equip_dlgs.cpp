@@ -1,5 +1,6 @@
 #include "party/equip_dlgs.h"
 
+#include "party/dialog_common.h"
 #include "party/party_dialogs.h"
 #include "party/party_state.h"
 
@@ -19,14 +20,6 @@ constexpr int kCharacterTitle = 703; // "Equip Character..."
 constexpr int kItemTitle = 704;      // "Equip..."
 constexpr int kNoSlot = 7;
 
-void PaintCharacter(HWND dialog) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
-    FillHeroStatsSheet(dialog, dc);
-    DrawDialogTitle(dialog, dc, FontSmall, {kCharacterTitle});
-    EndPaint(dialog, &ps);
-}
-
 void EquipInSlotOf(HWND dialog, int slot) {
     GameFlags.Set(flags::ShopKind, slot);
     if (RunTableDialog(dialog, kEquipItemDialog, EquipItemDlgProc) == IDOK) {
@@ -39,13 +32,9 @@ void EquipInSlotOf(HWND dialog, int slot) {
     FillEquippedNames(dialog);
 }
 
-void PaintItem(HWND dialog) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
+void FillItem(HWND dialog, HDC dc) {
     FillEquipHeroSheet(dialog, dc);
     ShowItemRequirements(dialog, nListLine);
-    DrawDialogTitle(dialog, dc, FontSmall, {kItemTitle});
-    EndPaint(dialog, &ps);
 }
 
 // The list line is the list's own selection: FillEquipList selects the worn
@@ -65,11 +54,11 @@ INT_PTR EquipCharacterDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         GameFlags.Set(flags::ShopKind, kNoSlot);
         return 1;
     case WM_PAINT:
-        PaintCharacter(dialog);
+        PaintWithTitle(dialog, kCharacterTitle, FillHeroStatsSheet);
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogBrush());
+        return DialogColours();
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         if (id == IDOK || id == IDCANCEL) {
@@ -93,11 +82,11 @@ INT_PTR EquipItemDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         TakeListLine(dialog);
         return 1;
     case WM_PAINT:
-        PaintItem(dialog);
+        PaintWithTitle(dialog, kItemTitle, FillItem);
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogBrush());
+        return DialogColours();
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case kItemListId: {

@@ -1,5 +1,6 @@
 #include "party/give_to_whom_dlg.h"
 
+#include "party/dialog_common.h"
 #include "party/party_dialogs.h"
 #include "party/party_state.h"
 
@@ -28,14 +29,6 @@ constexpr int kGiveCaption = 567;      // "Confirm Give"
 int OtherMembers() {
     const int n = PlayerParty.MemberCount() - 1;
     return n < 0 ? 0 : (n > kMemberChoiceSize ? kMemberChoiceSize : n);
-}
-
-void Paint(HWND dialog) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
-    FillOtherMemberButtons(dialog, dc);
-    DrawDialogTitle(dialog, dc, FontSmall, {kTitle});
-    EndPaint(dialog, &ps);
 }
 
 void GiveTo(HWND dialog, int k) {
@@ -76,11 +69,11 @@ INT_PTR GiveToWhomDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         HideEmptyChoices(dialog, OtherMembers(), kMemberChoiceSize);
         return 1;
     case WM_PAINT:
-        Paint(dialog);
+        PaintWithTitle(dialog, kTitle, FillOtherMemberButtons);
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogBrush());
+        return DialogColours();
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         if (id == IDOK || id == IDCANCEL) {

@@ -1,6 +1,7 @@
 #include "party/inventory_dlg.h"
 
 #include "party/give_to_whom_dlg.h"
+#include "party/dialog_common.h"
 #include "party/party_dialogs.h"
 #include "party/party_state.h"
 
@@ -32,13 +33,9 @@ void Refill(HWND dialog) {
     InvalidateRect(dialog, nullptr, TRUE);
 }
 
-void Paint(HWND dialog) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
+void Fill(HWND dialog, HDC dc) {
     FillHeroGoldHeader(dialog, dc);
     ShowItemDescription(dialog, nListLine);
-    DrawDialogTitle(dialog, dc, FontSmall, {kTitle});
-    EndPaint(dialog, &ps);
 }
 
 void ListChanged(HWND dialog) {
@@ -97,11 +94,11 @@ INT_PTR InventoryDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         FillUnequippedList(dialog);
         return 1;
     case WM_PAINT:
-        Paint(dialog);
+        PaintWithTitle(dialog, kTitle, Fill);
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogBrush());
+        return DialogColours();
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case kItemListId:

@@ -1,5 +1,6 @@
 #include "party/member_dlgs.h"
 
+#include "party/dialog_common.h"
 #include "party/equip_dlgs.h"
 #include "party/inventory_dlg.h"
 #include "party/party_dialogs.h"
@@ -39,10 +40,6 @@ void Equip(HWND dialog, int member) {
     }
 }
 
-INT_PTR Colours() {
-    return reinterpret_cast<INT_PTR>(DialogBrush());
-}
-
 } // namespace
 
 void InitMemberDialog(HWND dialog) {
@@ -52,11 +49,7 @@ void InitMemberDialog(HWND dialog) {
 }
 
 void PaintMemberDialog(HWND dialog, int titleId) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
-    FillMemberPickButtons(dialog, dc);
-    DrawDialogTitle(dialog, dc, FontSmall, {titleId});
-    EndPaint(dialog, &ps);
+    PaintWithTitle(dialog, titleId, FillMemberPickButtons);
 }
 
 int MemberOfCommand(int id) {
@@ -65,55 +58,11 @@ int MemberOfCommand(int id) {
 }
 
 INT_PTR WhoInventoryDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
-    switch (msg) {
-    case WM_INITDIALOG:
-        InitMemberDialog(dialog);
-        return 1;
-    case WM_PAINT:
-        PaintMemberDialog(dialog, kWhoInventoryTitle);
-        return 1;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return Colours();
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (id == IDOK || id == IDCANCEL) {
-            EndDialog(dialog, IDOK);
-            return 1;
-        }
-        const int member = MemberOfCommand(id);
-        if (member < 0) return 0;
-        CheckInventory(dialog, member);
-        return 1;
-    }
-    default:
-        return 0;
-    }
+    static const MEMBERDIALOG d{kWhoInventoryTitle, CheckInventory, IDOK, nullptr};
+    return MemberDialogProc(dialog, msg, wParam, d);
 }
 
 INT_PTR WhoEquipDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
-    switch (msg) {
-    case WM_INITDIALOG:
-        InitMemberDialog(dialog);
-        return 1;
-    case WM_PAINT:
-        PaintMemberDialog(dialog, kWhoEquipTitle);
-        return 1;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return Colours();
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (id == IDOK || id == IDCANCEL) {
-            EndDialog(dialog, id);
-            return 1;
-        }
-        const int member = MemberOfCommand(id);
-        if (member < 0) return 0;
-        Equip(dialog, member);
-        return 1;
-    }
-    default:
-        return 0;
-    }
+    static const MEMBERDIALOG d{kWhoEquipTitle, Equip, IDCANCEL, nullptr};
+    return MemberDialogProc(dialog, msg, wParam, d);
 }

@@ -1,5 +1,6 @@
 #include "party/stats_dlg.h"
 
+#include "party/dialog_common.h"
 #include "party/party_dialogs.h"
 
 #include "sheets/hero_sheets.h"
@@ -24,14 +25,6 @@ void Show(HWND dialog, const BROWSESTATE& s) {
     // Dialog 12 has no arrows, and nothing happens there.
     ShowWindow(GetDlgItem(dialog, kNextMemberButton), s.next ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(dialog, kPreviousMemberButton), s.previous ? SW_SHOW : SW_HIDE);
-}
-
-void Paint(HWND dialog) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(dialog, &ps);
-    FillHeroStatsSheet(dialog, dc);
-    DrawDialogTitle(dialog, dc, FontSmall, {kTitle});
-    EndPaint(dialog, &ps);
 }
 
 void Step(HWND dialog, int step) {
@@ -61,11 +54,11 @@ INT_PTR StatsDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         Show(dialog, BrowseAt(0, PlayerParty.MemberCount()));
         return 1;
     case WM_PAINT:
-        Paint(dialog);
+        PaintWithTitle(dialog, kTitle, FillHeroStatsSheet);
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogBrush());
+        return DialogColours();
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:

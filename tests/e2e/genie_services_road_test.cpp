@@ -11,6 +11,7 @@
 #include "data/game_flags.h"
 #include "data/game_records.h"
 #include "data/item_table.h"
+#include "frontend/front_end_wnd_proc.h"
 #include "frontend/screen_chain.h"
 #include "shell/game/one_instance.h"
 #include "shell/game/win_main.h"
@@ -62,11 +63,11 @@ INT_PTR PresetPartyStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
 
 const DIALOGITEM kStandInRows[] = {kEndControlRow, kTerminatorRow};
 
-// Backspaces enough to empty the name field the Open dialog fills.
-std::string Erase(int n) {
+// A key pressed n times, as script lines.
+std::string Keys(const char* name, int n) {
     std::string keys;
     for (int i = 0; i < n; ++i)
-        keys += "key BACK\n";
+        keys += std::string("key ") + name + "\n";
     return keys;
 }
 
@@ -96,16 +97,7 @@ shot shop
 click-control 216
 wait-control 238 ticks=50
 click-control 202
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key RETURN
+)" + Keys("DOWN", 9) + R"(key RETURN
 ticks 2
 shot buy
 click-control 1
@@ -136,15 +128,7 @@ wait-control 216 ticks=50
 click-control 216
 wait-control 238 ticks=50
 click-control 202
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key DOWN
-key RETURN
+)" + Keys("DOWN", 8) + R"(key RETURN
 click-control 1
 wait-text "Do you want to purchase this" ticks=50
 click-control 6
@@ -282,7 +266,7 @@ click-control 105
 wait-control 1152 ticks=50
 click-control 1152
 key END
-)" + Erase(40) + R"(
+)" + Keys("BACK", 40) + R"(
 type )" + save + R"(
 key RETURN
 wait-control 246 ticks=50
@@ -305,6 +289,7 @@ TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) 
     const std::string save = runtime.Path() + "/road.sav";
     std::filesystem::current_path(OM2_RUN_DIR);
     plat::Clock::Get().UseVirtualTime(1000);
+    bFirstPaint = 1; // the start-up screen, also after another run in this process
 
     std::vector<plat::ScriptStep> steps;
     std::string error;
