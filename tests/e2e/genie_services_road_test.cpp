@@ -315,6 +315,21 @@ TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) 
     EXPECT_EQ(runner.CheckEnd(code), "") << log.str();
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(std::filesystem::exists(save));
+    // The windows and notices in the order the player met them.
+    const std::string windows = log.str();
+    std::size_t at = 0;
+    for (const char* seen : {"\"Gold:\", \"600\"", "window #32770 \"Weapon Shop\"",
+                             "Do you want to purchase this", "Do you want to sell this",
+                             "Do you want to purchase this", "Do you want to give this",
+                             "Do you want to discard this", "Goblin raiders", "Do you want to save your",
+                             "\"Save Game\"", "Your game has been saved.",
+                             "&Continue previously saved quest...", "\"Load Game\"",
+                             "\"Gold:\", \"410\""}) {
+        const std::size_t next = windows.find(seen, at);
+        EXPECT_NE(next, std::string::npos) << seen << " after " << at << "\n" << windows;
+        if (next == std::string::npos) break;
+        at = next + 1;
+    }
 
     // The loaded game: the same party and gold; the mace worn by member 0, the dagger with member 3, member 1 with neither.
     EXPECT_EQ(PlayerParty.GetGold(), 410);
