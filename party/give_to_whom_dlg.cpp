@@ -33,6 +33,8 @@ int OtherMembers() {
 
 void GiveTo(HWND dialog, int k) {
     const int receiverIndex = aMemberChoiceList.index[k];
+    // The list is filled by the paint; never give to the giver or past the party.
+    if (receiverIndex == nGiver || receiverIndex >= PlayerParty.MemberCount()) return;
     nSelectedMember = static_cast<std::int16_t>(receiverIndex);
     HERO& receiver = PlayerParty.member[receiverIndex];
     const std::string name(receiver.creature.GetName());

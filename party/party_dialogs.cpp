@@ -1,6 +1,7 @@
 #include "party/party_dialogs.h"
 
 #include "party/dialog_rows.h"
+#include "party/give_to_whom_dlg.h"
 
 using namespace rows;
 

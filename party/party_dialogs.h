@@ -26,7 +26,5 @@ constexpr int kNextMemberButton = 204; // ">"
 constexpr int kPreviousMemberButton = 205; // "<"
 constexpr int kHelpButton = 105;
 
-// Dialog 25's rows, for the battle's resurrect choice.
-const DIALOGITEM* GiveToWhomRows();
 // Gives dialogs 12, 13, 24, 25, 29, 30, 31 and 33 their rows.
 void RegisterPartyDialogs();

@@ -302,7 +302,15 @@ TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) 
     auto backend = std::make_unique<plat::HeadlessBackend>();
     // The battle screen is not part of this road: once the play screen has
     // taken over (and met 142), the game is closed.
+    // Once saved, back on the main menu, the party in memory is spoilt, so
+    // that what the services show after Continue comes from the file.
+    bool spoilt = false;
     backend->SetIdleHandler([&] {
+        if (!spoilt && std::filesystem::exists(save) && GetDlgItem(GetActiveWindow(), 105)) {
+            spoilt = true;
+            PlayerParty.SetGold(1);
+            PlayerParty.member[0] = HeroTemplate;
+        }
         if (nPlayScreen != kPlayScreen || !hWndMain) return runner.OnIdle();
         DestroyWindow(hWndMain);
         return true;
@@ -315,6 +323,7 @@ TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) 
     EXPECT_EQ(runner.CheckEnd(code), "") << log.str();
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(std::filesystem::exists(save));
+    EXPECT_TRUE(spoilt);
     // The windows and notices in the order the player met them.
     const std::string windows = log.str();
     std::size_t at = 0;
