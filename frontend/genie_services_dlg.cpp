@@ -29,10 +29,10 @@ using namespace w32;
 
 namespace {
 
-constexpr int kTitleFirst = 695;  // "Services provided by"
-constexpr int kTitleSecond = 696; // "the genie..."
-constexpr int kPartyFirst = 697;  // "Check on your party"
-constexpr int kPartySecond = 698; // "and yourself..."
+constexpr int kTitleFirst = 695;      // "Services provided by"
+constexpr int kTitleSecond = 696;     // "the genie..."
+constexpr int kPartyFirst = 697;      // "Check on your party"
+constexpr int kPartySecond = 698;     // "and yourself..."
 constexpr int kProceedQuestion = 518; // "Do you want to save your\ngame before proceeding?"
 constexpr int kExitQuestion = 643;    // "Do you want to save your\ngame before exiting?"
 constexpr int kGameCaption = 549;
@@ -69,8 +69,8 @@ bool MayProceed(HWND dialog, int question, int action) {
     int answer = IDNO;
     if (unsaved) {
         const std::string caption = LoadResString(kGameCaption, 1);
-        answer = ShowMessageBox(dialog, LoadResString(question, 0), caption.c_str(),
-                                kBoxYesNoCancel);
+        answer =
+            ShowMessageBox(dialog, LoadResString(question, 0), caption.c_str(), kBoxYesNoCancel);
     }
     const SAVEQUESTION q = AnswerSaveQuestion(unsaved, answer, action);
     pendingAction = q.pending;

@@ -24,7 +24,7 @@ constexpr int kSecondTitlePlace = 2101;
 // The shops'.
 constexpr int kBuyButton = 216;
 constexpr int kSellButton = 217;
-constexpr int kLeaveShopButton = 238; // the buy and sell dialogs' Exit: ends the whole shop
+constexpr int kLeaveShopButton = 238;  // the buy and sell dialogs' Exit: ends the whole shop
 constexpr int kBodyArmorButton = 2000; // 2000 to 2002: body armour, helmets, shields
 
 // Gives dialogs 19 to 23 their rows.

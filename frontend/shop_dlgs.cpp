@@ -23,15 +23,15 @@ using namespace w32;
 
 namespace {
 
-constexpr int kWhoShopsTitle = 700; // "Who will shop..."
-constexpr int kShopTitle = 705;     // "Shop..."
-constexpr int kBuyTitle = 706;      // "Buy..."
-constexpr int kSellTitle = 707;     // "Sell..."
-constexpr int kGameCaption = 549;   // "Orlemarch II"
-constexpr int kPurchaseCaption = 519; // "Confirm Purchase"
-constexpr int kSaleText = 521;      // "Do you want to sell this\n%s?"
-constexpr int kSaleCaption = 559;   // "Confirm Sale"
-constexpr int kShopCaption = 571;   // "Shop"
+constexpr int kWhoShopsTitle = 700;                        // "Who will shop..."
+constexpr int kShopTitle = 705;                            // "Shop..."
+constexpr int kBuyTitle = 706;                             // "Buy..."
+constexpr int kSellTitle = 707;                            // "Sell..."
+constexpr int kGameCaption = 549;                          // "Orlemarch II"
+constexpr int kPurchaseCaption = 519;                      // "Confirm Purchase"
+constexpr int kSaleText = 521;                             // "Do you want to sell this\n%s?"
+constexpr int kSaleCaption = 559;                          // "Confirm Sale"
+constexpr int kShopCaption = 571;                          // "Shop"
 constexpr int kNothingToSellText[] = {644, 645, 646, 647}; // weapons, armour, items, scrolls
 
 const char* const kShopNames[] = {"Weapon Shop", "Armor Shop", "Item Shop", "Magic Shop"};
@@ -58,9 +58,9 @@ bool CheckSomethingToSell(HWND dialog) {
     if (HasSomethingToSell(CurrentHero, Kind())) return true;
     const int kind = Kind();
     const int text = IsArmourKind(kind) ? kNothingToSellText[1]
-                     : kind == 0       ? kNothingToSellText[0]
-                     : kind == 2       ? kNothingToSellText[2]
-                                       : kNothingToSellText[3];
+                     : kind == 0        ? kNothingToSellText[0]
+                     : kind == 2        ? kNothingToSellText[2]
+                                        : kNothingToSellText[3];
     ShowNamedMessage(dialog, text, kShopCaption, kBoxOk, HeroName().c_str());
     return false;
 }
@@ -111,8 +111,7 @@ void Buy(HWND dialog) {
         ShowNamedMessage(dialog, kBuyTooDear, kPurchaseCaption, kBoxOk, name.c_str());
         return;
     default:
-        if (ShowNamedMessage(dialog, kBuyAsk, kPurchaseCaption, kBoxYesNo, name.c_str()) ==
-            IDYES) {
+        if (ShowNamedMessage(dialog, kBuyAsk, kPurchaseCaption, kBoxYesNo, name.c_str()) == IDYES) {
             PlayerParty.SpendGold(item.GetPrice());
             CurrentHero.AddItem(id);
             GameFlags.Set(flags::HeroChangedInShop, 1);
@@ -229,7 +228,8 @@ bool HasSomethingToSell(const HERO& hero, int kind) {
 int ShopKindOfCommand(int id) {
     if (id >= kWeaponsButton && id <= kMagicButton) return id - kWeaponsButton;
     constexpr int kArmourKinds[] = {1, 5, 6};
-    if (id >= kBodyArmorButton && id < kBodyArmorButton + 3) return kArmourKinds[id - kBodyArmorButton];
+    if (id >= kBodyArmorButton && id < kBodyArmorButton + 3)
+        return kArmourKinds[id - kBodyArmorButton];
     return -1;
 }
 
@@ -303,6 +303,7 @@ INT_PTR BuyDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 INT_PTR SellDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
-    static const LISTDIALOG d{kSellDialog, FillSellList, FillSell, GetItemListSel, ShowSellItem, Sell};
+    static const LISTDIALOG d{kSellDialog,    FillSellList, FillSell,
+                              GetItemListSel, ShowSellItem, Sell};
     return ListDialogProc(dialog, msg, wParam, d);
 }

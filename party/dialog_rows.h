@@ -15,8 +15,9 @@ constexpr DIALOGITEM Push(int x, int y, int cx, int cy, int id, const char* text
     return {x, y, cx, cy, w32::DWORD(id), kVisible | w32::WS_TABSTOP, "BUTTON", text};
 }
 constexpr DIALOGITEM DefPush(int x, int y, int cx, int cy, int id, const char* text) {
-    return {x,           y, cx, cy, w32::DWORD(id), kVisible | w32::WS_TABSTOP | w32::BS_DEFPUSHBUTTON,
-            "BUTTON", text};
+    return {
+        x,        y,   cx, cy, w32::DWORD(id), kVisible | w32::WS_TABSTOP | w32::BS_DEFPUSHBUTTON,
+        "BUTTON", text};
 }
 // A black frame: a place something is drawn at, or a thin line.
 constexpr DIALOGITEM Frame(int x, int y, int cx, int cy, int id) {
@@ -40,8 +41,14 @@ constexpr DIALOGITEM Group(int x, int y, int cx, int cy, int id, const char* tex
 }
 // A drop-down list with a vertical scroll bar.
 constexpr DIALOGITEM DropList(int x, int y, int cx, int cy, int id) {
-    return {x,          y, cx, cy, w32::DWORD(id),
-            kVisible | w32::WS_TABSTOP | w32::WS_VSCROLL | w32::CBS_DROPDOWNLIST, "COMBOBOX", ""};
+    return {x,
+            y,
+            cx,
+            cy,
+            w32::DWORD(id),
+            kVisible | w32::WS_TABSTOP | w32::WS_VSCROLL | w32::CBS_DROPDOWNLIST,
+            "COMBOBOX",
+            ""};
 }
 
 } // namespace rows

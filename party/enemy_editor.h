@@ -25,7 +25,7 @@ constexpr int kEditorLastBar = 625;
 constexpr int kEditorGenderText = 2000;
 constexpr int kEditorSpellText = 2001;
 constexpr int kEditorPicture = 2004;
-constexpr int kEditorStatIds = 2010;    // 2010 + i: stat i (0 to 9)
+constexpr int kEditorStatIds = 2010; // 2010 + i: stat i (0 to 9)
 constexpr int kEditorHitPercentId = 2020;
 constexpr int kEditorAbilityIds = 2021; // 2021 + i: ability i (0 to 4)
 

@@ -19,11 +19,11 @@ using namespace w32;
 
 namespace {
 
-constexpr int kTitle = 709;            // "Give to whom..."
-constexpr int kPackFullText = 554;     // "%s cannot hold anymore."
-constexpr int kPackFullCaption = 549;  // "Orlemarch II"
-constexpr int kGiveText = 525;         // "Do you want to give this\n%s to %s."
-constexpr int kGiveCaption = 567;      // "Confirm Give"
+constexpr int kTitle = 709;           // "Give to whom..."
+constexpr int kPackFullText = 554;    // "%s cannot hold anymore."
+constexpr int kPackFullCaption = 549; // "Orlemarch II"
+constexpr int kGiveText = 525;        // "Do you want to give this\n%s to %s."
+constexpr int kGiveCaption = 567;     // "Confirm Give"
 
 // The other members: one fewer than the party, at most the five buttons.
 int OtherMembers() {

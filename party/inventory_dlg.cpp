@@ -20,11 +20,11 @@ using namespace w32;
 
 namespace {
 
-constexpr int kTitle = 708;             // "Inventory..."
-constexpr int kNoItemsText = 569;       // "%s has no unequipped items."
-constexpr int kNoItemsCaption = 570;    // "Party Inventory"
-constexpr int kDiscardText = 523;       // "Do you want to discard this\n%s?"
-constexpr int kDiscardCaption = 568;    // "Confirm Discard"
+constexpr int kTitle = 708;          // "Inventory..."
+constexpr int kNoItemsText = 569;    // "%s has no unequipped items."
+constexpr int kNoItemsCaption = 570; // "Party Inventory"
+constexpr int kDiscardText = 523;    // "Do you want to discard this\n%s?"
+constexpr int kDiscardCaption = 568; // "Confirm Discard"
 constexpr std::int16_t kShopCategories[] = {0, 1, 2, 3, 5, 6};
 
 void Refill(HWND dialog) {

@@ -22,7 +22,7 @@ constexpr int kGiveButton = 218;
 constexpr int kDiscardButton = 219;
 constexpr int kFirstSlotButton = 239; // 239 + slot: Head Armor, Body Armor, Weapon, Shield, Misc
 constexpr int kLastSlotButton = 243;
-constexpr int kNextMemberButton = 204; // ">"
+constexpr int kNextMemberButton = 204;     // ">"
 constexpr int kPreviousMemberButton = 205; // "<"
 constexpr int kHelpButton = 105;
 

@@ -7,8 +7,7 @@
 #include "w32/controls.h"
 
 // Ends with 1 or 2.
-w32::INT_PTR StatsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
-                          w32::LPARAM lParam);
+w32::INT_PTR StatsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
 
 // The browse rule: which member a step shows and which arrows stand then.
 struct BROWSESTATE {

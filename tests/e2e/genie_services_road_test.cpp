@@ -97,7 +97,8 @@ shot shop
 click-control 216
 wait-control 238 ticks=50
 click-control 202
-)" + Keys("DOWN", 9) + R"(key RETURN
+)" + Keys("DOWN", 9) +
+           R"(key RETURN
 ticks 2
 shot buy
 click-control 1
@@ -128,7 +129,8 @@ wait-control 216 ticks=50
 click-control 216
 wait-control 238 ticks=50
 click-control 202
-)" + Keys("DOWN", 8) + R"(key RETURN
+)" + Keys("DOWN", 8) +
+           R"(key RETURN
 click-control 1
 wait-text "Do you want to purchase this" ticks=50
 click-control 6
@@ -252,7 +254,8 @@ shot exit_question
 click-control 6
 wait-control 1152 ticks=50
 click-control 1152
-type )" + save + R"(
+type )" + save +
+           R"(
 ticks 2
 shot save_dialog
 key RETURN
@@ -266,8 +269,10 @@ click-control 105
 wait-control 1152 ticks=50
 click-control 1152
 key END
-)" + Keys("BACK", 40) + R"(
-type )" + save + R"(
+)" + Keys("BACK", 40) +
+           R"(
+type )" + save +
+           R"(
 key RETURN
 wait-control 246 ticks=50
 ticks 3
@@ -283,7 +288,8 @@ click-control 1
 
 TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) {
     PrivateRuntimeDir runtime;
-    const std::string shots = (std::filesystem::temp_directory_path() / "om2_e2e_services").string();
+    const std::string shots =
+        (std::filesystem::temp_directory_path() / "om2_e2e_services").string();
     std::filesystem::remove_all(shots);
     std::filesystem::create_directories(shots);
     const std::string save = runtime.Path() + "/road.sav";
@@ -327,29 +333,32 @@ TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) 
     // The windows and notices in the order the player met them.
     const std::string windows = log.str();
     std::size_t at = 0;
-    for (const char* seen : {"\"Gold:\", \"600\"", "window #32770 \"Weapon Shop\"",
-                             "Do you want to purchase this", "Do you want to sell this",
-                             "Do you want to purchase this", "Do you want to give this",
-                             "Do you want to discard this", "Goblin raiders", "Do you want to save your",
-                             "\"Save Game\"", "Your game has been saved.",
-                             "&Continue previously saved quest...", "\"Load Game\"",
-                             "\"Gold:\", \"410\""}) {
+    for (const char* seen :
+         {"\"Gold:\", \"600\"", "window #32770 \"Weapon Shop\"", "Do you want to purchase this",
+          "Do you want to sell this", "Do you want to purchase this", "Do you want to give this",
+          "Do you want to discard this", "Goblin raiders", "Do you want to save your",
+          "\"Save Game\"", "Your game has been saved.", "&Continue previously saved quest...",
+          "\"Load Game\"", "\"Gold:\", \"410\""}) {
         const std::size_t next = windows.find(seen, at);
         EXPECT_NE(next, std::string::npos) << seen << " after " << at << "\n" << windows;
         if (next == std::string::npos) break;
         at = next + 1;
     }
 
-    // The loaded game: the same party and gold; the mace worn by member 0, the dagger with member 3, member 1 with neither.
+    // The loaded game: the same party and gold; the mace worn by member 0, the dagger with member
+    // 3, member 1 with neither.
     EXPECT_EQ(PlayerParty.GetGold(), 410);
     const HERO& first = PlayerParty.member[0];
     EXPECT_EQ(first.GetEquippedItem(SLOT_WEAPON), kMace);
     EXPECT_EQ(first.creature.GetName(), QuestHeroes[0].creature.GetName());
-    EXPECT_EQ(PlayerParty.member[3].creature.GetName(), PresetParties[0].member[3].creature.GetName());
-    EXPECT_EQ(Carried(PlayerParty.member[3], kDagger), Carried(PresetParties[0].member[3], kDagger) + 1)
+    EXPECT_EQ(PlayerParty.member[3].creature.GetName(),
+              PresetParties[0].member[3].creature.GetName());
+    EXPECT_EQ(Carried(PlayerParty.member[3], kDagger),
+              Carried(PresetParties[0].member[3], kDagger) + 1)
         << "the dagger was given";
     for (std::uint16_t id : {kDagger, kClub})
-        EXPECT_EQ(Carried(PlayerParty.member[1], id), Carried(PresetParties[0].member[1], id)) << id;
+        EXPECT_EQ(Carried(PlayerParty.member[1], id), Carried(PresetParties[0].member[1], id))
+            << id;
     EXPECT_EQ(GameFlags.Get(flags::Phase), flags::PhaseBattle);
     EXPECT_EQ(nPlayScreen, kPlayScreen);
 

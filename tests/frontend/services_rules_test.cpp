@@ -24,8 +24,8 @@ TEST(ShopRules, TheBuyCheck) {
         std::int32_t price, gold;
         int expected;
     } cases[] = {
-        {1, 600, 600, kBuyAsk},     {1, 601, 600, kBuyTooDear}, {0, 10, 600, kBuyPackFull},
-        {25, 0, 0, kBuyAsk},        {3, 1, 0, kBuyTooDear},
+        {1, 600, 600, kBuyAsk}, {1, 601, 600, kBuyTooDear}, {0, 10, 600, kBuyPackFull},
+        {25, 0, 0, kBuyAsk},    {3, 1, 0, kBuyTooDear},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuyCheck(c.free, c.price, c.gold), c.expected) << c.price << " " << c.gold;
@@ -43,7 +43,7 @@ TEST(ShopRules, TheSalePriceRoundsDownAndTheGoldStaysBetweenItsStops) {
         bool add;
         std::int32_t amount, expected;
     } golds[] = {
-        {9999990, true, 37, kMaxGold}, {600, false, 600, 0}, {100, false, 140, 0},
+        {9999990, true, 37, kMaxGold}, {600, false, 600, 0},          {100, false, 140, 0},
         {600, true, 70, 670},          {kMaxGold, true, 1, kMaxGold},
     };
     for (const Gold& g : golds) {
@@ -67,8 +67,8 @@ TEST(ShopRules, TheCategoriesAShopBuysBackAndTheShopKinds) {
 
     struct Case {
         int id, kind;
-    } kinds[] = {{202, 0}, {203, 1}, {204, 2}, {205, 3}, {2000, 1}, {2001, 5}, {2002, 6},
-                 {206, -1}, {2003, -1}, {201, -1}};
+    } kinds[] = {{202, 0},  {203, 1},  {204, 2},  {205, 3},   {2000, 1},
+                 {2001, 5}, {2002, 6}, {206, -1}, {2003, -1}, {201, -1}};
     for (const Case& c : kinds)
         EXPECT_EQ(ShopKindOfCommand(c.id), c.kind) << c.id;
     EXPECT_STREQ(ShopName(0), "Weapon Shop");

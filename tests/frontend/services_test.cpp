@@ -39,7 +39,9 @@ class ServicesTest : public fetest::FrontEndTest {
         PlayerParty.SetStartingGold();
         QuestProgress.SetBattle(1);
     }
-    int RunServices() { return RunTableDialog(hWndMain, kGenieServicesDialog, GenieServicesDlgProc); }
+    int RunServices() {
+        return RunTableDialog(hWndMain, kGenieServicesDialog, GenieServicesDlgProc);
+    }
     static std::string MessageText() {
         char text[600] = {};
         GetDlgItemTextA(Top(), kMessageTextControlId, text, sizeof text);
@@ -131,7 +133,8 @@ TEST_F(ServicesTest, ASaveThatFailsKeepsTheUnsavedMarkAndASavedOneTagsTheBattle)
         EXPECT_TRUE(IsServices());
         EXPECT_EQ(GameFlags.Get(flags::UnsavedChanges), 1);
     });
-    const std::string path = (std::filesystem::temp_directory_path() / "om2_services_test.sav").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "om2_services_test.sav").string();
     std::filesystem::remove(path);
     ClickControl(kSaveButton);
     ClickControl(kNameField);

@@ -17,10 +17,9 @@ TEST(EnemyEditorRules, TheScrollRuleHasNoLimitsAndNoPageSteps) {
     struct Case {
         int p, code, thumb, expected;
     } cases[] = {
-        {50, SB_LINELEFT, 0, 49},      {50, SB_LINERIGHT, 0, 51},
-        {0, SB_LINELEFT, 0, -1},       {50, SB_THUMBPOSITION, 77, 77},
-        {50, SB_THUMBTRACK, -300, -300}, {50, SB_PAGELEFT, 0, 50},
-        {50, SB_PAGERIGHT, 0, 50},     {32767, SB_LINERIGHT, 0, 32768},
+        {50, SB_LINELEFT, 0, 49},       {50, SB_LINERIGHT, 0, 51},       {0, SB_LINELEFT, 0, -1},
+        {50, SB_THUMBPOSITION, 77, 77}, {50, SB_THUMBTRACK, -300, -300}, {50, SB_PAGELEFT, 0, 50},
+        {50, SB_PAGERIGHT, 0, 50},      {32767, SB_LINERIGHT, 0, 32768},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EnemyStatStep(c.p, c.code, c.thumb), c.expected) << c.p << " " << c.code;
@@ -115,11 +114,13 @@ TEST_F(EnemyEditorTest, TheBarsStartAtTheStatsAndMoveThem) {
     ClickAt(BarPoint(STAT_STRENGTH, 24));
     Step([] { EXPECT_EQ(ShownEnemy.creature.GetStrength(), 80); });
     // The thumb, in the middle of the bar for a small stat, dragged right.
-    Drag([] {
-        RECT r{};
-        GetWindowRect(Bar(STAT_AGILITY), &r);
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }, 20);
+    Drag(
+        [] {
+            RECT r{};
+            GetWindowRect(Bar(STAT_AGILITY), &r);
+            return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        },
+        20);
     Step([] {
         const int p = GetScrollPos(Bar(STAT_AGILITY), SB_CTL);
         EXPECT_GT(p, 25) << "the thumb moved the stat";

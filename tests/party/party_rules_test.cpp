@@ -17,7 +17,7 @@ TEST(BrowseRule, TheArrowsFollowTheMemberShownAndTheIndexStaysInTheParty) {
         int index, step, count;
         BROWSESTATE expected;
     } cases[] = {
-        {0, 0, 6, {0, true, false}},  // the first of six, at open
+        {0, 0, 6, {0, true, false}}, // the first of six, at open
         {0, 1, 6, {1, true, true}},
         {4, 1, 6, {5, false, true}},  // the sixth: ">" goes
         {5, 1, 6, {5, false, true}},  // never past the last
@@ -29,7 +29,8 @@ TEST(BrowseRule, TheArrowsFollowTheMemberShownAndTheIndexStaysInTheParty) {
         {0, 1, 2, {1, false, true}},
     };
     for (const Case& c : cases) {
-        const BROWSESTATE s = c.step == 0 ? BrowseAt(c.index, c.count) : Browse(c.index, c.step, c.count);
+        const BROWSESTATE s =
+            c.step == 0 ? BrowseAt(c.index, c.count) : Browse(c.index, c.step, c.count);
         EXPECT_EQ(s.index, c.expected.index) << c.index << " " << c.step << " " << c.count;
         EXPECT_EQ(s.next, c.expected.next) << c.index << " " << c.step << " " << c.count;
         EXPECT_EQ(s.previous, c.expected.previous) << c.index << " " << c.step << " " << c.count;
@@ -88,11 +89,9 @@ TEST_F(PackRulesTest, TheInventoryOpensForAnUnequippedItemOfAShopsCategory) {
         bool worn;
         bool expected;
     } cases[] = {
-        {{}, false, false},
-        {{7}, false, true},
-        {{8}, false, true},
-        {{9}, false, false}, // a category no shop sells is left out
-        {{6}, true, false},  // only worn
+        {{}, false, false},   {{7}, false, true},
+        {{8}, false, true},   {{9}, false, false}, // a category no shop sells is left out
+        {{6}, true, false},                        // only worn
         {{6, 7}, true, true},
     };
     for (const Case& c : cases) {
