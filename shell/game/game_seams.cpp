@@ -8,10 +8,16 @@
 #include "battle/panel_commands.h"
 #include "battle/saved_game.h"
 #include "battle/turn_engine.h"
+#include "frontend/genie_services_dlg.h"
 #include "frontend/info_dlgs.h"
+#include "frontend/party_create_dlg.h"
 #include "frontend/party_type_dlg.h"
 #include "frontend/quest_map_dlg.h"
 #include "frontend/screen_chain.h"
+#include "party/equip_dlgs.h"
+#include "party/inventory_dlg.h"
+#include "party/party_dialogs.h"
+#include "party/stats_dlg.h"
 #include "shell/game/init_instance.h"
 #include "shell/game/tiled_background.h"
 #include "shell/screen_services.h"
@@ -20,12 +26,8 @@
 namespace {
 
 constexpr const char* kPending[] = {
-    "PartyScreens.genieServices", // the genie's services
-    "MemberStatsDlgProc",         // View in party creation (the statistics)
-    "EquipDialog",                // the equipment dialogs
     "QuestToBattleCopier",        // the battle screen
     "EdgeScrollStopper",          // the battle screen
-    "ReadOnlyInventoryDlgProc",   // the party screens' inventory
 };
 
 } // namespace
@@ -35,12 +37,17 @@ void InstallGameSeams() {
     InstallSavedGames();
     SetQuestPaneTextSource(QuestPaneText);
     SetPartyTypeScreen(PartyTypeDlgProc);
+    SetMemberStatsDlgProc(StatsDlgProc);
     InstallBattleDialogRows();
     SetItemCommand(CH_Item);
     SetMagicCommand(CH_Magic);
     SetGameMenuDialog(RunGameMenu);
     SetResurrectChooser(ChooseResurrectHero);
     SetInformationDlgProc(InformationDlgProc);
+    SetReadOnlyInventoryDlgProc(InventoryDlgProc);
+    RegisterPartyDialogs();
+    SetGenieServicesScreen(GenieServicesDlgProc);
+    SetEquipDialog(RunEquipDialog);
 }
 
 std::span<const char* const> PendingSeams() { return kPending; }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <sstream>
+#include <vector>
 
 using namespace w32;
 
@@ -66,7 +67,10 @@ TEST(TextLayout, AdviceStaysASmallBox) {
     Layout control(-12, "Arial Bold");
     int line = control.LineHeight();
     ASSERT_GT(line, 0);
+    std::vector<int> ids = {733, 734, 735, 736}; // a finished quest's advice
     for (int id = 800; id <= 839; ++id)
+        ids.push_back(id);
+    for (int id : ids)
         EXPECT_LE(control.Height(s[id], 264) / line, 6) << id << ": " << s[id];
 }
 
