@@ -33,7 +33,7 @@ void OnCreate() {
     UiFonts.Create();
     hWhiteBrush = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterFrontEndDialogs();
-    RegisterPartyDialogs();
+    RegisterPartyCreationDialogs();
     RegisterServicesDialogs();
     RegisterTextPanes(hInst);
 }

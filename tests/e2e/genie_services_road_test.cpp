@@ -4,8 +4,7 @@
 // items bought for member 1, one given to member 3 and one discarded; the
 // statistics browsed; the advice; a save; the main menu, the saved game
 // continued, and Play Quest through the quest map to the battle's post.
-// Party creation is not part of this road: a stand-in for the party type
-// dialog forms the first preset party the way the front end does.
+// The party is the first preset party, chosen through party creation.
 #include "private_runtime_dir.h"
 
 #include "data/game_flags.h"
@@ -35,7 +34,6 @@ using namespace w32;
 
 namespace {
 
-constexpr int kPartyTypeDialog = 7;
 constexpr std::uint16_t kMace = 14;
 constexpr std::uint16_t kDagger = 7;
 constexpr std::uint16_t kClub = 6;
@@ -47,21 +45,6 @@ int Carried(const HERO& hero, std::uint16_t id) {
         n += hero.GetInventoryItem(p) == id;
     return n;
 }
-
-// The preset party as party creation leaves it: the party's members and
-// name, the quest's hero in slot 0, 600 gold, the party accepted.
-INT_PTR PresetPartyStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
-    if (msg != WM_INITDIALOG) return 0;
-    PlayerParty = PresetParties[0];
-    PlayerParty.member[0] = QuestHeroes[GameFlags.Get(flags::QuestNumber)];
-    GameFlags.Set(flags::Phase, flags::PhasePresetParty);
-    PlayerParty.SetStartingGold();
-    GameFlags.Set(flags::PartyAccepted, 1);
-    EndDialog(dialog, IDOK);
-    return 1;
-}
-
-const DIALOGITEM kStandInRows[] = {kEndControlRow, kTerminatorRow};
 
 // A key pressed n times, as script lines.
 std::string Keys(const char* name, int n) {
@@ -81,6 +64,12 @@ wait-text "&Cancel" ticks=50
 click-control 1
 wait-control 2102 ticks=50
 click-control 112
+wait-control 101 ticks=50
+click-control 1
+wait-control 116 ticks=50
+click-control 112
+wait-control 118 ticks=50
+click-control 118
 wait-control 246 ticks=50
 ticks 3
 shot services
@@ -322,8 +311,6 @@ TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) 
         return true;
     });
     plat::InstallBackend(std::move(backend));
-    PartyScreens.partyType = PresetPartyStandIn;
-    SetDialogItems(kPartyTypeDialog, kStandInRows);
 
     const int code = WinMain(plat::ProcessInstance(), nullptr, nullptr, SW_SHOWNORMAL);
     EXPECT_EQ(runner.CheckEnd(code), "") << log.str();
@@ -362,8 +349,6 @@ TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) 
     EXPECT_EQ(GameFlags.Get(flags::Phase), flags::PhaseBattle);
     EXPECT_EQ(nPlayScreen, kPlayScreen);
 
-    PartyScreens.partyType = nullptr;
-    SetDialogItems(kPartyTypeDialog, nullptr);
     CloseHandle(OneInstance.hMutexOneInstance);
     OneInstance.hMutexOneInstance = nullptr;
     plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
