@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <stdio.h>
+#include <stdio.h> // renameat2
 #include <unistd.h>
 
 namespace w32 {
