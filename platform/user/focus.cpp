@@ -165,7 +165,7 @@ HWND SetActiveWindow(HWND hwnd) {
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
-    if (IsFirstCopyWindow(hwnd)) return SendInstanceRequest(hwnd, InstanceRequest::Foreground, 0);
+    if (IsFirstCopyWindow(hwnd)) return SendInstanceRequest(hwnd, InstanceRequest::Foreground);
     Window* w = FindWindowOf(hwnd);
     if (!w) return FALSE;
     ActivateWindow(TopLevelOf(w));
