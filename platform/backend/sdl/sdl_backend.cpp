@@ -5,6 +5,7 @@
 #include "backend/sdl/sdl_keys.h"
 #include "kernel/clock.h"
 #include "kernel/fatal.h"
+#include "res/pictures.h"
 #include "user/input.h"
 #include "user/screen.h"
 #include "user/window.h"
@@ -12,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace w32::plat {
@@ -26,6 +28,8 @@ class SdlBackend : public Backend {
         // Ctrl+C and kill end the program as they end any other; only the
         // window manager's close request becomes WM_CLOSE.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const WindowClass* mainClass = MainWindowClass();
+        if (mainClass) NameWindowClass(mainClass->name);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay();
         // Created at the desktop's size as well as full screen, so that it
         // covers the screen even where no window manager honours the request.
@@ -37,6 +41,7 @@ class SdlBackend : public Backend {
         window_ = SDL_CreateWindow("Orlemarch II", 0, 0, desktop.w, desktop.h,
                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
         if (!window_) NoDisplay();
+        if (mainClass) ShowIcon(mainClass->icon);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) NoDisplay();
@@ -132,6 +137,33 @@ class SdlBackend : public Backend {
         why += SDL_GetError();
         why += ". It needs a display; without one, run it under xvfb-run.";
         Fatal(why.c_str());
+    }
+
+    // The main window is the first top-level window; the desktop knows the
+    // program by its class: the class's name groups and labels the window
+    // (matched against the desktop entry) and the class's icon shows it.
+    static const WindowClass* MainWindowClass() {
+        const auto& tops = TopLevelWindows();
+        return tops.empty() ? nullptr : tops.front()->wndClass;
+    }
+
+    // X11's WM_CLASS and Wayland's application id, which SDL reads from the
+    // environment when its video starts. A name already set there stays.
+    static void NameWindowClass(const std::string& name) {
+        setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
+    }
+
+    void ShowIcon(HICON icon) {
+        const Surface* s = IconSurface(icon);
+        if (!s) return;
+        // The icon's pixels are 0xAARRGGBB words.
+        SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(s->pixels.data()), s->width, s->height, 32,
+            s->width * int(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+        if (!sdl) return;
+        SDL_SetWindowIcon(window_, sdl);
+        SDL_FreeSurface(sdl);
     }
 
     // The desktop shows the program under its main window's text.
