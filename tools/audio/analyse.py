@@ -376,6 +376,11 @@ class SongFile:
             track = int(r[0])
             if r[2] == 'Note_on_c' and int(r[5]) > 0:
                 self.notes.setdefault(track, []).append((int(r[1]), int(r[5])))
+        ticks = {}
+        for r in self.rows[1:]:
+            if r[2] not in ('Start_track', 'End_of_file'):
+                ticks.setdefault(int(r[0]), []).append(int(r[1]))
+        self.longest_wait = max(max(np.diff([0] + t)) for t in ticks.values())
         sig = [r for r in self.rows if r[2] == 'Time_signature']
         self.beats = int(sig[0][3]) * 4 / 2 ** int(sig[0][4]) if sig else 4
 
@@ -436,7 +441,7 @@ def report_songs(r):
         audio = r.song(mid, length + 3, name)
         if label != 'scene':
             s = seam(song, events, audio)
-            seams.append((label, s['file_ms'], s['loop_ms'], s['implied_ms'], s['gap_ms'],
+            seams.append((label, song.longest_wait, s['file_ms'], s['loop_ms'], s['implied_ms'], s['gap_ms'],
                           s['gap_ms'] - s['implied_ms'], s['seam_min'], s['song_p5']))
         one = audio[:int(length * DEVICE_RATE)]
         bars = int(round(song.end / (song.beats * song.division)))
@@ -456,9 +461,9 @@ def report_songs(r):
             start = L.integrated(solo[:int(first8 * DEVICE_RATE)], DEVICE_RATE)
             parts.append((label, song.names.get(track, str(track)), whole, start, len(vel), vel[0], vel[-1]))
     print('Loop seams (aim: the gap within 40 ms of what the file implies, no drop in level):\n')
-    table(['song', 'file length ms', 'player loops at ms', 'gap the file implies ms', 'gap played ms',
+    table(['song', 'longest wait ticks', 'file length ms', 'player loops at ms', 'gap the file implies ms', 'gap played ms',
            'off by ms', 'lowest level at the seam dBFS', 'song 5th percentile dBFS'], seams,
-          ['{}', '{:.0f}', '{}', '{:.0f}', '{}', '{:+.0f}', '{:.1f}', '{:.1f}'])
+          ['{}', '{}', '{:.0f}', '{}', '{:.0f}', '{}', '{:+.0f}', '{:.1f}', '{:.1f}'])
     print('\nLoudness per section and loudness range:\n')
     table(['song', 'section', 'integrated LUFS', 'range LU', 'per section LUFS'], sections,
           ['{}', '{}', '{:.1f}', '{:.1f}', '{}'])
