@@ -16,6 +16,7 @@ import os
 import sys
 import wave
 import numpy as np
+from scipy.signal import resample_poly
 import artlib as A
 
 sys.path.insert(0, os.path.join(A.ROOT, 'tools', 'audio'))
@@ -602,17 +603,24 @@ def soft_limit(x, ceiling=PEAK_CEILING, knee=0.6):
     return y
 
 
+def true_peak(x):
+    """The peak between the samples too, as a resampler to the device shows it."""
+    return np.max(np.abs(resample_poly(x, 4, 1)))
+
+
 def level(x, target):
-    """Brings x to the target loudness with its peaks under the ceiling."""
+    """Brings x to the target loudness with its true peaks under the ceiling."""
     x = np.asarray(x, float)
     x = x - np.mean(x)
-    raw = x
-    gain = 1.0
-    for _ in range(6):
-        y = soft_limit(raw * gain)
+    gain, ceiling = 1.0, PEAK_CEILING
+    for _ in range(12):
+        y = soft_limit(x * gain, ceiling)
+        over = true_peak(y) / PEAK_CEILING
         error = target - loudness.integrated(y, SR)
-        if abs(error) < 0.1:
+        if abs(error) < 0.1 and over <= 1.0:
             break
+        if over > 1.0:
+            ceiling /= over * 1.01
         gain *= 10 ** (error / 20)
     return fade(y)
 

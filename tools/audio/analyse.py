@@ -275,33 +275,46 @@ def report_scenes(r):
     a0, h0 = ACTING_MS * DEVICE_RATE // 1000, HURT_MS * DEVICE_RATE // 1000
     song_peak = float(np.max(np.abs(song)))
     print('\n## Scenes: the scene song with every sound it can meet\n')
-    print(f'Scene song alone: peak {db(song_peak):.1f} dBFS, {L.integrated(song, DEVICE_RATE):.1f} LUFS; '
+    after = db(float(np.max(np.abs(song[a0:]))))
+    print(f'Scene song alone: peak {db(song_peak):.1f} dBFS ({after:.1f} dBFS from 1 s on), '
+          f'{L.integrated(song, DEVICE_RATE):.1f} LUFS; '
           f'loudest sound after conversion: peak {db(max(np.max(np.abs(s)) for s in sounds.values())):.1f} dBFS')
     rows, worst = [], []
     for kind, acting, hurt in scene_roles(cat):
         combos = [(a, h) for a in acting for h in (hurt or [None])] or [(None, None)]
-        peaks = []
+        peaks, shifted = [], []
         for a, h in combos:
-            mix = song.copy()
-            if a is not None:
-                s = sounds[a][:(h0 - a0) if h is not None else None]
-                mix[a0:a0 + len(s)] += s[:len(mix) - a0]
-            if h is not None:
-                s = sounds[h]
-                mix[h0:h0 + len(s)] += s[:len(mix) - h0]
-            peak = float(np.max(np.abs(mix)))
-            peaks.append(peak)
-            worst.append((peak, kind, a, h))
-        rows.append((kind, len(combos), db(max(peaks)), int(np.sum(np.array(peaks) > 1.0))))
-    table(['scene kind', 'combinations', 'highest peak of the sum dBFS', 'sums over 0 dBFS (would clip)'],
-          rows, ['{}', '{}', '{:.1f}', '{}'])
-    # The loudest combination for each sound that ends a scene.
-    loudest = {}
+            # The sounds at their steps, and with the song up to 0.1 s ahead
+            # of them (it starts before the scene's dialog first paints).
+            for shift in range(0, 101, 20):
+                mix = np.zeros_like(song)
+                if a is not None:
+                    s = sounds[a][:(h0 - a0) if h is not None else None]
+                    mix[a0:a0 + len(s)] += s[:len(mix) - a0]
+                if h is not None:
+                    s = sounds[h]
+                    mix[h0:h0 + len(s)] += s[:len(mix) - h0]
+                mix += np.roll(song, -shift * DEVICE_RATE // 1000, axis=0)
+                peak = float(np.max(np.abs(mix)))
+                shifted.append(peak)
+                if shift == 0:
+                    peaks.append(peak)
+                    worst.append((peak, kind, a, h))
+        rows.append((kind, len(combos), db(max(peaks)), int(np.sum(np.array(peaks) > 1.0)), db(max(shifted)),
+                     int(np.sum(np.array(shifted) > 1.0))))
+    table(['scene kind', 'combinations', 'highest peak of the sum dBFS', 'sums over 0 dBFS (would clip)',
+           'song up to 0.1 s ahead: highest dBFS', 'over 0 dBFS'],
+          rows, ['{}', '{}', '{:.1f}', '{}', '{:.1f}', '{}'])
+    # The loudest combinations, each sound in one of them at most.
+    loudest, used = [], set()
     for peak, kind, a, h in sorted(worst, key=lambda w: -w[0]):
-        loudest.setdefault(h if h is not None else a, (peak, kind, a, h))
-    print('\nThe loudest combinations (one for each last sound), played through the game\'s mixer:\n')
+        if (a is not None and ('a', a) in used) or (h is not None and ('h', h) in used):
+            continue
+        used |= {('a', a), ('h', h)}
+        loudest.append((peak, kind, a, h))
+    print('\nThe loudest combinations (each sound once), played through the game\'s mixer:\n')
     rows = []
-    for peak, kind, a, h in sorted(loudest.values(), key=lambda w: -w[0])[:9]:
+    for peak, kind, a, h in loudest[:9]:
         waves = ([(ACTING_MS, wave_path(a))] if a is not None else []) + \
                 ([(HURT_MS, wave_path(h))] if h is not None else [])
         out = r.scene(os.path.join(SONGS, 'om2batt2.mid'), SCENE_SECONDS, 'scene_mix', waves)
