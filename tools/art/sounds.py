@@ -548,7 +548,9 @@ def catalogue():
     add('rat squeal', rat_squeal(), 'creature hurt')
     add('bird cry', bird_cry(), 'creature hurt')
     add('bone crack', mix(band(noise(0.05), 1000, 6000) * 2 * env(1102, 0.0005, 0.01), at(thud(300, 0.1), 0.01), at(clang([1800], 0.1, 0.02) * 0.4, 0.06)), 'creature hurt')
-    add('slime splat', band(noise(0.35), 100, 900) * env(int(SR * 0.35), 0.005, 0.08) * 1.5, 'creature hurt')
+    add('slime splat', mix(thud(150, 0.12) * 0.5, band(noise(0.2), 600, 4000) * env(4410, 0.001, 0.03) * 1.3,
+                           *[at(sweep(0.05, f, f * 1.8) * env(1102, 0.002, 0.015) * 0.5, 0.12 + 0.07 * k)
+                             for k, f in enumerate((700, 950, 820))]), 'creature hurt')
     add('ghost fade', voice(0.8, 600, 250, ((800, 1), (1300, .5)), 0.5, 0.05, env(int(SR * 0.8), 0.02, 0.3)), 'creature hurt')
     add('monster howl', growl(0.6, 150, 90, 30, ((500, 1), (1100, .5))), 'creature hurt')
     add('metal clank', clang([420, 660, 1030, 1500], 0.5, 0.12), 'creature hurt')
@@ -603,6 +605,14 @@ def soft_limit(x, ceiling=PEAK_CEILING, knee=0.6):
     return y
 
 
+def lowpass(x, hi=10000, width=1000):
+    """Nothing near the file's top frequency, which no resampler can keep
+    clean: a smooth cut from hi - width / 2 to hi + width / 2."""
+    X = np.fft.rfft(x)
+    f = np.fft.rfftfreq(len(x), 1 / SR)
+    return np.fft.irfft(X * np.clip((hi + width / 2 - f) / width, 0, 1), len(x))
+
+
 def true_peak(x):
     """The peak between the samples too, as a resampler to the device shows it."""
     return np.max(np.abs(resample_poly(x, 4, 1)))
@@ -610,7 +620,7 @@ def true_peak(x):
 
 def level(x, target):
     """Brings x to the target loudness with its true peaks under the ceiling."""
-    x = np.asarray(x, float)
+    x = lowpass(np.asarray(x, float))
     x = x - np.mean(x)
     gain, ceiling = 1.0, PEAK_CEILING
     for _ in range(12):
