@@ -52,6 +52,22 @@ wait_for_screen() {
     fail "the real window never showed the $1 screen (it showed $shot)"
 }
 
+# Waits for the game's window of class CLASS and checks its icon. While the
+# window system is busy, a search can meet a window that is gone by the time
+# it is asked about (an X error): such a search is simply made again.
+find_game_window() {
+    local window
+    for _ in $(seq 300); do
+        window=$(xdotool search --class "^$1\$" 2>/dev/null | head -n 1) || window=
+        if [ -n "$window" ] && xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (32 x 32)"; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no window of the class $1 (StartupWMClass of the desktop entry)"
+    fail "the window shows no icon"
+}
+
 # Starts the installed game, checks its window, and plays the menu script:
 # each key only once the screen before it is up.
 play_the_menus() {
@@ -60,9 +76,7 @@ play_the_menus() {
     XDG_DATA_HOME=$scratch/xdg LSAN_OPTIONS=suppressions=$here/lsan.supp \
         "$prefix/bin/orlemarch2" 2>"$scratch/game.err" &
     game_pid=$!
-    window=$(timeout 60 xdotool search --sync --class "^$class\$" | head -n 1) ||
-        fail "no window of the class $class (StartupWMClass of the desktop entry)"
-    xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window shows no icon"
+    find_game_window "$class"
     xdotool mousemove 799 599
     wait_for_screen startup "$1_startup"
     xdotool key Escape
