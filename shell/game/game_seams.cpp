@@ -1,5 +1,6 @@
 #include "shell/game/game_seams.h"
 
+#include "battle/battle_start.h"
 #include "battle/saved_game.h"
 #include "frontend/quest_map_dlg.h"
 #include "shell/game/init_instance.h"
@@ -17,8 +18,14 @@ constexpr const char* kPending[] = {
     "EquipDialog",                // the equipment dialogs
     "GameMenuDialog",             // the battle's game menu
     "ResurrectChooser",           // the resurrect choice
-    "QuestToBattleCopier",        // the battle screen
-    "EdgeScrollStopper",          // the battle screen
+    "ItemSecondStep",             // items in battle (command mode 12)
+    "MagicSecondStep",            // spells in battle (command mode 15)
+    "HeroInfoDlgProc",            // the battle dialogs (38)
+    "EnemyInfoDlgProc",           // the battle dialogs (39)
+    "QuestEndDlgProc",            // the battle dialogs (40, 61)
+    "TreasureLeftDlgProc",        // the battle dialogs (47)
+    "TreasureDoneDlgProc",        // the battle dialogs (48)
+    "GenieServicesDlgProc",       // the genie's services after a battle (19)
 };
 
 } // namespace
@@ -26,6 +33,7 @@ constexpr const char* kPending[] = {
 void InstallGameSeams() {
     SetScreenServices({ShutdownGame, DrawTiledBackground});
     InstallSavedGames();
+    InstallBattleScreen();
     SetQuestPaneTextSource(QuestPaneText);
 }
 
