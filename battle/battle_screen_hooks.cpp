@@ -36,17 +36,37 @@ int RunStep(CLICKSTEP step, const char* name, POINT click) {
 
 } // namespace
 
-void SetItemSecondStep(CLICKSTEP step) { itemStep = step; }
-void SetMagicSecondStep(CLICKSTEP step) { magicStep = step; }
-void SetHeroInfoDlgProc(DLGPROC proc) { heroInfo = proc; }
-void SetEnemyInfoDlgProc(DLGPROC proc) { enemyInfo = proc; }
-void SetQuestEndDlgProc(DLGPROC proc) { questEnd = proc; }
-void SetTreasureLeftDlgProc(DLGPROC proc) { treasureLeft = proc; }
-void SetTreasureDoneDlgProc(DLGPROC proc) { treasureDone = proc; }
-void SetGenieServicesDlgProc(DLGPROC proc) { genieServices = proc; }
+void SetItemSecondStep(CLICKSTEP step) {
+    itemStep = step;
+}
+void SetMagicSecondStep(CLICKSTEP step) {
+    magicStep = step;
+}
+void SetHeroInfoDlgProc(DLGPROC proc) {
+    heroInfo = proc;
+}
+void SetEnemyInfoDlgProc(DLGPROC proc) {
+    enemyInfo = proc;
+}
+void SetQuestEndDlgProc(DLGPROC proc) {
+    questEnd = proc;
+}
+void SetTreasureLeftDlgProc(DLGPROC proc) {
+    treasureLeft = proc;
+}
+void SetTreasureDoneDlgProc(DLGPROC proc) {
+    treasureDone = proc;
+}
+void SetGenieServicesDlgProc(DLGPROC proc) {
+    genieServices = proc;
+}
 
-int RunItemSecondStep(POINT click) { return RunStep(itemStep, "ItemSecondStep", click); }
-int RunMagicSecondStep(POINT click) { return RunStep(magicStep, "MagicSecondStep", click); }
+int RunItemSecondStep(POINT click) {
+    return RunStep(itemStep, "ItemSecondStep", click);
+}
+int RunMagicSecondStep(POINT click) {
+    return RunStep(magicStep, "MagicSecondStep", click);
+}
 
 int RunBattleDialog(HWND window, int index) {
     for (const DIALOGHOOK& hook : kDialogHooks) {

@@ -17,12 +17,12 @@ void SetMagicSecondStep(CLICKSTEP step);
 // The dialog procedures the screen runs with RunTableDialog(window, index,
 // proc). Absent: the dialog is not shown and the screen goes on as if it had
 // been closed.
-void SetHeroInfoDlgProc(w32::DLGPROC proc);       // dialog 38, on CurrentHero
-void SetEnemyInfoDlgProc(w32::DLGPROC proc);      // dialog 39, on ShownEnemy
-void SetQuestEndDlgProc(w32::DLGPROC proc);       // dialogs 40 and 61
-void SetTreasureLeftDlgProc(w32::DLGPROC proc);   // dialog 47
-void SetTreasureDoneDlgProc(w32::DLGPROC proc);   // dialog 48
-void SetGenieServicesDlgProc(w32::DLGPROC proc);  // dialog 19, after a battle
+void SetHeroInfoDlgProc(w32::DLGPROC proc);      // dialog 38, on CurrentHero
+void SetEnemyInfoDlgProc(w32::DLGPROC proc);     // dialog 39, on ShownEnemy
+void SetQuestEndDlgProc(w32::DLGPROC proc);      // dialogs 40 and 61
+void SetTreasureLeftDlgProc(w32::DLGPROC proc);  // dialog 47
+void SetTreasureDoneDlgProc(w32::DLGPROC proc);  // dialog 48
+void SetGenieServicesDlgProc(w32::DLGPROC proc); // dialog 19, after a battle
 
 // What the screen calls through the hooks.
 int RunItemSecondStep(w32::POINT click);

@@ -6,7 +6,9 @@ namespace {
 
 SONGLIST* replaced = nullptr;
 
-SONGLIST& Songs() { return replaced ? *replaced : SongList(); }
+SONGLIST& Songs() {
+    return replaced ? *replaced : SongList();
+}
 
 } // namespace
 
@@ -35,6 +37,10 @@ void ResumeAfterDefeat() {
     Songs().Play();
 }
 
-void SetSongsActive(int active) { Songs().SetActive(active); }
+void SetSongsActive(int active) {
+    Songs().SetActive(active);
+}
 
-void SetBattleSongList(SONGLIST* list) { replaced = list; }
+void SetBattleSongList(SONGLIST* list) {
+    replaced = list;
+}

@@ -30,7 +30,6 @@ using namespace w32;
 
 namespace {
 
-
 void ComposeMap(HDC dc) {
     Battle.SetupLevel(GameBuffers.pBattleMap, dc, StartupBitmaps.hBackGrd, 0);
 }
@@ -123,8 +122,8 @@ void SetTrainingRecord(QUEST& quest) {
 // The opponent of this point of the quest from train.dta (now in
 // CurrentQuest), on a random cell of the arena.
 void PlaceTrainingOpponent(QUEST& battle) {
-    const int index = TrainingOpponentIndex(GameFlags.Get(flags::QuestNumber),
-                                            QuestProgress.GetBattle(), CurrentQuest.GetEnemyCount());
+    const int index = TrainingOpponentIndex(
+        GameFlags.Get(flags::QuestNumber), QuestProgress.GetBattle(), CurrentQuest.GetEnemyCount());
     ENEMY& opponent = *battle.GetEnemy(0);
     opponent = *CurrentQuest.GetEnemy(std::uint16_t(index));
     Random.Reseed();
@@ -137,7 +136,8 @@ void CopyQuestToBattle() {
     QUEST& from = CurrentQuest;
     QUEST& to = *Battle.GetQuest();
     if (!from.GetEnemies() || !to.GetEnemies()) return;
-    std::memcpy(static_cast<void*>(to.GetEnemies()), from.GetEnemies(), kMaxEnemies * sizeof(ENEMY));
+    std::memcpy(static_cast<void*>(to.GetEnemies()), from.GetEnemies(),
+                kMaxEnemies * sizeof(ENEMY));
     std::memcpy(static_cast<void*>(to.GetBoxes()), from.GetBoxes(), kMaxBoxes * sizeof(TBOX));
     std::memcpy(to.GetText(), from.GetText(), kMaxStoryText);
     std::memcpy(to.GetTitle(), from.GetTitle(), kMaxTitle);

@@ -23,7 +23,9 @@ POINT ClickPoint(LPARAM lParam) {
     return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
 }
 
-int Side() { return Battle.GetTurnState()->GetSide(); }
+int Side() {
+    return Battle.GetTurnState()->GetSide();
+}
 
 void RedrawIfScrolled(HWND window, const char* label) {
     if (Battle.TakeRedrawFlag()) RedrawBattle(Battle, window, label);
@@ -67,7 +69,9 @@ void ScrollByCode(BATTLE& battle, int code) {
     if (horizontal == 2) battle.ScrollLeft();
 }
 
-void StopEdgeScroll() { Battle.SetScrollCode(scrollcode::None); }
+void StopEdgeScroll() {
+    Battle.SetScrollCode(scrollcode::None);
+}
 
 void OnBattleTimer(HWND window) {
     TICKWORDS words;

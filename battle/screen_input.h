@@ -20,8 +20,7 @@ void OnBattleRightClick(w32::HWND window, w32::LPARAM lParam);
 w32::LRESULT WM_MouseMove_PG(w32::HWND window, w32::UINT msg, w32::WPARAM wParam,
                              w32::LPARAM lParam);
 // WM_KEYDOWN: the arrow keys scroll the view, in every state. Returns 0.
-w32::LRESULT WM_Keydown_PG(w32::HWND window, w32::UINT msg, w32::WPARAM wParam,
-                           w32::LPARAM lParam);
+w32::LRESULT WM_Keydown_PG(w32::HWND window, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
 // WM_CHAR: the panel's letters (C or Esc, E, M, S, X) post their commands.
 // Returns 0.
 w32::LRESULT WM_Char_PG(w32::HWND window, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);

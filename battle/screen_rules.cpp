@@ -95,7 +95,8 @@ ENDNOTICE VictoryNotice(const BATTLEEND& in, int* goesOn) {
         }
         return in.counter == 10 ? ENDNOTICE::Victory : ENDNOTICE::VictoryGenie;
     }
-    if (k == GOAL_FIND_ITEM) return in.goalState == kGoalFound ? ENDNOTICE::QuestEnd : ENDNOTICE::None;
+    if (k == GOAL_FIND_ITEM)
+        return in.goalState == kGoalFound ? ENDNOTICE::QuestEnd : ENDNOTICE::None;
     if (k == GOAL_DEFEAT_GOAL_ENEMY)
         return ClosesWithLateDialog(in.quest, in.counter) ? ENDNOTICE::QuestEndLate
                                                           : ENDNOTICE::QuestEnd;
@@ -126,8 +127,8 @@ BATTLEENDPLAN DecideBattleEnd(const BATTLEEND& in) {
     plan.copyPartyOut = in.result != flags::ResultLost;
     plan.servicesFollow = plan.exitKind != 0;
     // The counter stays at 11 once the epilogue battle is won.
-    plan.nextBattle = plan.servicesFollow && !in.training && plan.exitKind == 1 &&
-                      in.counter < kQuestFinished;
+    plan.nextBattle =
+        plan.servicesFollow && !in.training && plan.exitKind == 1 && in.counter < kQuestFinished;
     return plan;
 }
 
@@ -138,7 +139,9 @@ int CommandAfterServices(int answer) {
 }
 
 void BuildTrainingArena(std::uint16_t cells[1200]) {
-    auto at = [cells](int column, int row) -> std::uint16_t& { return cells[row * kMapWidth + column]; };
+    auto at = [cells](int column, int row) -> std::uint16_t& {
+        return cells[row * kMapWidth + column];
+    };
     for (int i = 0; i < kMapWidth * kMapHeight; ++i)
         cells[i] = 889;
     at(14, 9) = 886;

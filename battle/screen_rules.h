@@ -14,13 +14,13 @@ class RANDOM;
 // --- The timer tick ----------------------------------------------------------
 
 enum class TICKSTEP {
-    Nothing,   // a result is pending: not even counted
-    Held,      // the hold flag is set: counted only
-    Paused,    // the pause counter was 1 and now holds 2
-    WalkHero,  // the heroes' side with a walk under way: MoveHero
-    Scroll,    // the heroes' side otherwise: the edge scroll, then a redraw if it moved
+    Nothing,    // a result is pending: not even counted
+    Held,       // the hold flag is set: counted only
+    Paused,     // the pause counter was 1 and now holds 2
+    WalkHero,   // the heroes' side with a walk under way: MoveHero
+    Scroll,     // the heroes' side otherwise: the edge scroll, then a redraw if it moved
     EnemyWaits, // the enemies' side while the wait flag holds and fewer than 3 ticks passed
-    EnemyStep, // the enemies' side: the wait flag := 0 and one EnemyTurn step
+    EnemyStep,  // the enemies' side: the wait flag := 0 and one EnemyTurn step
 };
 
 // The words a tick reads; DecideTick counts the tick and moves the pause
@@ -73,20 +73,20 @@ struct BATTLEEND {
     int goalState = 0;   // 32 once the goal object is found
     int openObjects = 0; // after CountRemaining
     int training = 0;
-    int counter = 1;     // the battle counter, 1 to 11
+    int counter = 1; // the battle counter, 1 to 11
     int quest = 0;
-    int exitKind = 0;    // as the game flags hold it before the end
+    int exitKind = 0; // as the game flags hold it before the end
 };
 
 enum class ENDNOTICE {
     None,
-    Training,      // 717 "You have won the training session."
-    Victory,       // 650 "You have defeated all the enemies."
-    VictoryGenie,  // 840 ... "Now,\nyou will meet with the genie."
-    QuestEnd,      // dialog 40
-    QuestEndLate,  // dialog 61
-    TreasureDone,  // dialog 48
-    Defeat,        // 614 "Your party was defeated. Try again."
+    Training,     // 717 "You have won the training session."
+    Victory,      // 650 "You have defeated all the enemies."
+    VictoryGenie, // 840 ... "Now,\nyou will meet with the genie."
+    QuestEnd,     // dialog 40
+    QuestEndLate, // dialog 61
+    TreasureDone, // dialog 48
+    Defeat,       // 614 "Your party was defeated. Try again."
 };
 
 struct BATTLEENDPLAN {
@@ -94,9 +94,9 @@ struct BATTLEENDPLAN {
     // The battle goes on: 650, dialog 47, result 0, goal kind + 8, and the
     // label of the redraw (1: boxes left at the first test, 2: at the second).
     int goesOn = 0;
-    int exitKind = 0;        // after the notice
+    int exitKind = 0; // after the notice
     bool copyPartyOut = false;
-    bool nextBattle = false; // PROGRESS::NextBattle
+    bool nextBattle = false;     // PROGRESS::NextBattle
     bool servicesFollow = false; // the quest re-read and dialog 19 (exit kind not 0)
 };
 BATTLEENDPLAN DecideBattleEnd(const BATTLEEND& in);

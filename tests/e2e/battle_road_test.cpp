@@ -1,0 +1,126 @@
+// Battles played through the real main window: a quest battle started by
+// 142, fought with the mouse and the keys until it is won or lost, and ended
+// through the end of battle into the genie's services (a stand-in until the
+// services are built); the training battle; a saved battle resumed.
+#include "battle_road.h"
+
+#include "battle/battle_words.h"
+#include "battle/command_menu_dlg.h"
+#include "data/hero.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace battleroad;
+
+// The battle now in CurrentQuest with one weak enemy `cells` cells above
+// hero 0's start, which never moves and hardly hurts; no boxes, goal kind 0.
+void OneWeakEnemyAbove(int cells) {
+    ENEMY& e = *CurrentQuest.GetEnemy(0);
+    const std::uint32_t start = FirstHeroStart();
+    e.creature.SetLocation(
+        PackLocation(LocationX(start), std::int16_t(LocationY(start) - 32 * cells)));
+    e.creature.stat[STAT_HP] = 1;
+    e.creature.stat[STAT_MOVEMENT] = 0;
+    e.creature.stat[STAT_AP] = 1;
+    e.creature.stat[STAT_HITPERCENT] = 100;
+    e.creature.ability[ABILITY_DP] = 0;
+    e.creature.SetRange(1);
+    e.spell = kNoSpell;
+    e.gold = 25;
+    CurrentQuest.SetEnemyCount(1);
+    CurrentQuest.SetBoxCount(0);
+    GOAL goal = GoalTemplate;
+    CurrentQuest.SetGoal(goal);
+}
+
+// Hero 0 walks four cells, hits whatever it strikes and has HP to spare.
+void StrongFirstHero() {
+    HERO& h = PlayerParty.member[0];
+    h.creature.stat[STAT_MOVEMENT] = 4;
+    h.creature.stat[STAT_HITPERCENT] = 100;
+    h.creature.stat[STAT_AP] = 6;
+    h.creature.ability[ABILITY_RANGE] = 1;
+}
+
+constexpr int kQuest1Button = 113;
+
+std::string FirstPaint(const std::string& shot) {
+    return "wait-text \"It is now your turn.\" ticks=50\n"
+           "ticks 2\n"
+           "shot " +
+           shot +
+           "\n"
+           "key RETURN\n"
+           "ticks 2\n";
+}
+
+TEST_F(BattleRoad, AQuestBattleStartedBy142IsWonAndEndsInTheGeniesServices) {
+    std::uint32_t enemyAt = 0, walkTo = 0;
+    std::int32_t goldBefore = 0;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[&] {
+             EXPECT_EQ(QuestProgress.GetBattle(), 1);
+             GiveParty(0, 1);
+             StrongFirstHero();
+             goldBefore = PlayerParty.gold;
+             OneWeakEnemyAbove(4);
+             enemyAt = CurrentQuest.GetEnemy(0)->creature.GetLocation();
+             EnterBattle();
+         },
+         [] { return FirstPaint("road_quest1_first_paint"); }},
+        // Hero 0 walks three cells towards the enemy and stays there.
+        {[&] {
+             EXPECT_EQ(GameFlags.Get(flags::Phase), flags::PhaseBattle);
+             EXPECT_EQ(Battle.GetQuest()->GetEnemyCount(), 1);
+             walkTo = PackLocation(LocationX(enemyAt), std::int16_t(LocationY(enemyAt) + 32));
+         },
+         [&] {
+             const std::uint32_t hero = Battle.GetHero(0)->creature.GetLocation();
+             return "click " + At(hero) + "\nwait-control " + std::to_string(menucmd::Move) +
+                    " ticks=20\nticks 1\nshot road_command_menu\nclick-control " +
+                    std::to_string(menucmd::Move) + "\nticks 2\nclick " + At(walkTo) +
+                    "\nticks 3\nshot road_hero_walking\nwait-control " +
+                    std::to_string(menucmd::Stay) + " ticks=40\nclick-control " +
+                    std::to_string(menucmd::Stay) +
+                    "\nwait-text \"It is now the enemy's turn.\" ticks=20\n";
+         }},
+        // The enemies' side: the enemy strikes the hero beside it.
+        {[&] {
+             EXPECT_EQ(Battle.GetHero(0)->creature.GetLocation(), walkTo);
+             backend->frames.clear();
+             backend->recording = true;
+         },
+         [] { return std::string("key RETURN\n") + FirstPaint("road_your_turn_again"); }},
+        // The hero strikes back and the battle is won.
+        {[&] {
+             backend->recording = false;
+             SaveFrames("road_enemy_attack", 8);
+             EXPECT_EQ(Battle.GetTurnState()->GetSide(), kHeroesSide);
+         },
+         [&] {
+             return "click " + At(walkTo) + "\nwait-control " + std::to_string(menucmd::Attack) +
+                    " ticks=20\nclick-control " + std::to_string(menucmd::Attack) +
+                    "\nticks 2\nclick " + At(enemyAt) +
+                    "\nwait-text \"you will meet with the genie.\" ticks=100\nticks 1\n"
+                    "shot road_victory\nkey RETURN\nticks 5\n";
+         }},
+        {nullptr,
+         [] { return std::string("wait-control 112 ticks=20\nshot road_main_menu\nend\n"); }},
+    });
+    ASSERT_EQ(servicesVisits.size(), 1u);
+    const SERVICESVISIT& v = servicesVisits[0];
+    EXPECT_EQ(v.counter, 2) << "the next battle follows a won one";
+    EXPECT_EQ(v.flags.Get(flags::Phase), flags::PhaseNone);
+    EXPECT_EQ(v.flags.Get(flags::ExitKind), 1);
+    EXPECT_EQ(v.flags.Get(flags::UnsavedChanges), 1);
+    EXPECT_EQ(v.flags.Get(flags::BattleResult), 0);
+    EXPECT_EQ(v.playScreen, kFrontEndScreen);
+    EXPECT_EQ(v.levelBattle, 1) << "the quest file's second battle read";
+    EXPECT_EQ(v.battleBattle, 1) << "... and copied into the battle";
+    EXPECT_GT(v.party.gold, goldBefore) << "the rat's gold came back with the party";
+}
+
+} // namespace
