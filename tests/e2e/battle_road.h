@@ -87,12 +87,12 @@ inline void GiveParty(int q, int members) {
     PlayerParty.SetCount(std::uint16_t(members));
 }
 // The front end's road to a battle until party creation: the start-up
-// screen loads the data, the main menu's quest button reads the quest's
-// first battle (LoadQuestData), the quest map, the genie choice. It ends
-// where party creation would open.
-inline std::string ToPartyCreation(int questButton) {
-    return "wait-control 1 ticks=50\nkey ESCAPE\nwait-control 112 ticks=50\nclick-control " +
-           std::to_string(questButton) +
+// screen loads the data (unless the main menu is up already), the main
+// menu's quest button reads the quest's first battle (LoadQuestData), the
+// quest map, the genie choice. It ends where party creation would open.
+inline std::string ToPartyCreation(int questButton, bool fromStartup = true) {
+    return std::string(fromStartup ? "wait-control 1 ticks=50\nkey ESCAPE\n" : "") +
+           "wait-control 112 ticks=50\nclick-control " + std::to_string(questButton) +
            "\nwait-text \"&Cancel\" ticks=50\nclick-control 1\nwait-control 2102 ticks=50\n"
            "click-control 113\nticks 3\n";
 }
@@ -134,10 +134,13 @@ class RECORDINGBACKEND : public plat::HeadlessBackend {
 class BattleRoad : public ::testing::Test {
   protected:
     void SetUp() override {
-        shots = (std::filesystem::current_path() / "shots").string();
+        // Beside the test (the first test moves into the run directory).
+        static const std::string dir = (std::filesystem::current_path() / "shots").string();
+        shots = dir;
         std::filesystem::create_directories(shots);
         std::filesystem::current_path(OM2_RUN_DIR);
         plat::Clock::Get().UseVirtualTime(1000);
+        bFirstPaint = 1; // each run opens on the start-up screen
         servicesVisits.clear();
         servicesAnswers.clear();
     }

@@ -7,6 +7,7 @@
 #include "battle/battle_words.h"
 #include "battle/command_menu_dlg.h"
 #include "data/hero.h"
+#include "frontend/frontend_dialogs.h"
 
 #include <cstring>
 
@@ -44,7 +45,7 @@ void StrongFirstHero() {
     h.creature.ability[ABILITY_RANGE] = 1;
 }
 
-constexpr int kQuest1Button = 113;
+constexpr int kQuest1Button = kQuestButton0;
 
 std::string FirstPaint(const std::string& shot) {
     return "wait-text \"It is now your turn.\" ticks=50\n"
@@ -70,7 +71,7 @@ TEST_F(BattleRoad, AQuestBattleStartedBy142IsWonAndEndsInTheGeniesServices) {
              enemyAt = CurrentQuest.GetEnemy(0)->creature.GetLocation();
              EnterBattle();
          },
-         [] { return FirstPaint("road_quest1_first_paint"); }},
+         [] { return FirstPaint("road_won_first_paint"); }},
         // Hero 0 walks three cells towards the enemy and stays there.
         {[&] {
              EXPECT_EQ(GameFlags.Get(flags::Phase), flags::PhaseBattle);
@@ -121,6 +122,89 @@ TEST_F(BattleRoad, AQuestBattleStartedBy142IsWonAndEndsInTheGeniesServices) {
     EXPECT_EQ(v.levelBattle, 1) << "the quest file's second battle read";
     EXPECT_EQ(v.battleBattle, 1) << "... and copied into the battle";
     EXPECT_GT(v.party.gold, goldBefore) << "the rat's gold came back with the party";
+}
+
+} // namespace
+
+namespace {
+
+using namespace battleroad;
+
+// Hero 0 alone with 1 HP; the enemy beside it strikes hard and never misses.
+void DoomedHero() {
+    HERO& h = PlayerParty.member[0];
+    h.creature.stat[STAT_HP] = 1;
+    h.creature.ability[ABILITY_DP] = 0;
+    ENEMY& e = *CurrentQuest.GetEnemy(0);
+    e.creature.stat[STAT_AP] = 50;
+}
+
+bool SameMembers(const PARTY& a, const PARTY& b) {
+    return std::memcmp(a.member, b.member, sizeof a.member) == 0 && a.gold == b.gold;
+}
+
+TEST_F(BattleRoad, ALostBattleLeavesThePartyAsItWasAndOffersTheSameBattleAgain) {
+    PARTY before;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[&] {
+             GiveParty(0, 1);
+             OneWeakEnemyAbove(1);
+             DoomedHero();
+             before = PlayerParty;
+             servicesAnswers = {209};
+             EnterBattle();
+         },
+         [] {
+             return FirstPaint("road_lost_first_paint") +
+                    "char e\nwait-text \"end your turn\" ticks=20\nclick-control 6\n"
+                    "wait-text \"It is now the enemy's turn.\" ticks=20\nkey RETURN\n"
+                    "wait-text \"Your party was defeated.\" ticks=100\nticks 1\nshot road_defeat\n"
+                    "key RETURN\n" +
+                    FirstPaint("road_lost_offered_again");
+         }},
+        // Leaving the battle as the game menu's exit does.
+        {[] {
+             EXPECT_EQ(GameFlags.Get(flags::Phase), flags::PhaseBattle);
+             PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
+         },
+         [] { return std::string("wait-control 112 ticks=20\nend\n"); }},
+    });
+    ASSERT_EQ(servicesVisits.size(), 1u);
+    const SERVICESVISIT& v = servicesVisits[0];
+    EXPECT_EQ(v.flags.Get(flags::ExitKind), 2);
+    EXPECT_EQ(v.counter, 1) << "the same battle again";
+    EXPECT_EQ(v.levelBattle, 0);
+    EXPECT_TRUE(SameMembers(v.party, before)) << "nothing of the lost battle is kept";
+    EXPECT_EQ(nPlayScreen, kFrontEndScreen);
+}
+
+} // namespace
+
+namespace {
+
+using namespace battleroad;
+
+TEST_F(BattleRoad, TheFirstBattleOfEachQuestAtItsFirstPaint) {
+    std::vector<PHASE> phases;
+    for (int q = 0; q < kQuestCount; ++q) {
+        phases.push_back({[q] {
+                              if (q > 0) PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
+                          },
+                          [q] { return ToPartyCreation(kQuest1Button + q, q == 0); }});
+        phases.push_back({[q] {
+                              GiveParty(q, 6);
+                              EnterBattle();
+                          },
+                          [q] {
+                              return FirstPaint("road_quest" + std::to_string(q + 1) +
+                                                "_battle1_first_paint");
+                          }});
+    }
+    phases.push_back({[] { PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0); },
+                      [] { return std::string("wait-control 112 ticks=20\nend\n"); }});
+    Play(phases);
+    EXPECT_TRUE(servicesVisits.empty());
 }
 
 } // namespace
