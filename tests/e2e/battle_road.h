@@ -11,12 +11,15 @@
 
 #include "battle/battle.h"
 #include "battle/battle_screen_hooks.h"
+#include "battle/battle_songs.h"
 #include "battle/start_cells.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
 #include "data/quest_file.h"
 #include "frontend/front_end_wnd_proc.h"
+#include "frontend/frontend_dialogs.h"
+#include "music/song_list.h"
 #include "shell/command_ids.h"
 #include "shell/game/one_instance.h"
 #include "shell/game/win_main.h"
@@ -37,6 +40,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace battleroad {
@@ -116,6 +120,41 @@ inline std::string At(std::uint32_t mapPos) {
     const int y = LocationY(mapPos) + kViewY - Battle.GetScrollY() + 16;
     return std::to_string(x) + " " + std::to_string(y);
 }
+
+constexpr int kQuest1Button = kQuestButton0;
+
+// The first paint of a battle start: its notice, a shot, the notice closed.
+inline std::string FirstPaint(const std::string& shot) {
+    return "wait-text \"It is now your turn.\" ticks=50\nticks 2\nshot " + shot +
+           "\nkey RETURN\nticks 2\n";
+}
+
+// The songs the battle asks for: "om2batt" for each song played, "-" for
+// each stop, in order.
+class SONGRECORDER : public SONGPLAYER {
+  public:
+    void Open(int) override {}
+    void Play(const char* path) override {
+        if (!calls.empty()) calls += ' ';
+        calls += std::filesystem::path(path).stem().string();
+    }
+    void Unload() override { calls += calls.empty() ? "-" : " -"; }
+    void Close() override {}
+    std::string calls;
+};
+// A song list on the recorder, ready and active, in the battle's place.
+struct BATTLESONGS {
+    SONGRECORDER player;
+    SONGLIST list{player};
+    BATTLESONGS() {
+        list.Init(g_aSongNames, 0);
+        list.SetActive(1);
+        player.calls.clear();
+        SetBattleSongList(&list);
+    }
+    ~BATTLESONGS() { SetBattleSongList(nullptr); }
+    std::string Take() { return std::exchange(player.calls, ""); }
+};
 
 // --- The run ---
 

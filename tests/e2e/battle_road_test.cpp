@@ -45,18 +45,6 @@ void StrongFirstHero() {
     h.creature.ability[ABILITY_RANGE] = 1;
 }
 
-constexpr int kQuest1Button = kQuestButton0;
-
-std::string FirstPaint(const std::string& shot) {
-    return "wait-text \"It is now your turn.\" ticks=50\n"
-           "ticks 2\n"
-           "shot " +
-           shot +
-           "\n"
-           "key RETURN\n"
-           "ticks 2\n";
-}
-
 TEST_F(BattleRoad, AQuestBattleStartedBy142IsWonAndEndsInTheGeniesServices) {
     std::uint32_t enemyAt = 0, walkTo = 0;
     std::int32_t goldBefore = 0;
