@@ -212,7 +212,10 @@ int ResumeSavedBattle(HWND window) {
     // A battle saved on the enemies' side, or whose heroes had all acted (the
     // listing hands the turn over), goes on with the enemies' side.
     if (turn.GetSide() == kHeroesSide) ListHeroesToAct();
-    if (turn.GetSide() == kEnemiesSide) BeginEnemyTurn(Battle);
+    if (turn.GetSide() == kEnemiesSide) {
+        turn.CountRemaining(); // what the hand-over tells the heroes at the end
+        BeginEnemyTurn(Battle);
+    }
     CreatePanelButtons(hInst, window);
     UpdatePanelButtons();
     ReleaseDC(window, dc);
