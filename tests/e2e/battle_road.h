@@ -53,6 +53,7 @@ struct SERVICESVISIT {
     int counter = 0;
     int levelBattle = 0;  // the battle number CurrentQuest holds
     int battleBattle = 0; // ... and the battle's record
+    std::string title;    // CurrentQuest's battle title
     int playScreen = 0;
     PARTY party;
 };
@@ -60,6 +61,8 @@ inline std::vector<SERVICESVISIT> servicesVisits;
 // The answers the stand-in gives, one a visit (0, the main menu, once they
 // are used up).
 inline std::vector<int> servicesAnswers;
+// What the player does in the services before the answer (a save, say).
+inline std::function<void()> duringServices;
 
 inline INT_PTR ServicesStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
     if (msg != WM_INITDIALOG) return FALSE;
@@ -69,9 +72,11 @@ inline INT_PTR ServicesStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
     v.levelBattle = CurrentQuest.GetBattleNumber();
     v.battleBattle = Battle.GetQuest()->GetBattleNumber();
     v.playScreen = nPlayScreen;
+    v.title = std::string(CurrentQuest.GetTitleText());
     v.party = PlayerParty;
     const std::size_t n = servicesVisits.size();
     servicesVisits.push_back(v);
+    if (duringServices) duringServices();
     EndDialog(dialog, n < servicesAnswers.size() ? servicesAnswers[n] : 0);
     return TRUE;
 }
@@ -182,6 +187,7 @@ class BattleRoad : public ::testing::Test {
         bFirstPaint = 1; // each run opens on the start-up screen
         servicesVisits.clear();
         servicesAnswers.clear();
+        duringServices = nullptr;
     }
     void TearDown() override {
         CloseHandle(OneInstance.hMutexOneInstance);

@@ -6,17 +6,20 @@
 
 #include "battle/battle_words.h"
 #include "battle/command_menu_dlg.h"
+#include "battle/saved_game.h"
 #include "data/hero.h"
 #include "frontend/frontend_dialogs.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
 using namespace battleroad;
 
 // The battle now in CurrentQuest with one weak enemy `cells` cells above
-// hero 0's start, which never moves and hardly hurts; no boxes, goal kind 0.
+// hero 0's start (below for a negative count), which never moves and hardly
+// hurts; no boxes, goal kind 0.
 void OneWeakEnemyAbove(int cells) {
     ENEMY& e = *CurrentQuest.GetEnemy(0);
     const std::uint32_t start = FirstHeroStart();
@@ -41,7 +44,7 @@ void StrongFirstHero() {
     HERO& h = PlayerParty.member[0];
     h.creature.stat[STAT_MOVEMENT] = 4;
     h.creature.stat[STAT_HITPERCENT] = 100;
-    h.creature.stat[STAT_AP] = 6;
+    h.creature.stat[STAT_AP] = 60;
     h.creature.ability[ABILITY_RANGE] = 1;
 }
 
@@ -132,7 +135,9 @@ bool SameMembers(const PARTY& a, const PARTY& b) {
 }
 
 TEST_F(BattleRoad, ALostBattleLeavesThePartyAsItWasAndOffersTheSameBattleAgain) {
+    BATTLESONGS songs;
     PARTY before;
+    std::string startSongs, focusSongs;
     Play({
         {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
         {[&] {
@@ -143,12 +148,19 @@ TEST_F(BattleRoad, ALostBattleLeavesThePartyAsItWasAndOffersTheSameBattleAgain) 
              servicesAnswers = {209};
              EnterBattle();
          },
+         [] { return FirstPaint("road_lost_first_paint"); }},
+        // The game goes to the background and comes back.
+        {[&] {
+             startSongs = songs.Take();
+             SendMessageA(hWndMain, WM_ACTIVATEAPP, 0, 0);
+             SendMessageA(hWndMain, WM_ACTIVATEAPP, 1, 0);
+             focusSongs = songs.Take();
+         },
          [] {
-             return FirstPaint("road_lost_first_paint") +
-                    "char e\nwait-text \"end your turn\" ticks=20\nclick-control 6\n"
-                    "wait-text \"It is now the enemy's turn.\" ticks=20\nkey RETURN\n"
-                    "wait-text \"Your party was defeated.\" ticks=100\nticks 1\nshot road_defeat\n"
-                    "key RETURN\n" +
+             return std::string("char e\nwait-text \"end your turn\" ticks=20\nclick-control 6\n"
+                                "wait-text \"It is now the enemy's turn.\" ticks=20\nkey RETURN\n"
+                                "wait-text \"Your party was defeated.\" ticks=100\nticks 1\n"
+                                "shot road_defeat\nkey RETURN\n") +
                     FirstPaint("road_lost_offered_again");
          }},
         // Leaving the battle as the game menu's exit does.
@@ -165,6 +177,149 @@ TEST_F(BattleRoad, ALostBattleLeavesThePartyAsItWasAndOffersTheSameBattleAgain) 
     EXPECT_EQ(v.levelBattle, 0);
     EXPECT_TRUE(SameMembers(v.party, before)) << "nothing of the lost battle is kept";
     EXPECT_EQ(nPlayScreen, kFrontEndScreen);
+    EXPECT_EQ(startSongs, "- om2batt");
+    EXPECT_EQ(focusSongs, "- om2batt") << "silent in the background, played again on return";
+    EXPECT_EQ(songs.Take(), "- om2batt2 - om2batt - om2town - om2town - om2batt - om2town")
+        << "the blow, the defeat's pause and the town song, the end, the battle offered again "
+           "and left";
+}
+
+// The battle now in CurrentQuest with one weak enemy above hero 0 (below
+// when dy is 1), with or without the quest's own boxes.
+void WeakEnemyBesideTheFirstHero(bool keepBoxes, int dy = -1) {
+    const std::uint16_t boxes = CurrentQuest.GetBoxCount();
+    OneWeakEnemyAbove(-dy);
+    if (keepBoxes) CurrentQuest.SetBoxCount(boxes);
+}
+
+// The same in the battle under way (a battle re-read by the end of the one
+// before has lost the test's changes).
+void WeakEnemyBesideTheFirstHeroNow(int dy) {
+    QUEST& q = *Battle.GetQuest();
+    ENEMY& e = *q.GetEnemy(0);
+    const std::uint32_t hero = Battle.GetHero(0)->creature.GetLocation();
+    e.creature.SetLocation(PackLocation(LocationX(hero), std::int16_t(LocationY(hero) + 32 * dy)));
+    e.hitPoints = 1;
+    e.alive = 1;
+    q.SetEnemyCount(1);
+    q.SetBoxCount(0);
+    GOAL goal = GoalTemplate;
+    q.SetGoal(goal);
+}
+
+// Hero 0 strikes the enemy above it (below when dy is 1); the notice that
+// follows is waited for.
+std::string StrikeAbove(const std::string& notice, int dy = -1) {
+    const std::uint32_t hero = Battle.GetHero(0)->creature.GetLocation();
+    return "click " + At(hero) + "\nwait-control " + std::to_string(menucmd::Attack) +
+           " ticks=20\nclick-control " + std::to_string(menucmd::Attack) + "\nticks 2\nclick " +
+           At(PackLocation(LocationX(hero), std::int16_t(LocationY(hero) + 32 * dy))) +
+           "\nwait-text \"" + notice + "\" ticks=100\nticks 1\n";
+}
+
+int treasureLeftRuns = 0;
+INT_PTR TreasureLeftStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
+    if (msg != WM_INITDIALOG) return FALSE;
+    ++treasureLeftRuns;
+    EndDialog(dialog, IDOK);
+    return TRUE;
+}
+
+TEST_F(BattleRoad, ABattleWonWithABoxLeftGoesOnWithTheBoxesCounted) {
+    treasureLeftRuns = 0;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[&] {
+             GiveParty(0, 1);
+             StrongFirstHero();
+             WeakEnemyBesideTheFirstHero(true);
+             ASSERT_GT(CurrentQuest.GetBoxCount(), 0);
+             SetTreasureLeftDlgProc(TreasureLeftStandIn);
+             EnterBattle();
+         },
+         [] { return FirstPaint("road_box_left_first_paint"); }},
+        {nullptr,
+         [] {
+             return StrikeAbove("You have defeated all the enemies.") +
+                    "shot road_box_left_victory\nkey RETURN\n"
+                    "wait-text \"it is your turn again\" ticks=50\nkey RETURN\nticks 3\n";
+         }},
+        {[] {
+             EXPECT_EQ(treasureLeftRuns, 1);
+             EXPECT_EQ(Battle.GetQuest()->GetGoal()->GetKind(), GOAL_OPEN_BOXES);
+             EXPECT_EQ(GameFlags.Get(flags::BattleResult), flags::ResultNone);
+             EXPECT_EQ(GameFlags.Get(flags::Phase), flags::PhaseBattle);
+             EXPECT_EQ(QuestProgress.GetBattle(), 1);
+             SetTreasureLeftDlgProc(nullptr);
+             PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
+         },
+         [] {
+             return std::string("shot road_box_left_goes_on\nwait-control 112 ticks=20\nend\n");
+         }},
+    });
+    EXPECT_TRUE(servicesVisits.empty());
+}
+
+// The eleventh battle of a quest file, played once the tenth is won: won
+// twice, the counter stays at 11, and the game can still be saved.
+TEST_F(BattleRoad, TheEpilogueIsWonTwiceWithTheCounterAtElevenAndSavedAfter) {
+    const std::string saved = shots + "/epilogue.sav";
+    std::filesystem::remove(saved);
+    int saves = 0;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[&] {
+             QuestProgress.SetBattle(kQuestFinished);
+             ClearQuestBuffers();
+             LoadQuestData(hWndMain, 0);
+             GiveParty(0, 1);
+             StrongFirstHero();
+             WeakEnemyBesideTheFirstHero(false, 1); // the epilogue's heroes start on row 0
+             servicesAnswers = {209, 0};
+             duringServices = [&] { saves += SaveGame(saved.c_str()); };
+             EnterBattle();
+         },
+         [] { return FirstPaint("road_epilogue_first_paint"); }},
+        {nullptr,
+         [] {
+             return StrikeAbove("You have defeated all the enemies", 1) + "key RETURN\n" +
+                    FirstPaint("road_epilogue_again");
+         }},
+        {[] { WeakEnemyBesideTheFirstHeroNow(1); },
+         [] {
+             return StrikeAbove("You have defeated all the enemies", 1) +
+                    "key RETURN\nwait-control 112 ticks=20\nend\n";
+         }},
+    });
+    ASSERT_EQ(servicesVisits.size(), 2u);
+    for (const SERVICESVISIT& v : servicesVisits) {
+        EXPECT_EQ(v.counter, kQuestFinished);
+        EXPECT_EQ(v.title, "The Ember Pits") << "the epilogue read again";
+        EXPECT_EQ(v.flags.Get(flags::ExitKind), 1);
+    }
+    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
+// The quest file gone by the end of a battle: its message, then the game
+// ends; no genie's services, no next screen.
+TEST_F(BattleRoad, AQuestFileThatCannotBeReadAtTheEndOfABattleEndsTheGame) {
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[] {
+             GiveParty(0, 6);
+             EnterBattle(cmd::StartTraining);
+         },
+         [] { return FirstPaint("road_quest_file_gone_first_paint"); }},
+        {[] { SetQuestFilePath(0, "/nonexistent/om2_gam1.dta"); },
+         [] {
+             return std::string("char x\nwait-control 6 ticks=20\nclick-control 6\n"
+                                "wait-text \"om2_gam1.dta, is missing or damaged\" ticks=20\n"
+                                "shot road_quest_file_gone\nkey RETURN\n");
+         }},
+    });
+    EXPECT_TRUE(servicesVisits.empty());
+    EXPECT_FALSE(IsWindow(hWndMain));
 }
 
 } // namespace
