@@ -351,3 +351,86 @@ TEST_F(BattleRoad, TheFirstBattleOfEachQuestAtItsFirstPaint) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace battleroad;
+
+// The information dialogs as the stand-ins see them.
+std::vector<std::string> infoShown;
+INT_PTR HeroInfoStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
+    if (msg != WM_INITDIALOG) return FALSE;
+    infoShown.push_back("hero " + std::string(CurrentHero.creature.GetName()));
+    CurrentHero.creature.SetName("Changed by the dialog");
+    EndDialog(dialog, IDOK);
+    return TRUE;
+}
+INT_PTR EnemyInfoStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
+    if (msg != WM_INITDIALOG) return FALSE;
+    infoShown.push_back("enemy " + std::string(ShownEnemy.creature.GetName()));
+    EndDialog(dialog, IDOK);
+    return TRUE;
+}
+
+// The view centred on p, then a right click on it.
+PHASE RightClickOn(std::function<std::uint32_t()> where) {
+    auto at = std::make_shared<std::uint32_t>(0);
+    return {[where, at] {
+                *at = where();
+                Battle.CenterOn(*at);
+            },
+            [at] { return "rclick " + At(*at) + "\nticks 2\n"; }};
+}
+
+TEST_F(BattleRoad, TheMouseShowsUnitsScrollsAtTheEdgesAndTakesTheFocusBack) {
+    infoShown.clear();
+    std::int16_t scrollX = 0;
+    std::string enemyName;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[] {
+             GiveParty(0, 6);
+             EnterBattle();
+         },
+         [] { return FirstPaint("road_mouse_first_paint"); }},
+        {[] {
+             SetHeroInfoDlgProc(HeroInfoStandIn);
+             SetEnemyInfoDlgProc(EnemyInfoStandIn);
+             CurrentHero.creature.SetName("Before");
+         },
+         [] { return std::string("ticks 1\n"); }},
+        RightClickOn([] { return Battle.GetQuest()->GetEnemy(0)->creature.GetLocation(); }),
+        RightClickOn([] { return Battle.GetQuest()->GetBox(0)->GetLocation(); }),
+        RightClickOn([] { return Battle.GetHero(2)->creature.GetLocation(); }),
+        // The cursor rests right of the view: the timer scrolls 32 pixels a tick.
+        {[&] {
+             EXPECT_EQ(std::string(CurrentHero.creature.GetName()), "Before");
+             enemyName = "enemy " + std::string(Battle.GetQuest()->GetEnemy(0)->creature.GetName());
+             Battle.SetScroll(0, 0);
+             scrollX = Battle.GetScrollX();
+         },
+         [] {
+             return std::string("move 790 300\nticks 3\nshot road_edge_scroll\nmove 400 300\n");
+         }},
+        // The focus lost to nothing: the hold flag stops the timer until the
+        // mouse moves over the window again.
+        {[&] {
+             EXPECT_GE(Battle.GetScrollX() - scrollX, 64);
+             SetFocus(nullptr);
+             EXPECT_EQ(nHoldFlag, 1);
+         },
+         [] { return std::string("ticks 1\nmove 410 300\nticks 1\n"); }},
+        {[] {
+             EXPECT_EQ(nHoldFlag, 0);
+             SetHeroInfoDlgProc(nullptr);
+             SetEnemyInfoDlgProc(nullptr);
+             PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
+         },
+         [] { return std::string("wait-control 112 ticks=20\nend\n"); }},
+    });
+    ASSERT_EQ(infoShown.size(), 2u) << "a box shows nothing";
+    EXPECT_EQ(infoShown[0], enemyName);
+    EXPECT_EQ(infoShown[1], "hero " + std::string(PlayerParty.member[2].creature.GetName()));
+}
+
+} // namespace
