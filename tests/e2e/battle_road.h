@@ -113,6 +113,15 @@ inline void EnterBattle(int command = cmd::StartBattle) {
     nPlayScreen = kPlayScreen;
     PostMessageA(hWndMain, WM_COMMAND, WPARAM(command), 0);
 }
+// Hero 0 of the player's party walks four cells and kills whatever it
+// strikes.
+inline void StrongFirstHero() {
+    HERO& h = PlayerParty.member[0];
+    h.creature.stat[STAT_MOVEMENT] = 4;
+    h.creature.stat[STAT_HITPERCENT] = 100;
+    h.creature.stat[STAT_AP] = 60;
+    h.creature.ability[ABILITY_RANGE] = 1;
+}
 // Where hero slot 0 starts in the battle now in CurrentQuest.
 inline std::uint32_t FirstHeroStart() {
     STARTCELL c{};

@@ -39,15 +39,6 @@ void OneWeakEnemyAbove(int cells) {
     CurrentQuest.SetGoal(goal);
 }
 
-// Hero 0 walks four cells, hits whatever it strikes and has HP to spare.
-void StrongFirstHero() {
-    HERO& h = PlayerParty.member[0];
-    h.creature.stat[STAT_MOVEMENT] = 4;
-    h.creature.stat[STAT_HITPERCENT] = 100;
-    h.creature.stat[STAT_AP] = 60;
-    h.creature.ability[ABILITY_RANGE] = 1;
-}
-
 TEST_F(BattleRoad, AQuestBattleStartedBy142IsWonAndEndsInTheGeniesServices) {
     std::uint32_t enemyAt = 0, walkTo = 0;
     std::int32_t goldBefore = 0;

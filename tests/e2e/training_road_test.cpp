@@ -13,14 +13,6 @@ namespace {
 
 using namespace battleroad;
 
-// Hero 0 hits whatever it strikes.
-void StrongFirstHero() {
-    HERO& h = PlayerParty.member[0];
-    h.creature.stat[STAT_HITPERCENT] = 100;
-    h.creature.stat[STAT_AP] = 60;
-    h.creature.ability[ABILITY_RANGE] = 1;
-}
-
 TEST_F(BattleRoad, TheTrainingBattleIsWonAndThePartyComesBackWithItsGold) {
     BATTLESONGS songs;
     std::int32_t goldBefore = 0;
