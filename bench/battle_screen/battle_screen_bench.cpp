@@ -281,6 +281,8 @@ void BM_WholeEnemyTurn(benchmark::State& state) {
     state.counters["scenes"] =
         benchmark::Counter(game.songPlayer.scenes, benchmark::Counter::kAvgIterations);
     state.counters["enemies"] = Battle.GetQuest()->GetEnemyCount();
+    state.counters["quest"] = game.quest + 1;
+    state.counters["battle"] = game.counter;
     game.party = kept;
 }
 BENCHMARK(BM_WholeEnemyTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
