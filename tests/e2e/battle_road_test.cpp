@@ -9,6 +9,7 @@
 #include "battle/saved_game.h"
 #include "data/hero.h"
 #include "frontend/frontend_dialogs.h"
+#include "frontend/screen_chain.h"
 
 #include <cstring>
 #include <filesystem>
@@ -422,6 +423,45 @@ TEST_F(BattleRoad, TheMouseShowsUnitsScrollsAtTheEdgesAndTakesTheFocusBack) {
     ASSERT_EQ(infoShown.size(), 2u) << "a box shows nothing";
     EXPECT_EQ(infoShown[0], enemyName);
     EXPECT_EQ(infoShown[1], "hero " + std::string(PlayerParty.member[2].creature.GetName()));
+}
+
+} // namespace
+
+namespace {
+
+using namespace battleroad;
+
+// A game saved between battles reopens the genie's services, whose Play
+// Quest reads the quest's battle first; when that read fails the game ends
+// there, and no battle is started behind its message.
+TEST_F(BattleRoad, PlayQuestAfterAFailedQuestReadStartsNoBattle) {
+    const std::string saved = shots + "/between.sav";
+    std::filesystem::remove(saved);
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[&] {
+             GiveParty(0, 6);
+             GameFlags.Set(flags::Phase, flags::PhaseNone);
+             Battle.GetQuest()->SetMagic("GAME"); // as after a battle
+             ASSERT_EQ(SaveGame(saved.c_str()), 1);
+             PartyScreens.genieServices = ServicesStandIn;
+             servicesAnswers = {209};
+             SetQuestFilePath(0, "/nonexistent/om2_gam1.dta");
+             PostMessageA(hWndMain, WM_COMMAND, cmd::MainMenu, 0);
+         },
+         [&] {
+             return "wait-control 112 ticks=20\nclick-control 105\nwait-text \"Load Game\" "
+                    "ticks=20\ntype " +
+                    saved +
+                    "\nkey RETURN\nwait-text \"om2_gam1.dta, is missing or damaged\" ticks=20\n"
+                    "key RETURN\n";
+         }},
+    });
+    PartyScreens.genieServices = nullptr;
+    ASSERT_EQ(servicesVisits.size(), 1u);
+    EXPECT_EQ(nPlayScreen, kFrontEndScreen);
+    EXPECT_NE(GameFlags.Get(flags::Phase), flags::PhaseBattle) << "no battle started";
+    EXPECT_FALSE(IsWindow(hWndMain));
 }
 
 } // namespace
