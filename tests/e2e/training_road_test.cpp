@@ -139,3 +139,35 @@ TEST_F(BattleRoad, AMissingTrainingFileEndsTheGame) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace battleroad;
+
+// A party that has won the last quest (counter 11) still trains: against
+// train.dta's 41st opponent, the one kept for it.
+TEST_F(BattleRoad, AfterTheLastQuestTheTrainingFightsTheFortyFirstOpponent) {
+    std::string fought, fortyFirst;
+    std::uint16_t opponents = 0;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button + 3); }},
+        {[] {
+             QuestProgress.SetBattle(kQuestFinished);
+             GiveParty(3, 6);
+             EnterBattle(cmd::StartTraining);
+         },
+         [] { return FirstPaint("road_training_41st"); }},
+        {[&] {
+             opponents = CurrentQuest.GetEnemyCount(); // train.dta, as read
+             fought = std::string(Battle.GetQuest()->GetEnemy(0)->creature.GetName());
+             fortyFirst = std::string(CurrentQuest.GetEnemy(40)->creature.GetName());
+             PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
+         },
+         [] { return std::string("wait-control 112 ticks=20\nend\n"); }},
+    });
+    EXPECT_EQ(opponents, 41);
+    EXPECT_FALSE(fought.empty());
+    EXPECT_EQ(fought, fortyFirst);
+}
+
+} // namespace
