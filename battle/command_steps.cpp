@@ -13,7 +13,7 @@
 #include "data/game_flags.h"
 #include "data/hero.h"
 #include "data/tile.h"
-#include "music/song_list.h"
+#include "battle/battle_songs.h"
 #include "shell/breadcrumb.h"
 #include "shell/process.h"
 #include "ui/message_box.h"
@@ -128,13 +128,11 @@ void BeginAction() {
 }
 
 void SceneSong() {
-    SongList().SetSong(SONG_SCENE);
-    SongList().Restart();
+    StartSceneSong();
 }
 
 void BattleSong() {
-    SongList().SetSong(SONG_BATTLE);
-    SongList().Restart();
+    StartBattleSong();
 }
 
 void PlayScene() {

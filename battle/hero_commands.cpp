@@ -12,12 +12,12 @@
 #include "battle/node_list.h"
 #include "battle/panel_buttons.h"
 #include "battle/turn_engine.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/fatal.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
-#include "music/song_list.h"
+#include "battle/battle_songs.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
 #include "shell/process.h"
@@ -35,7 +35,6 @@
 using namespace w32;
 using namespace cmdstep;
 
-std::uint16_t nItemsGiven = 0;
 
 namespace {
 

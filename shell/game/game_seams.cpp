@@ -2,6 +2,8 @@
 
 #include "battle/battle_dialog_ids.h"
 #include "battle/battle_dialogs.h"
+#include "battle/battle_screen_hooks.h"
+#include "battle/battle_start.h"
 #include "battle/hero_commands.h"
 #include "battle/item_commands.h"
 #include "battle/magic_commands.h"
@@ -23,18 +25,19 @@
 #include "shell/screen_services.h"
 #include "ui/text_pane.h"
 
+#include <array>
+
 namespace {
 
-constexpr const char* kPending[] = {
-    "QuestToBattleCopier",        // the battle screen
-    "EdgeScrollStopper",          // the battle screen
-};
+// Empty: every hook's owner is built.
+constexpr std::array<const char*, 0> kPending{};
 
 } // namespace
 
 void InstallGameSeams() {
     SetScreenServices({ShutdownGame, DrawTiledBackground});
     InstallSavedGames();
+    InstallBattleScreen();
     SetQuestPaneTextSource(QuestPaneText);
     SetPartyTypeScreen(PartyTypeDlgProc);
     SetMemberStatsDlgProc(StatsDlgProc);
@@ -48,6 +51,14 @@ void InstallGameSeams() {
     RegisterPartyDialogs();
     SetGenieServicesScreen(GenieServicesDlgProc);
     SetEquipDialog(RunEquipDialog);
+    SetItemSecondStep(CH_Item_2);
+    SetMagicSecondStep(CH_Magic_2);
+    SetHeroInfoDlgProc(HeroStatsDlgProc);
+    SetEnemyInfoDlgProc(EnemyStatsDlgProc);
+    SetQuestEndDlgProc(QuestEndDlgProc);
+    SetTreasureLeftDlgProc(TreasureLeftDlgProc);
+    SetTreasureDoneDlgProc(TreasureDoneDlgProc);
+    SetGenieServicesDlgProc(GenieServicesDlgProc);
 }
 
 std::span<const char* const> PendingSeams() { return kPending; }

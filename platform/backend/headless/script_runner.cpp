@@ -167,6 +167,7 @@ bool ScriptRunner::OnIdle() {
         if (!RunStep(s)) return true;
         if (next_ < steps_.size() && &steps_[next_] == &s) Next();
     }
+    if (!options_.closeAtEnd) return false;
     if (!closing_) {
         CloseMainWindow();
         return true;
