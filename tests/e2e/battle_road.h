@@ -19,6 +19,7 @@
 #include "data/quest_file.h"
 #include "frontend/front_end_wnd_proc.h"
 #include "frontend/frontend_dialogs.h"
+#include "frontend/screen_chain.h"
 #include "music/song_list.h"
 #include "shell/command_ids.h"
 #include "shell/game/one_instance.h"
@@ -232,7 +233,12 @@ class BattleRoad : public ::testing::Test {
         };
         owned->SetIdleHandler([&] {
             if (starting) return false;
-            if (!runner) start(0);
+            if (!runner) {
+                // The phases form the party themselves, where party creation
+                // would: without its screen, 114 is left alone.
+                SetPartyTypeScreen(nullptr);
+                start(0);
+            }
             const bool busy = runner->OnIdle();
             if (runner->Done() && index + 1 < phases.size()) {
                 start(index + 1);

@@ -444,7 +444,7 @@ TEST_F(BattleRoad, PlayQuestAfterAFailedQuestReadStartsNoBattle) {
              GameFlags.Set(flags::Phase, flags::PhaseNone);
              Battle.GetQuest()->SetMagic("GAME"); // as after a battle
              ASSERT_EQ(SaveGame(saved.c_str()), 1);
-             PartyScreens.genieServices = ServicesStandIn;
+             SetGenieServicesScreen(ServicesStandIn);
              servicesAnswers = {209};
              SetQuestFilePath(0, "/nonexistent/om2_gam1.dta");
              PostMessageA(hWndMain, WM_COMMAND, cmd::MainMenu, 0);
@@ -457,7 +457,7 @@ TEST_F(BattleRoad, PlayQuestAfterAFailedQuestReadStartsNoBattle) {
                     "key RETURN\n";
          }},
     });
-    PartyScreens.genieServices = nullptr;
+    SetGenieServicesScreen(nullptr);
     ASSERT_EQ(servicesVisits.size(), 1u);
     EXPECT_EQ(nPlayScreen, kFrontEndScreen);
     EXPECT_NE(GameFlags.Get(flags::Phase), flags::PhaseBattle) << "no battle started";
