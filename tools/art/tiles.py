@@ -949,7 +949,7 @@ ON_FLOORS = [
      ('open door', 'dark flagstones', 1, 1), ('open door across', 'dark flagstones', 1, 1),
      ('iron gate', 'dark flagstones', 0, 1), ('stairs_down', 'dark flagstones', 1, 1),
      ('brazier', 'cave floor', 0, 1), ('anvil', 'marble', 0, 1), ('rubble', 'dark flagstones', 1, 1),
-     ('crate', 'dirt', 0, 1), ('barrel', 'dirt', 0, 1)],
+     ('table', 'dark flagstones', 0, 1), ('chair', 'dark flagstones', 0, 1)],
 ]
 
 
