@@ -25,9 +25,6 @@ class SdlBackend : public Backend {
     // that ends at once (another copy runs) never shows one.
     void Open() {
         if (window_) return;
-        // Ctrl+C and kill end the program as they end any other; only the
-        // window manager's close request becomes WM_CLOSE.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const WindowClass* mainClass = MainWindowClass();
         if (mainClass) NameWindowClass(mainClass->name);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay();
@@ -225,6 +222,11 @@ class SdlBackend : public Backend {
 } // namespace
 
 void InstallSdlBackend() {
+    // SDL would turn SIGINT and SIGTERM into its quit event, the window
+    // manager's close request (WM_CLOSE, which asks or cancels): the layer
+    // ends the program on them itself (user/end_request.h). The hint counts
+    // before SDL's first subsystem starts, the audio device's included.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     InstallBackend(std::make_unique<SdlBackend>());
     sdl::OpenAudio(); // no audio device: the game plays on in silence
 }
