@@ -93,6 +93,43 @@ std::int32_t PATHFINDER::EstimateFar(int x, int y) const {
     return std::int32_t(std::min<std::int64_t>(dx * dx + dy * dy, std::int64_t(1) << 30));
 }
 
+inline void PATHFINDER::MarkRank(int rank) {
+    filled[rank / 64] |= std::uint64_t(1) << (rank % 64);
+    filledWords |= std::uint64_t(1) << (rank / 64);
+}
+
+inline void PATHFINDER::UnmarkRank(int rank) {
+    filled[rank / 64] &= ~(std::uint64_t(1) << (rank % 64));
+    if (!filled[rank / 64]) filledWords &= ~(std::uint64_t(1) << (rank / 64));
+}
+
+inline void PATHFINDER::Append(int rank, int node) {
+    nodes[node].next = kNone;
+    nodes[node].rank = std::int16_t(rank);
+    if (bottom[rank] == kNone) {
+        top[rank] = std::int16_t(node);
+        MarkRank(rank);
+    } else {
+        nodes[bottom[rank]].next = std::int16_t(node);
+    }
+    bottom[rank] = std::int16_t(node);
+}
+
+inline int PATHFINDER::PopFront(int rank) {
+    const int node = top[rank];
+    top[rank] = nodes[node].next;
+    if (top[rank] == kNone) {
+        bottom[rank] = kNone;
+        UnmarkRank(rank);
+    }
+    return node;
+}
+
+inline int PATHFINDER::FirstRank() const {
+    const int w = std::countr_zero(filledWords);
+    return w * 64 + std::countr_zero(filled[std::size_t(w)]);
+}
+
 int PATHFINDER::FindPath(int sx, int sy) {
     ClearOpen();
     if (!CellOnMap(sx, sy)) return kNone;
@@ -221,43 +258,6 @@ void PATHFINDER::ClearOpen() {
     filledWords = 0;
     openHead = kNone;
     ranked = true;
-}
-
-void PATHFINDER::MarkRank(int rank) {
-    filled[rank / 64] |= std::uint64_t(1) << (rank % 64);
-    filledWords |= std::uint64_t(1) << (rank / 64);
-}
-
-void PATHFINDER::UnmarkRank(int rank) {
-    filled[rank / 64] &= ~(std::uint64_t(1) << (rank % 64));
-    if (!filled[rank / 64]) filledWords &= ~(std::uint64_t(1) << (rank / 64));
-}
-
-void PATHFINDER::Append(int rank, int node) {
-    nodes[node].next = kNone;
-    nodes[node].rank = std::int16_t(rank);
-    if (bottom[rank] == kNone) {
-        top[rank] = std::int16_t(node);
-        MarkRank(rank);
-    } else {
-        nodes[bottom[rank]].next = std::int16_t(node);
-    }
-    bottom[rank] = std::int16_t(node);
-}
-
-int PATHFINDER::PopFront(int rank) {
-    const int node = top[rank];
-    top[rank] = nodes[node].next;
-    if (top[rank] == kNone) {
-        bottom[rank] = kNone;
-        UnmarkRank(rank);
-    }
-    return node;
-}
-
-int PATHFINDER::FirstRank() const {
-    const int w = std::countr_zero(filledWords);
-    return w * 64 + std::countr_zero(filled[std::size_t(w)]);
 }
 
 int PATHFINDER::RankBelow(int rank) const {
