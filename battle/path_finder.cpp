@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace {
 
@@ -18,245 +19,288 @@ struct STEP {
 constexpr STEP kEight[8] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
 constexpr STEP kFour[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-// The squared distance; a goal absurdly far off the map is held at a size
-// that g can still be added to.
-std::int32_t Estimate(int x, int y, int gx, int gy) {
-    constexpr std::int64_t kFar = 1 << 16; // past this the estimate is held anyway
-    const std::int64_t dx = std::clamp<std::int64_t>(std::int64_t(x) - gx, -kFar, kFar);
-    const std::int64_t dy = std::clamp<std::int64_t>(std::int64_t(y) - gy, -kFar, kFar);
-    return std::int32_t(std::min<std::int64_t>(dx * dx + dy * dy, std::int64_t(1) << 30));
+// Each cell's neighbours in the order they are offered, -1 off the map (the
+// eight and the four), and each cell's column and row.
+struct NEIGHBOURS {
+    std::int16_t eight[kMapCells][8];
+    std::int16_t four[kMapCells][4];
+    std::int8_t x[kMapCells], y[kMapCells];
+};
+constexpr NEIGHBOURS MakeNeighbours() {
+    NEIGHBOURS table{};
+    for (int c = 0; c < kMapCells; ++c) {
+        const int x = c % kMapCols, y = c / kMapCols;
+        auto at = [&](STEP s) {
+            return std::int16_t(CellOnMap(x + s.dx, y + s.dy) ? CellIndex(x + s.dx, y + s.dy) : -1);
+        };
+        for (int i = 0; i < 8; ++i)
+            table.eight[c][i] = at(kEight[i]);
+        for (int i = 0; i < 4; ++i)
+            table.four[c][i] = at(kFour[i]);
+        table.x[c] = std::int8_t(x);
+        table.y[c] = std::int8_t(y);
+    }
+    return table;
 }
+constexpr NEIGHBOURS kNeighbours = MakeNeighbours();
+
+// A goal this far off the map keeps the squared distance of every cell far
+// below what a 32-bit f holds.
+constexpr int kNearGoal = 1 << 12;
 
 } // namespace
 
-PATHFINDER::PATHFINDER() : top(kBuckets, kNone), bottom(kBuckets, kNone), byCell(kMapCells, kNone) {
-    nodes.reserve(kMapCells);
-}
+PATHFINDER::PATHFINDER()
+    : top(kRanks, kNone), bottom(kRanks, kNone), nodes(kMapCells), byCell(kMapCells, kNone) {}
 
-void PATHFINDER::FindPathToList(int startX, int startY, int goalX, int goalY, NODELIST* path,
+void PATHFINDER::FindPathToList(int startX, int startY, int gx, int gy, NODELIST* path,
                                 MOVES* movesGrid, int eightNeighbours) {
     walkLayer = movesGrid->MoveLayer();
     seenLayer = movesGrid->SightLayer();
     eight = eightNeighbours;
-    const int goal = FindPath(startX, startY, goalX, goalY);
+    goalX = gx;
+    goalY = gy;
+    goalCell = CellOnMap(gx, gy) ? CellIndex(gx, gy) : -1;
+    goalNear = std::abs(goalX) < kNearGoal && std::abs(goalY) < kNearGoal;
+    const int goal = FindPath(startX, startY);
     if (goal == kNone) {
         path->PrependPoint(std::int16_t(startX * kCellPixels), std::int16_t(startY * kCellPixels));
     } else {
         // Every parent has a g one below its child's, so the chain ends at the start.
         for (int n = goal; n != kNone; n = nodes[n].parent)
-            path->PrependPoint(std::int16_t(nodes[n].x * kCellPixels),
-                               std::int16_t(nodes[n].y * kCellPixels));
+            path->PrependPoint(std::int16_t(kNeighbours.x[nodes[n].cell] * kCellPixels),
+                               std::int16_t(kNeighbours.y[nodes[n].cell] * kCellPixels));
     }
-    for (const SEARCHNODE& n : nodes)
-        byCell[CellIndex(n.x, n.y)] = kNone;
-    nodes.clear();
+    for (int i = 0; i < nodeCount; ++i)
+        byCell[nodes[i].cell] = kNone;
+    nodeCount = 0;
     stack.clear();
     ClearOpen();
 }
 
-int PATHFINDER::FindPath(int sx, int sy, int gx, int gy) {
+// The squared distance to the goal.
+inline std::int32_t PATHFINDER::Estimate(int x, int y) const {
+    if (goalNear) return (x - goalX) * (x - goalX) + (y - goalY) * (y - goalY);
+    return EstimateFar(x, y);
+}
+
+// The same, for a goal absurdly far off the map, held at a size that g can
+// still be added to.
+std::int32_t PATHFINDER::EstimateFar(int x, int y) const {
+    constexpr std::int64_t kFar = 1 << 16; // past this the estimate is held anyway
+    const std::int64_t dx = std::clamp<std::int64_t>(std::int64_t(x) - goalX, -kFar, kFar);
+    const std::int64_t dy = std::clamp<std::int64_t>(std::int64_t(y) - goalY, -kFar, kFar);
+    return std::int32_t(std::min<std::int64_t>(dx * dx + dy * dy, std::int64_t(1) << 30));
+}
+
+inline void PATHFINDER::MarkRank(int rank) {
+    filled[rank / 64] |= std::uint64_t(1) << (rank % 64);
+    filledWords |= std::uint64_t(1) << (rank / 64);
+}
+
+inline void PATHFINDER::UnmarkRank(int rank) {
+    filled[rank / 64] &= ~(std::uint64_t(1) << (rank % 64));
+    if (!filled[rank / 64]) filledWords &= ~(std::uint64_t(1) << (rank / 64));
+}
+
+inline void PATHFINDER::Append(int rank, int node) {
+    nodes[node].next = kNone;
+    nodes[node].rank = std::int16_t(rank);
+    if (bottom[rank] == kNone) {
+        top[rank] = std::int16_t(node);
+        MarkRank(rank);
+    } else {
+        nodes[bottom[rank]].next = std::int16_t(node);
+    }
+    bottom[rank] = std::int16_t(node);
+}
+
+inline int PATHFINDER::PopFront(int rank) {
+    const int node = top[rank];
+    top[rank] = nodes[node].next;
+    if (top[rank] == kNone) {
+        bottom[rank] = kNone;
+        UnmarkRank(rank);
+    }
+    return node;
+}
+
+inline int PATHFINDER::FirstRank() const {
+    const int w = std::countr_zero(filledWords);
+    return w * 64 + std::countr_zero(filled[std::size_t(w)]);
+}
+
+int PATHFINDER::FindPath(int sx, int sy) {
     ClearOpen();
     if (!CellOnMap(sx, sy)) return kNone;
-    Insert(NewNode(kNone, sx, sy, 0, gx, gy));
+    Insert(NewNode(kNone, CellIndex(sx, sy), 0));
     for (;;) {
         const int best = ReturnBestNode();
         if (best == kNone) return kNone;
-        if (nodes[best].x == gx && nodes[best].y == gy) return best;
-        GenerateSuccessors(best, gx, gy);
+        if (nodes[best].cell == goalCell) return best;
+        GenerateSuccessors(best);
     }
-}
-
-bool PATHFINDER::IsFree(int x, int y) {
-    if (!CellOnMap(x, y) || walkLayer[CellIndex(x, y)] != kWalkable) return false;
-    seenLayer[CellIndex(x, y)] = kWalkable;
-    return true;
 }
 
 int PATHFINDER::ReturnBestNode() {
     int best = kNone;
-    if (bucketed) {
-        for (std::size_t w = firstWord; w < filled.size() && best == kNone; ++w) {
-            if (!filled[w]) {
-                firstWord = w + 1;
-                continue;
-            }
-            const int f = int(w * 64) + std::countr_zero(filled[w]);
-            best = top[f];
-            top[f] = nodes[best].next;
-            if (top[f] == kNone) {
-                bottom[f] = kNone;
-                filled[w] &= filled[w] - 1;
-            }
-        }
+    if (ranked) {
+        if (!filledWords) return kNone;
+        const int rank = FirstRank();
+        best = PopFront(rank);
+        if (top[rank] != kNone && nodes[top[rank]].f != rank) Resplit(rank, -1);
     } else if (openHead != kNone) {
         best = openHead;
         openHead = nodes[best].next;
-        if (openHead != kNone && Descent(best, openHead) && --descents == 0 && bucketable)
-            ListToBuckets();
     }
     if (best != kNone) nodes[best].closed = true;
     return best;
 }
 
-void PATHFINDER::GenerateSuccessors(int node, int gx, int gy) {
-    const int x = nodes[node].x;
-    const int y = nodes[node].y;
-    const STEP* steps = eight ? kEight : kFour;
+// Each walkable neighbour, in the rules' order, is marked as examined and
+// offered: a new cell becomes a waiting node, a known one may be lowered.
+void PATHFINDER::GenerateSuccessors(int node) {
+    const int from = nodes[node].cell;
+    const std::int16_t* around = eight ? kNeighbours.eight[from] : kNeighbours.four[from];
     const int count = eight ? 8 : 4;
-    for (int i = 0; i < count; ++i)
-        if (IsFree(x + steps[i].dx, y + steps[i].dy))
-            AddSuccessor(node, x + steps[i].dx, y + steps[i].dy, gx, gy);
-}
-
-void PATHFINDER::AddSuccessor(int parent, int x, int y, int gx, int gy) {
-    const std::int32_t g = nodes[parent].g + kStepCost;
-    const int known = byCell[CellIndex(x, y)];
-    if (known == kNone) {
-        const int node = NewNode(parent, x, y, g, gx, gy);
-        Insert(node);
-        nodes[parent].child[nodes[parent].childCount++] = std::int16_t(node);
-        return;
-    }
-    nodes[parent].child[nodes[parent].childCount++] = std::int16_t(known);
-    if (g < nodes[known].g) {
-        nodes[known].parent = std::int16_t(parent);
-        SetG(known, g);
-        if (nodes[known].closed) PropagateDown(known);
+    const std::int32_t g = nodes[node].g + kStepCost;
+    for (int i = 0; i < count; ++i) {
+        const int cell = around[i];
+        if (cell < 0 || walkLayer[cell] != kWalkable) continue;
+        seenLayer[cell] = kWalkable;
+        int child = byCell[cell];
+        if (child == kNone) {
+            child = NewNode(node, cell, g);
+            Insert(child);
+        } else if (g < nodes[child].g) {
+            Improve(node, child, g);
+        }
+        SEARCHNODE& n = nodes[node];
+        n.child[n.childCount++] = std::int16_t(child);
     }
 }
 
-int PATHFINDER::NewNode(int parent, int x, int y, int g, int gx, int gy) {
-    SEARCHNODE& n = nodes.emplace_back();
-    n.h = Estimate(x, y, gx, gy);
+// A cheaper way to a known node: a waiting one is lowered in place, an
+// expanded one passes it on. The parent's own g is never lowered by this, so
+// its children can be listed before or after.
+void PATHFINDER::Improve(int parent, int known, std::int32_t g) {
+    nodes[known].parent = std::int16_t(parent);
+    SetG(known, g);
+    if (nodes[known].closed) PropagateDown(known);
+}
+
+int PATHFINDER::NewNode(int parent, int cell, std::int32_t g) {
+    const int index = nodeCount++;
+    SEARCHNODE& n = nodes[index];
+    n.h = Estimate(kNeighbours.x[cell], kNeighbours.y[cell]);
     n.g = g;
     n.f = g + n.h;
-    n.x = std::int16_t(x);
-    n.y = std::int16_t(y);
+    n.cell = std::int16_t(cell);
     n.parent = std::int16_t(parent);
     n.next = kNone;
-    const int index = int(nodes.size()) - 1;
-    byCell[CellIndex(x, y)] = std::int16_t(index);
+    n.childCount = 0;
+    n.closed = false;
+    byCell[cell] = std::int16_t(index);
     return index;
 }
 
-// A new node goes before the first waiting node whose f is not less than its
-// own. That keeps the number of descents as it was.
 void PATHFINDER::Insert(int node) {
     const std::int32_t f = nodes[node].f;
-    if (f < 0 || f >= kBuckets) {
-        if (bucketed) BucketsToList();
-        bucketable = false;
+    if (ranked && (f < 0 || f >= kRanks)) RunsToList();
+    if (!ranked) {
+        InsertInList(node);
+    } else if (top[f] == kNone) {
+        Append(f, node);
+    } else {
+        nodes[node].next = top[f];
+        nodes[node].rank = std::int16_t(f);
+        top[f] = std::int16_t(node);
     }
-    if (bucketed) {
-        PushBucket(node);
-        return;
-    }
+}
+
+void PATHFINDER::InsertInList(int node) {
     std::int16_t* link = &openHead;
-    while (*link != kNone && nodes[*link].f < f)
+    while (*link != kNone && nodes[*link].f < nodes[node].f)
         link = &nodes[*link].next;
     nodes[node].next = *link;
     *link = std::int16_t(node);
 }
 
-// A waiting node whose g is lowered keeps its place in OPEN: OPEN turns into
-// its list form, which may now be out of f order around the node.
+// A waiting node keeps its place in OPEN; when it led its run, the run is
+// split again from there.
 void PATHFINDER::SetG(int node, std::int32_t g) {
     SEARCHNODE& n = nodes[node];
-    if (n.closed) {
-        n.g = g;
-        n.f = g + n.h;
-        return;
-    }
-    if (bucketed) BucketsToList();
-    int prev = kNone;
-    for (int i = openHead; i != node; i = nodes[i].next)
-        prev = i;
-    const int next = n.next;
-    descents -= (prev != kNone && Descent(prev, node)) + (next != kNone && Descent(node, next));
     n.g = g;
     n.f = g + n.h;
-    descents += (prev != kNone && Descent(prev, node)) + (next != kNone && Descent(node, next));
-    if (descents == 0 && bucketable) ListToBuckets();
+    if (!n.closed && ranked && top[n.rank] == node) Resplit(n.rank, RankBelow(n.rank));
 }
 
-bool PATHFINDER::Descent(int a, int b) const {
-    return nodes[a].f > nodes[b].f;
+// The nodes of run `rank` from its first, with `highest` the highest f before
+// the run, go to the runs of the highest f so far until that is the run's own
+// again; the rest stay.
+void PATHFINDER::Resplit(int rank, int highest) {
+    while (top[rank] != kNone) {
+        highest = std::max<int>(highest, nodes[top[rank]].f);
+        if (highest == rank) return;
+        Append(highest, PopFront(rank));
+    }
 }
 
 void PATHFINDER::ClearOpen() {
-    for (std::size_t w = 0; w < filled.size(); ++w)
+    for (std::uint64_t words = filledWords; words; words &= words - 1) {
+        const int w = std::countr_zero(words);
         for (std::uint64_t bits = filled[w]; bits; bits &= bits - 1) {
-            const int f = int(w * 64) + std::countr_zero(bits);
+            const int f = w * 64 + std::countr_zero(bits);
             top[f] = bottom[f] = kNone;
         }
-    filled.fill(0);
-    firstWord = filled.size();
+        filled[w] = 0;
+    }
+    filledWords = 0;
     openHead = kNone;
-    bucketed = bucketable = true;
-    descents = 0;
+    ranked = true;
 }
 
-void PATHFINDER::PushBucket(int node) {
-    const int f = nodes[node].f;
-    nodes[node].next = top[f];
-    top[f] = std::int16_t(node);
-    if (bottom[f] == kNone) bottom[f] = std::int16_t(node);
-    filled[f / 64] |= std::uint64_t(1) << (f % 64);
-    firstWord = std::min<std::size_t>(firstWord, f / 64);
+int PATHFINDER::RankBelow(int rank) const {
+    int w = rank / 64;
+    const std::uint64_t bits = filled[std::size_t(w)] & ((std::uint64_t(1) << (rank % 64)) - 1);
+    if (bits) return w * 64 + 63 - std::countl_zero(bits);
+    const std::uint64_t words = filledWords & ((std::uint64_t(1) << w) - 1);
+    if (!words) return -1;
+    w = 63 - std::countl_zero(words);
+    return w * 64 + 63 - std::countl_zero(filled[std::size_t(w)]);
 }
 
-// The buckets in f order, each from its newest node, are the list.
-void PATHFINDER::BucketsToList() {
+// The runs in rank order, each from its first node, are the list.
+void PATHFINDER::RunsToList() {
     std::int16_t* link = &openHead;
-    for (std::size_t w = 0; w < filled.size(); ++w)
+    for (std::uint64_t words = filledWords; words; words &= words - 1) {
+        const int w = std::countr_zero(words);
         for (std::uint64_t bits = filled[w]; bits; bits &= bits - 1) {
-            const int f = int(w * 64) + std::countr_zero(bits);
+            const int f = w * 64 + std::countr_zero(bits);
             *link = top[f];
             link = &nodes[bottom[f]].next;
             top[f] = bottom[f] = kNone;
         }
-    *link = kNone;
-    filled.fill(0);
-    firstWord = filled.size();
-    bucketed = false;
-    descents = 0;
-}
-
-// A sorted list back into buckets, keeping the order within each f.
-void PATHFINDER::ListToBuckets() {
-    for (int i = openHead; i != kNone;) {
-        const int next = nodes[i].next;
-        const int f = nodes[i].f;
-        nodes[i].next = kNone;
-        if (bottom[f] == kNone)
-            top[f] = std::int16_t(i);
-        else
-            nodes[bottom[f]].next = std::int16_t(i);
-        bottom[f] = std::int16_t(i);
-        filled[f / 64] |= std::uint64_t(1) << (f % 64);
-        firstWord = std::min<std::size_t>(firstWord, f / 64);
-        i = next;
+        filled[w] = 0;
     }
-    openHead = kNone;
-    bucketed = true;
+    *link = kNone;
+    filledWords = 0;
+    ranked = false;
 }
 
-// Passes node's g on to child; true when the child improved.
-bool PATHFINDER::Lower(int node, int child) {
-    const std::int32_t g = nodes[node].g + kStepCost;
-    if (g >= nodes[child].g) return false;
-    SetG(child, g);
-    nodes[child].parent = std::int16_t(node);
-    return true;
-}
-
+// Passes each lowered node's g on to its children, depth first.
 void PATHFINDER::PropagateDown(int node) {
-    for (int i = 0; i < nodes[node].childCount; ++i)
-        if (Lower(node, nodes[node].child[i])) stack.push_back(nodes[node].child[i]);
+    stack.push_back(std::int16_t(node));
     while (!stack.empty()) {
-        const int top = stack.back();
+        const int from = stack.back();
         stack.pop_back();
-        for (int i = 0; i < nodes[top].childCount; ++i)
-            if (Lower(top, nodes[top].child[i])) stack.push_back(nodes[top].child[i]);
+        const std::int32_t g = nodes[from].g + kStepCost;
+        for (int i = 0; i < nodes[from].childCount; ++i) {
+            const int child = nodes[from].child[i];
+            if (g >= nodes[child].g) continue;
+            SetG(child, g);
+            nodes[child].parent = std::int16_t(from);
+            stack.push_back(std::int16_t(child));
+        }
     }
 }

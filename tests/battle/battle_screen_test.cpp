@@ -4,6 +4,7 @@
 // as screenshots (BUILD/tests/shots/battle_*.png). Also the rules that show
 // and hide the panel buttons, and the frame's shape.
 #include "battle_fixture.h"
+#include "game_data_fixture.h"
 
 #include "battle/battle_colors.h"
 #include "battle/battle_quest.h"
@@ -24,6 +25,7 @@
 using namespace w32;
 using battletest::BattleTest;
 using battletest::CANVAS;
+using battletest::LoadGameData;
 
 namespace {
 
@@ -212,17 +214,6 @@ TEST_F(BattleScreen, TheCopiedFrameIsThePaintedFrameEverywhereOutsideTheView) {
 }
 
 // --- Real battles ------------------------------------------------------------
-
-// The game's data from the run directory, once per process.
-void LoadGameData() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    ASSERT_EQ(AllocGameBuffers(), 1);
-    AimQuestRecordsAtBuffers();
-    SetGameDirectory(OM2_RUN_DIR);
-    ASSERT_EQ(LoadStartupData(nullptr), 1);
-}
 
 // Battle b (0 to 9) of quest q into the battle, as a battle start does, with
 // the first preset party and the quest's own hero in slot 0.
