@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 
+#include "battle/enemy_ai.h"
 #include "battle/moves.h"
 #include "battle/node_list.h"
 #include "data/fatal.h"
@@ -58,10 +59,9 @@ void BATTLE::SetMoves(MOVES* grid) {
     pMoves = grid;
 }
 
-void BATTLE::SetEnemyPlan(ENEMYAI* plan, ENEMYPLANDELETER deleter) {
+void BATTLE::SetEnemyPlan(ENEMYAI* plan) {
     FreeEnemyPlan();
     pEnemyPlan = plan;
-    pfnDeletePlan = deleter;
 }
 
 void BATTLE::FreeHighlights() {
@@ -91,9 +91,8 @@ void BATTLE::FreeHeroSprites() {
 }
 
 void BATTLE::FreeEnemyPlan() {
-    if (pEnemyPlan && pfnDeletePlan) pfnDeletePlan(pEnemyPlan);
+    delete pEnemyPlan;
     pEnemyPlan = nullptr;
-    pfnDeletePlan = nullptr;
 }
 
 NODELIST* BATTLE::NewPathList() {

@@ -50,8 +50,8 @@ int RunGameMenu(w32::HWND owner);
 // the dialog that offers their number, the party index chosen or -1.
 int ChooseResurrectHero(w32::HWND parent, int dialogIndex, const DEADHEROES& dead);
 
-// Dialogs of other libraries that the battle dialogs open. While absent the
-// button does nothing (and says so once in the log).
+// Dialogs of other libraries that the battle dialogs open, set by
+// InstallGameSeams. Absent: the button does nothing (and says so once in the log).
 // Dialog 2, the information dialog (the game menu's Information).
 void SetInformationDlgProc(w32::DLGPROC proc);
 // Dialog 33, the read-only inventory of CurrentHero (the hero information's

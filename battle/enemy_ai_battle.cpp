@@ -21,14 +21,10 @@ PLANGROUND BattleGround(ENEMY* enemy) {
 
 ENEMYAI::ENEMYAI(ENEMY* enemy, PARTY* party) : ENEMYAI(enemy, party, BattleGround(enemy)) {}
 
-void DeleteEnemyPlan(ENEMYAI* plan) {
-    delete plan;
-}
-
 ENEMYAI* MakeEnemyPlan(ENEMY* enemy) {
     Battle.FreeEnemyPlan();
     ENEMYAI* plan = new ENEMYAI(enemy, Battle.GetParty());
-    Battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    Battle.SetEnemyPlan(plan);
     plan->Plan();
     return plan;
 }

@@ -75,7 +75,7 @@ void PlanActingEnemy(BATTLE& battle) {
     battle.FreeEnemyPlan();
     ENEMYAI* plan = new ENEMYAI(pActingEnemy, battle.GetParty(), PlanGroundOf(battle));
     AssertPointer(plan);
-    battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    battle.SetEnemyPlan(plan);
     plan->Plan();
     nHoldFlag = 0;
 }

@@ -20,6 +20,7 @@
 #include "battle/battle_songs.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/message_box.h"
 #include "ui/message_box_layouts.h"
@@ -38,9 +39,11 @@ using namespace cmdstep;
 
 namespace {
 
-void (*itemCommand)() = nullptr;
-void (*magicCommand)() = nullptr;
-int (*equipDialog)(HWND) = nullptr;
+HEROCOMMAND itemCommand = nullptr;
+HEROCOMMAND magicCommand = nullptr;
+EQUIPDIALOG equipDialog = nullptr;
+const bool kRegistered = RegisterHook("ItemCommand", &itemCommand) && RegisterHook("MagicCommand", &magicCommand) &&
+                         RegisterHook("EquipDialog", &equipDialog);
 
 constexpr std::int16_t kGoldBox = 1;
 constexpr std::int16_t kFirstItemBox = 2;
@@ -255,12 +258,12 @@ void BackToCommandMenu() {
     PostMessageA(hWndMain, WM_COMMAND, cmd::HeroChosen, 0);
 }
 
-void SetItemCommand(void (*command)()) {
+void SetItemCommand(HEROCOMMAND command) {
     itemCommand = command;
 }
-void SetMagicCommand(void (*command)()) {
+void SetMagicCommand(HEROCOMMAND command) {
     magicCommand = command;
 }
-void SetEquipDialog(int (*run)(HWND)) {
+void SetEquipDialog(EQUIPDIALOG run) {
     equipDialog = run;
 }

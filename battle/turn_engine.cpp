@@ -9,6 +9,7 @@
 #include "data/game_flags.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/message_box.h"
 #include "ui/res_strings.h"
@@ -22,8 +23,10 @@ using namespace w32;
 
 namespace {
 
-void (*enemyTurnStarter)(BATTLE&) = nullptr;
-int (*resurrectChooser)(HWND, int, const DEADHEROES&) = nullptr;
+ENEMYTURNSTARTER enemyTurnStarter = nullptr;
+RESURRECTCHOOSER resurrectChooser = nullptr;
+const bool kRegistered =
+    RegisterHook("EnemyTurnStarter", &enemyTurnStarter) && RegisterHook("ResurrectChooser", &resurrectChooser);
 
 void Redraw(BATTLE& battle, HWND window, const char* label) {
     HDC dc = GetDC(window);
@@ -170,10 +173,10 @@ int ChooseResurrectTarget(BATTLE& battle) {
     return resurrectChooser(hWndMain, dialog, dead);
 }
 
-void SetEnemyTurnStarter(void (*begin)(BATTLE&)) {
+void SetEnemyTurnStarter(ENEMYTURNSTARTER begin) {
     enemyTurnStarter = begin;
 }
-void SetResurrectChooser(int (*choose)(HWND, int, const DEADHEROES&)) {
+void SetResurrectChooser(RESURRECTCHOOSER choose) {
     resurrectChooser = choose;
 }
 

@@ -9,12 +9,18 @@
 #include "data/game_flags.h"
 #include "data/quest_file.h"
 #include "shell/command_ids.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/table_dialog.h"
 
 using namespace w32;
 
 PARTYSCREENS PartyScreens;
+
+namespace {
+const bool kRegistered = RegisterHook("PartyTypeScreen", &PartyScreens.partyType) &&
+                         RegisterHook("GenieServicesScreen", &PartyScreens.genieServices);
+} // namespace
 
 namespace {
 

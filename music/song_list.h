@@ -14,7 +14,8 @@ constexpr int SONG_COUNT = 3;
 // The song file names, in song order.
 extern const char* const g_aSongNames[SONG_COUNT];
 
-// What the song list drives: the MIDI player, or a fake in tests.
+// What the song list drives: the MIDI player, or a fake in tests (an
+// interface rather than hooks: the four calls share the player's state).
 class SONGPLAYER {
 public:
     virtual ~SONGPLAYER() = default;

@@ -35,7 +35,8 @@ constexpr std::array<const char*, 0> kPending{};
 } // namespace
 
 void InstallGameSeams() {
-    SetScreenServices({ShutdownGame, DrawTiledBackground});
+    SetGameShutdown(ShutdownGame);
+    SetBackgroundPainter(DrawTiledBackground);
     InstallSavedGames();
     InstallBattleScreen();
     SetQuestPaneTextSource(QuestPaneText);

@@ -329,7 +329,7 @@ TEST_F(EnemyTurnTest, ASpellWithNoWorthwhileTargetLeavesTheEnemyToBeEnded) {
     map->Hero(0).creature.SetResist(100);
     Start();
     ENEMYAI* plan = new ENEMYAI(pActingEnemy, Battle.GetParty(), PlanGroundOf(Battle));
-    Battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    Battle.SetEnemyPlan(plan);
     plan->Plan();
     pActingEnemy->SetActionState(kEnemyMoved);
     EXPECT_EQ(ListEnemyMagicTargets(Battle), 1);
