@@ -36,7 +36,7 @@ constexpr const char* kSpecialTextNote = "Special text needs to be added to code
 int CastRefusal(const HERO& hero, const ITEM& scroll) {
     if (hero.creature.GetIntelligence() < scroll.GetRequirement(STAT_INTELLIGENCE)) return 629;
     if (hero.creature.GetMana() < scroll.GetRequirement(STAT_MANA)) return 651;
-    if (hero.GetMagicPoints() >= scroll.GetStat(STAT_MP)) return 0;
+    if (hero.GetMagicPoints() >= scroll.GetStat(ITEMSTAT_MPCOST)) return 0;
     return 630;
 }
 

@@ -21,7 +21,6 @@ using namespace w32;
 
 namespace {
 
-constexpr int kItemStatMpCost = STAT_MP; // what a spell costs
 
 // Which estimates pick the target.
 struct TARGETRATING {
@@ -94,7 +93,7 @@ int ListEnemyAttackTargets(BATTLE& battle) {
 int ListEnemyMagicTargets(BATTLE& battle) {
     const ENEMY& enemy = *pActingEnemy;
     if (enemy.spell == kNoSpell) return 0;
-    if (GetItem(std::uint16_t(enemy.spell)).GetStat(kItemStatMpCost) > enemy.GetMagicPoints())
+    if (GetItem(std::uint16_t(enemy.spell)).GetStat(ITEMSTAT_MPCOST) > enemy.GetMagicPoints())
         return 0;
     return ListTargets(battle, &MOVES::SetupEnemySpellRange);
 }

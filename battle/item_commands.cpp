@@ -65,7 +65,7 @@ int UsePotion(int id) {
     Combat.item = nUseItemId;
     Combat.kind = kind;
     BeginAction();
-    ResolveAction(0, 0, user, std::int16_t(id - 1));
+    ResolveAction(kNoIndex, kQuestEnemy, user, std::int16_t(id - 1));
     Member().TakeItem(nUseItemPos);
     PlayScene();
     FinishAction();
@@ -129,7 +129,7 @@ void CH_Item() {
         return;
     }
     grid.SetupGiveItem();
-    WaitForTarget(grid.CountTargetsInRange(), false, kNobodyText, kInventoryCaption, false,
+    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNobodyText, kInventoryCaption, NoticeArg::None,
                   "CH_Item 2");
 }
 

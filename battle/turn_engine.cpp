@@ -68,7 +68,7 @@ void ActionComplete(BATTLE& battle, HWND window) {
     battle.NewCellList();
     HighlightCells(battle);
     Redraw(battle, window, "ActionComplete 1");
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
     if (GameFlags.Get(flags::BattleResult) == flags::ResultWon) return;
     TURNSTATE& turn = *battle.GetTurnState();
     if (turn.CountRemaining() == 0) {
@@ -87,14 +87,14 @@ void EndTurn(BATTLE& battle, HWND window) {
     for (int i = 0; i < party.MemberCount(); ++i)
         if (party.member[i].IsAlive()) party.member[i].creature.MarkActed();
     GameFlags.Set(flags::CommandMode, flags::CommandNone);
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
     battle.NewCellList();
     ListNextUnits(battle, window, "EndTurn");
 }
 
 void TurnCanceled(BATTLE& battle, HWND window) {
     battle.NewCellList();
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
     battle.GetTurnState()->ListHeroesToAct(battle.GetCellList());
     HighlightCells(battle);
     UpdatePanelButtons();
@@ -122,7 +122,7 @@ void ResetHeroActions(BATTLE& battle) {
     PARTY& party = *battle.GetParty();
     for (int i = 0; i < party.MemberCount(); ++i)
         if (party.member[i].IsAlive()) party.member[i].creature.ClearActed();
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
 }
 
 void HighlightCells(BATTLE& battle) {

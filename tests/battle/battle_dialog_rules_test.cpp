@@ -45,7 +45,7 @@ TEST(CastChecks, IntelligenceComesBeforeManaAndManaBeforeMp) {
     ITEM& scroll = items.table.items[kScroll];
     scroll.requirement[STAT_INTELLIGENCE] = 20;
     scroll.requirement[STAT_MANA] = 30;
-    scroll.stat[STAT_MP] = 10;
+    scroll.stat[ITEMSTAT_MPCOST] = 10;
     struct CASE {
         std::int16_t intelligence, mana, mp;
         int refusal;

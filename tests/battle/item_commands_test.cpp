@@ -96,7 +96,7 @@ TEST_F(ItemCommands, AHeroWithoutPotionsOrItemsIsToldSo) {
     ClickButton(2);
     WM_LB_Hero(hWndMain);
     EXPECT_EQ(Mode(), 0);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
     EXPECT_EQ(PostedCommands(), std::vector<int>{cmd::HeroChosen}) << "back to the menu";
 }
 
