@@ -148,6 +148,7 @@ std::string ShotsDir() {
 TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
     std::string shots = ShotsDir();
     SampleRun run = RunSample("wait-control 7\n"
+                              "# Go\n"
                               "click-control 7\n"
                               "ticks 3\n"
                               "click 400 300\n"
