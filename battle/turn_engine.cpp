@@ -35,8 +35,8 @@ void Redraw(BATTLE& battle, HWND window, const char* label) {
     ReleaseDC(window, dc);
 }
 
-// Steps 5 to 7 after a hero's action or End Turn: the heroes still to act
-// are bracketed, or the turn goes to the enemies (and straight back when no
+// What follows a hero's action or End Turn: the heroes still to act are
+// bracketed, or the turn goes to the enemies (and straight back when no
 // enemy can act).
 void ListNextUnits(BATTLE& battle, HWND window, const char* label) {
     TURNSTATE& turn = *battle.GetTurnState();

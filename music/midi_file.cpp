@@ -76,7 +76,8 @@ struct FILEREADER {
     }
 };
 
-// Steps 2 and 3: the header, past up to two RIFF wrappers.
+// The header chunk, past up to two RIFF wrappers (a song saved as RIFF MIDI
+// wraps the standard file).
 const char* ReadHeader(FILEREADER& file, const BYTE*& header) {
     for (int wrappers = 0;; ++wrappers) {
         header = file.Take(kHeaderBytes);
@@ -96,7 +97,8 @@ const char* CheckHeaderFields(const MIDISONG* song) {
     return nullptr;
 }
 
-// Step 11 for one track: its chunk, its buffer and its check.
+// One track: its chunk, its buffer and its check; the first bad track ends
+// the read with its message.
 const char* ReadTrack(FILEREADER& file, MIDISONG* song, int index) {
     const BYTE* chunk = file.Take(8);
     if (!chunk || std::memcmp(chunk, "MTrk", 4) != 0) return kTrackChunk;

@@ -155,7 +155,8 @@ int MIDIMESSAGES::DoEvent(int j, int play) {
     return track.bEnded;
 }
 
-// Step 3 of a tick for one track that has not ended.
+// One track's share of a timer period (Step runs it for every track that has
+// not ended, before it moves the song's position on): the events now due.
 void MIDIMESSAGES::StepTrack(int j, int play) {
     MIDITRACK& track = song.pTracks[j];
     if (!track.bDeltaPending) {
