@@ -16,10 +16,10 @@ namespace {
 // One resolution: the block, the records its indices name, and chance.
 class RESOLUTION {
   public:
-    RESOLUTION(COMBAT& c, const COMBATANTS& battle, std::int16_t enemyIndex, std::int32_t goalEnemy,
-               std::int16_t heroIndex, std::int16_t targetIndex, RANDOM& random)
-        : c(c), battle(battle), enemyIndex(enemyIndex), goalEnemy(goalEnemy), heroIndex(heroIndex),
-          targetIndex(targetIndex), random(random) {}
+    RESOLUTION(COMBAT& combat, const COMBATANTS& sides, std::int16_t enemyAt, std::int32_t goal,
+               std::int16_t heroAt, std::int16_t targetAt, RANDOM& chance)
+        : c(combat), battle(sides), enemyIndex(enemyAt), goalEnemy(goal), heroIndex(heroAt),
+          targetIndex(targetAt), random(chance) {}
 
     void Run();
 

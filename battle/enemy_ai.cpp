@@ -34,8 +34,8 @@ BLOWNEED BlowNeed(const HERO& hero, const ENEMY& enemy) {
 
 } // namespace
 
-ENEMYAI::ENEMYAI(ENEMY* enemy, PARTY* party, const PLANGROUND& ground)
-    : enemy(enemy), party(party), ground(ground) {}
+ENEMYAI::ENEMYAI(ENEMY* actor, PARTY* heroes, const PLANGROUND& planGround)
+    : enemy(actor), party(heroes), ground(planGround) {}
 
 ENEMYAI::~ENEMYAI() {
     FreeCandidates();

@@ -19,7 +19,7 @@ PLANGROUND BattleGround(ENEMY* enemy) {
 
 } // namespace
 
-ENEMYAI::ENEMYAI(ENEMY* enemy, PARTY* party) : ENEMYAI(enemy, party, BattleGround(enemy)) {}
+ENEMYAI::ENEMYAI(ENEMY* actor, PARTY* heroes) : ENEMYAI(actor, heroes, BattleGround(actor)) {}
 
 ENEMYAI* MakeEnemyPlan(ENEMY* enemy) {
     Battle.FreeEnemyPlan();

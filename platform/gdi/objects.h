@@ -30,15 +30,15 @@ struct BitmapObject : GdiObject {
 };
 
 struct BrushObject : GdiObject {
-    explicit BrushObject(COLORREF c, bool hollow = false)
-        : GdiObject(Kind::Brush), pixel(PixelFromColor(c)), hollow(hollow) {}
+    explicit BrushObject(COLORREF c, bool isHollow = false)
+        : GdiObject(Kind::Brush), pixel(PixelFromColor(c)), hollow(isHollow) {}
     std::uint32_t pixel;
     bool hollow;
 };
 
 struct PenObject : GdiObject {
-    PenObject(int style, int width, COLORREF c)
-        : GdiObject(Kind::Pen), pixel(PixelFromColor(c)), width(width < 1 ? 1 : width),
+    PenObject(int style, int penWidth, COLORREF c)
+        : GdiObject(Kind::Pen), pixel(PixelFromColor(c)), width(penWidth < 1 ? 1 : penWidth),
           hollow(style == PS_NULL) {}
     std::uint32_t pixel;
     int width;

@@ -19,7 +19,7 @@ namespace {
 
 class OpenFileObject : public plat::KernelObject {
   public:
-    explicit OpenFileObject(int fd) : fd(fd) {}
+    explicit OpenFileObject(int file) : fd(file) {}
     ~OpenFileObject() override { ::close(fd); }
     const int fd;
 };

@@ -122,7 +122,7 @@ TEST_P(LoadMidiCase, GivesTheExpectedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LoadMidiCase, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LoadMidi, FillsTheSongRecord) {
     Bytes file = Song(480, {{0x00, 0xC1, 0x05, 0x00, 0x92, 0x3C, 0x64, 0x64, 0x82, 0x3C, 0x40, 0x00,

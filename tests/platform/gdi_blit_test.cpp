@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No source taken at all.
         RopCase{"whiteness", WHITENESS, kBlack, kTeal, kWhite},
         RopCase{"blackness", BLACKNESS, kWhite, kTeal, kBlack}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;
@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Gdi, BlitClip,
                                                     "##...\n.....\n.....\n.....\n"},
                                            ClipCase{"before source", 0, 0, 3, 3, -1, -1,
                                                     ".....\n.##..\n.##..\n.....\n"}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& test) {
+                             std::string n = test.param.name;
                              for (char& ch : n)
                                  if (ch == ' ') ch = '_';
                              return n;

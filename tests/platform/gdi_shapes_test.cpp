@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"wide corner", 2, {{2, 3}, {2, 1}, {4, 1}},
                  // a 2-pixel pen covers the pixel before and the pixel on the line
                  ".####.\n.####.\n.##...\n.##...\n......\n"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;

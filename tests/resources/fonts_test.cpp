@@ -120,4 +120,4 @@ TEST(FontSheet, MapFontsMatchTheMapWhereTitlesAreDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FontSheet, ::testing::ValuesIn(kFonts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

@@ -181,8 +181,8 @@ TEST_P(Songs, AreAcceptedStartWithTheirInstrumentsAndEndTogether) {
     EXPECT_LE(seconds, c.max_seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Songs, ::testing::ValuesIn(kSongs), [](const auto& info) {
-    std::string n = info.param.file;
+INSTANTIATE_TEST_SUITE_P(All, Songs, ::testing::ValuesIn(kSongs), [](const auto& test) {
+    std::string n = test.param.file;
     return n.substr(0, n.find('.'));
 });
 
