@@ -8,7 +8,7 @@
 enum class MIDIEVENTKIND { Channel, Meta, SysEx };
 
 // What went wrong while framing an event; each has its own checker text.
-enum class MIDIFRAMEERROR {
+enum class MidiFrameError {
     None,
     FirstByte,          // no byte where an event starts
     IncorrectFirstByte, // 0xF1-0xFE (not 0xF7), or a data byte with no running status
@@ -42,6 +42,6 @@ struct MIDIEVENT {
 // stays just after the length. On any other error the cursor stays after the
 // last byte read (the failing one included), so the bytes consumed give the
 // offset the checker reports.
-MIDIFRAMEERROR ReadMidiEvent(const w32::BYTE*& cursor, const w32::BYTE* end,
+MidiFrameError ReadMidiEvent(const w32::BYTE*& cursor, const w32::BYTE* end,
                              w32::BYTE& runningStatus, MIDIEVENT& event);
 

@@ -68,7 +68,7 @@ void MIDIMESSAGES::Play(const char* path) {
     }
     if (path) pszFileName = path;
     Stop();
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     FreeMidiTracks(&song);
     song = fresh;
     bLoaded = 1;
@@ -89,7 +89,7 @@ void MIDIMESSAGES::Stop() {
     // Returns once a tick in progress has ended; never under the lock, which
     // that tick may be waiting for.
     timeKillEvent(uTimerId);
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     bTimerRunning = 0;
     timeEndPeriod(UINT(nTimerPeriod));
     midiOutReset(hMidiOut);
@@ -97,7 +97,7 @@ void MIDIMESSAGES::Stop() {
 
 void MIDIMESSAGES::Unload() {
     Stop();
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     FreeMidiTracks(&song);
     nPosition = 0;
 }
@@ -108,7 +108,7 @@ void MIDIMESSAGES::Close() {
         midiOutClose(hMidiOut);
         hMidiOut = nullptr;
     }
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     FreeMidiTracks(&song);
 }
 
@@ -144,8 +144,8 @@ void MIDIMESSAGES::SendEvent(const MIDIEVENT& event, int play) {
 int MIDIMESSAGES::DoEvent(int j, int play) {
     MIDITRACK& track = song.pTracks[j];
     MIDIEVENT event;
-    MIDIFRAMEERROR error = ReadMidiEvent(track.pCursor, track.End(), track.bRunningStatus, event);
-    if (error != MIDIFRAMEERROR::None || event.IsEndOfTrack()) {
+    MidiFrameError error = ReadMidiEvent(track.pCursor, track.End(), track.bRunningStatus, event);
+    if (error != MidiFrameError::None || event.IsEndOfTrack()) {
         track.bEnded = 1; // the data ran out: the track ends there
     } else if (event.kind == MIDIEVENTKIND::Meta && event.bMetaType == 0x51) {
         if (int tempo = TempoOf(event); tempo > 0) song.nTempo = tempo;
@@ -199,7 +199,7 @@ void MIDIMESSAGES::Step() {
 
 void TimerProc(UINT uTimerID, UINT, DWORD_PTR dwUser, DWORD_PTR, DWORD_PTR) {
     auto* player = reinterpret_cast<MIDIMESSAGES*>(dwUser);
-    std::lock_guard<std::mutex> guard(player->m_lock);
+    std::lock_guard<std::mutex> guard(player->playerLock);
     if (!player->bTimerRunning || player->uTimerId != uTimerID) return;
     player->Step();
 }

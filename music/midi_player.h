@@ -40,7 +40,7 @@ public:
     // One timer period of the song (the body of TimerProc). Caller holds the lock.
     void Step();
 
-    std::mutex& Lock() { return m_lock; }
+    std::mutex& Lock() { return playerLock; }
     w32::UINT TimerId() const { return uTimerId; }
     w32::HMIDIOUT Device() const { return hMidiOut; }
     const MIDISONG& Song() const { return song; }
@@ -65,7 +65,7 @@ private:
     int nPosition = 0;
     int nDeviceId = MIDI_DEVICE_MAPPER;
     const char* pszFileName = nullptr;
-    std::mutex m_lock; // the player lock
+    std::mutex playerLock; // the player lock
 };
 
 // The periodic multimedia-timer callback; dwUser is the player.

@@ -163,7 +163,7 @@ struct BATTLESONGS {
     SONGRECORDER player;
     SONGLIST list{player};
     BATTLESONGS() {
-        list.Init(g_aSongNames, 0);
+        list.Init(kSongNames, 0);
         list.SetActive(1);
         player.calls.clear();
         SetBattleSongList(&list);

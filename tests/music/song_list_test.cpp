@@ -32,7 +32,7 @@ class SongListTest : public testing::Test {
 protected:
     void Start() {
         songs.SetActive(1);
-        songs.Init(g_aSongNames, 0);
+        songs.Init(kSongNames, 0);
     }
     FAKEPLAYER player;
     SONGLIST songs{player};
@@ -49,7 +49,7 @@ TEST_F(SongListTest, NothingPlaysBeforeInit) {
     songs.Restart();
     EXPECT_EQ(player.Take(), Calls{});
     songs.SetActive(0);
-    songs.Init(g_aSongNames, 0);
+    songs.Init(kSongNames, 0);
     EXPECT_EQ(player.Take(), Calls{"Open"});
 }
 
@@ -70,7 +70,7 @@ TEST_F(SongListTest, PlayNeedsEveryFlag) {
         FAKEPLAYER fake;
         SONGLIST list(fake);
         list.SetActive(1);
-        list.Init(g_aSongNames, 0);
+        list.Init(kSongNames, 0);
         row.set(list);
         fake.Take();
         list.Play();
@@ -119,7 +119,7 @@ TEST(SongList, PathsComeFromTheCurrentDirectoryAtInit) {
     FAKEPLAYER fake;
     SONGLIST list(fake);
     list.SetActive(1);
-    list.Init(g_aSongNames, 0);
+    list.Init(kSongNames, 0);
     EXPECT_EQ(fake.lastPath, (std::filesystem::current_path() / "om2town.mid").string());
 }
 
@@ -136,7 +136,7 @@ TEST(SongList, WithoutACurrentDirectoryTheMusicStaysSilent) {
     FAKEPLAYER fake;
     SONGLIST list(fake);
     list.SetActive(1);
-    list.Init(g_aSongNames, 0);
+    list.Init(kSongNames, 0);
     list.Play();
     std::filesystem::current_path(home);
     ASSERT_TRUE(unreadable) << "this system reads a removed current directory";

@@ -50,16 +50,16 @@ inline Bytes WaveImage(int channels, int bits, int rate, int frames, int value) 
 // read past its end is caught by AddressSanitizer.
 class EXACTBLOCK {
 public:
-    explicit EXACTBLOCK(const Bytes& bytes) : m_size(bytes.size()), m_data(new std::uint8_t[bytes.size()]) {
-        if (m_size) std::memcpy(m_data.get(), bytes.data(), m_size);
-        mm::RegisterMemoryBlock(m_data.get(), m_size);
+    explicit EXACTBLOCK(const Bytes& bytes) : size_(bytes.size()), data_(new std::uint8_t[bytes.size()]) {
+        if (size_) std::memcpy(data_.get(), bytes.data(), size_);
+        mm::RegisterMemoryBlock(data_.get(), size_);
     }
-    ~EXACTBLOCK() { mm::UnregisterMemoryBlock(m_data.get()); }
-    const char* Get() const { return reinterpret_cast<const char*>(m_data.get()); }
+    ~EXACTBLOCK() { mm::UnregisterMemoryBlock(data_.get()); }
+    const char* Get() const { return reinterpret_cast<const char*>(data_.get()); }
 
 private:
-    std::size_t m_size;
-    std::unique_ptr<std::uint8_t[]> m_data;
+    std::size_t size_;
+    std::unique_ptr<std::uint8_t[]> data_;
 };
 
 inline double Rms(const std::vector<float>& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {

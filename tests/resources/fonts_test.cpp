@@ -56,7 +56,7 @@ constexpr int kSpace = 71;
 struct FontCase {
     const char* name;
     const Rect* table;
-    bool white_background;
+    bool whiteBackground;
 };
 
 const FontCase kFonts[] = {
@@ -81,7 +81,7 @@ TEST_P(FontSheet, GlyphsAreInkedInsideTheirRectanglesAndNothingOutside) {
     Picture p = LoadNamed(f.name);
     // the corner below the last glyph column lies outside every rectangle
     uint32_t background = p.At(p.width - 1, p.height - 1);
-    if (f.white_background) {
+    if (f.whiteBackground) {
         EXPECT_EQ(background, 0xFFFFFFu);
     }
     for (int g = 0; g < 72; ++g) {
@@ -101,9 +101,9 @@ TEST_P(FontSheet, GlyphsAreInkedInsideTheirRectanglesAndNothingOutside) {
     int stray = 0;
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
-            bool in_glyph = false;
-            for (int g = 0; g < 72 && !in_glyph; ++g) in_glyph = Inside(f.table[g], x, y);
-            if (!in_glyph && p.At(x, y) != background) ++stray;
+            bool inGlyph = false;
+            for (int g = 0; g < 72 && !inGlyph; ++g) inGlyph = Inside(f.table[g], x, y);
+            if (!inGlyph && p.At(x, y) != background) ++stray;
         }
     }
     EXPECT_EQ(stray, 0) << "pixels outside the glyph rectangles differ from the background";

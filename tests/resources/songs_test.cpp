@@ -11,9 +11,9 @@ using namespace restest;
 namespace {
 
 struct Track {
-    uint32_t end_tick = 0;
-    std::map<int, uint32_t> first_program;  // channel -> tick
-    std::map<int, uint32_t> first_note;     // channel -> tick
+    uint32_t endTick = 0;
+    std::map<int, uint32_t> firstProgram;  // channel -> tick
+    std::map<int, uint32_t> firstNote;     // channel -> tick
     std::map<uint32_t, uint32_t> tempo;     // tick -> microseconds a quarter
 };
 
@@ -111,8 +111,8 @@ bool ParseSong(const std::vector<uint8_t>& file, Song* s, std::string* why) {
                 int kind = status & 0xF0, channel = status & 0x0F;
                 size_t n = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
                 if (at + n > end) return *why = "short channel message", false;
-                if (kind == 0xC0 && !tr.first_program.count(channel)) tr.first_program[channel] = tick;
-                if (kind == 0x90 && b[at + 1] > 0 && !tr.first_note.count(channel)) tr.first_note[channel] = tick;
+                if (kind == 0xC0 && !tr.firstProgram.count(channel)) tr.firstProgram[channel] = tick;
+                if (kind == 0x90 && b[at + 1] > 0 && !tr.firstNote.count(channel)) tr.firstNote[channel] = tick;
                 at += n;
             }
         }
@@ -120,7 +120,7 @@ bool ParseSong(const std::vector<uint8_t>& file, Song* s, std::string* why) {
             *why = "track without FF 2F 00";
             return false;
         }
-        tr.end_tick = tick;
+        tr.endTick = tick;
         s->tracks.push_back(tr);
         at = end;
     }
@@ -144,7 +144,7 @@ double Seconds(const Song& s, uint32_t ticks) {
 
 struct SongCase {
     const char* file;
-    double min_seconds, max_seconds;
+    double minSeconds, maxSeconds;
 };
 
 const SongCase kSongs[] = {
@@ -163,22 +163,22 @@ TEST_P(Songs, AreAcceptedStartWithTheirInstrumentsAndEndTogether) {
     std::string why;
     ASSERT_TRUE(ParseSong(ReadFile(ResourcesDir() + "/songs/" + c.file), &s, &why)) << why;
     uint32_t longest = 0;
-    for (const auto& t : s.tracks) longest = std::max(longest, t.end_tick);
+    for (const auto& t : s.tracks) longest = std::max(longest, t.endTick);
     for (size_t i = 0; i < s.tracks.size(); ++i) {
         const Track& t = s.tracks[i];
-        for (const auto& [channel, tick] : t.first_note) {
+        for (const auto& [channel, tick] : t.firstNote) {
             if (channel == 9) continue;  // percussion needs no program
-            ASSERT_TRUE(t.first_program.count(channel)) << "track " << i << " channel " << channel;
-            EXPECT_EQ(t.first_program.at(channel), 0u) << "program of channel " << channel << " not at tick 0";
+            ASSERT_TRUE(t.firstProgram.count(channel)) << "track " << i << " channel " << channel;
+            EXPECT_EQ(t.firstProgram.at(channel), 0u) << "program of channel " << channel << " not at tick 0";
         }
         // the song loops when the longest track ends: every track ends there
-        if (!t.first_note.empty()) {
-            EXPECT_LE(longest - t.end_tick, uint32_t(s.division / 4)) << "track " << i;
+        if (!t.firstNote.empty()) {
+            EXPECT_LE(longest - t.endTick, uint32_t(s.division / 4)) << "track " << i;
         }
     }
     double seconds = Seconds(s, longest);
-    EXPECT_GE(seconds, c.min_seconds);
-    EXPECT_LE(seconds, c.max_seconds);
+    EXPECT_GE(seconds, c.minSeconds);
+    EXPECT_LE(seconds, c.maxSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Songs, ::testing::ValuesIn(kSongs), [](const auto& test) {
@@ -195,9 +195,9 @@ TEST(SongChecker, RejectsWhatTheLoaderRejects) {
     format2[9] = 2;
     auto smpte = good;
     smpte[12] = 0xE7;
-    auto no_end = good;
-    no_end.resize(no_end.size() - 3);  // cut the last FF 2F 00
-    for (const auto* bad : {&format2, &smpte, &no_end}) {
+    auto noEnd = good;
+    noEnd.resize(noEnd.size() - 3);  // cut the last FF 2F 00
+    for (const auto* bad : {&format2, &smpte, &noEnd}) {
         Song x;
         EXPECT_FALSE(ParseSong(*bad, &x, &why));
     }

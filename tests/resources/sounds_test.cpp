@@ -30,7 +30,7 @@ bool ParseWave(const std::vector<uint8_t>& b, Wave* w, std::string* why) {
         *why = "RIFF size does not match the file";
         return false;
     }
-    bool have_fmt = false, have_data = false;
+    bool haveFmt = false, haveData = false;
     size_t at = 12;
     while (at + 8 <= b.size()) {
         std::string id(b.begin() + at, b.begin() + at + 4);
@@ -53,20 +53,20 @@ bool ParseWave(const std::vector<uint8_t>& b, Wave* w, std::string* why) {
                 *why = "inconsistent block align or byte rate";
                 return false;
             }
-            have_fmt = true;
+            haveFmt = true;
         } else if (id == "data") {
-            if (!have_fmt) {
+            if (!haveFmt) {
                 *why = "data before fmt";
                 return false;
             }
             if (w->bits == 16)
                 for (uint32_t i = 0; i + 1 < len; i += 2)
                     w->samples.push_back(static_cast<int16_t>(Le16(b, at + 8 + i)));
-            have_data = true;
+            haveData = true;
         }
         at += 8 + len + (len & 1);
     }
-    if (!have_fmt || !have_data) {
+    if (!haveFmt || !haveData) {
         *why = "missing fmt or data chunk";
         return false;
     }
@@ -207,11 +207,11 @@ TEST(Waves, ParserRejectsDamagedImages) {
     ASSERT_TRUE(ParseWave(good, &w, &why));
     auto truncated = good;
     truncated.resize(good.size() / 2);
-    auto not_pcm = good;
-    not_pcm[20] = 3;  // format tag of the fmt chunk
-    auto not_riff = good;
-    not_riff[0] = 'X';
-    for (const auto* bad : {&truncated, &not_pcm, &not_riff}) {
+    auto notPcm = good;
+    notPcm[20] = 3;  // format tag of the fmt chunk
+    auto notRiff = good;
+    notRiff[0] = 'X';
+    for (const auto* bad : {&truncated, &notPcm, &notRiff}) {
         Wave x;
         EXPECT_FALSE(ParseWave(*bad, &x, &why));
     }
