@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // One resolution: the block, the records its indices name, and chance.
 class RESOLUTION {
   public:

@@ -21,12 +21,10 @@ w32::INT_PTR HeroStatsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wPara
 w32::INT_PTR EnemyStatsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
                                w32::LPARAM lParam);
 // 1 with nSelectedSpell a scroll the hero may cast; 2 cancelled.
-w32::INT_PTR MagicDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
-                          w32::LPARAM lParam);
+w32::INT_PTR MagicDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
 // 1 a potion to use, 218 an item to give (nItemUseMode, nUseItemId,
 // nUseItemPos), 2 exit. Discarded items are gone from CurrentHero.
-w32::INT_PTR ItemsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
-                          w32::LPARAM lParam);
+w32::INT_PTR ItemsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
 w32::INT_PTR UseItemDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
                             w32::LPARAM lParam);
 w32::INT_PTR PartyInventoryDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,

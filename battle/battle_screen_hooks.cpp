@@ -16,12 +16,13 @@ DLGPROC questEnd = nullptr;
 DLGPROC treasureLeft = nullptr;
 DLGPROC treasureDone = nullptr;
 DLGPROC genieServices = nullptr;
-const bool kRegistered = RegisterHook("ItemSecondStep", &itemStep) && RegisterHook("MagicSecondStep", &magicStep) &&
-                         RegisterHook("HeroInfoDlgProc", &heroInfo) && RegisterHook("EnemyInfoDlgProc", &enemyInfo) &&
-                         RegisterHook("QuestEndDlgProc", &questEnd) &&
-                         RegisterHook("TreasureLeftDlgProc", &treasureLeft) &&
-                         RegisterHook("TreasureDoneDlgProc", &treasureDone) &&
-                         RegisterHook("GenieServicesDlgProc", &genieServices);
+const bool kRegistered =
+    RegisterHook("ItemSecondStep", &itemStep) && RegisterHook("MagicSecondStep", &magicStep) &&
+    RegisterHook("HeroInfoDlgProc", &heroInfo) && RegisterHook("EnemyInfoDlgProc", &enemyInfo) &&
+    RegisterHook("QuestEndDlgProc", &questEnd) &&
+    RegisterHook("TreasureLeftDlgProc", &treasureLeft) &&
+    RegisterHook("TreasureDoneDlgProc", &treasureDone) &&
+    RegisterHook("GenieServicesDlgProc", &genieServices);
 
 struct DIALOGHOOK {
     int index;

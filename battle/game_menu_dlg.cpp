@@ -21,9 +21,9 @@ using namespace bdlgutil;
 
 namespace {
 
-constexpr int kTitle = 715;           // "Orlemarch II..."
-constexpr int kSaveFirstText = 641;   // "Do you want to save your game before you exit?"
-constexpr int kGameCaption = 500;     // "Orlemarch II"
+constexpr int kTitle = 715;         // "Orlemarch II..."
+constexpr int kSaveFirstText = 641; // "Do you want to save your game before you exit?"
+constexpr int kGameCaption = 500;   // "Orlemarch II"
 
 DLGPROC informationDlgProc = nullptr;
 const bool kRegistered = RegisterHook("InformationDlgProc", &informationDlgProc);

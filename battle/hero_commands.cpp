@@ -36,13 +36,13 @@
 using namespace w32;
 using namespace cmdstep;
 
-
 namespace {
 
 HEROCOMMAND itemCommand = nullptr;
 HEROCOMMAND magicCommand = nullptr;
 EQUIPDIALOG equipDialog = nullptr;
-const bool kRegistered = RegisterHook("ItemCommand", &itemCommand) && RegisterHook("MagicCommand", &magicCommand) &&
+const bool kRegistered = RegisterHook("ItemCommand", &itemCommand) &&
+                         RegisterHook("MagicCommand", &magicCommand) &&
                          RegisterHook("EquipDialog", &equipDialog);
 
 // String-table ids of the commands' captions and notices.
@@ -135,21 +135,22 @@ void CH_Move() {
     MOVES& grid = NewGrid();
     grid.SetupMove();
     const int count = grid.FloodReachable(Member().creature.GetLocation());
-    WaitForTarget(count, TargetCells::Reachable, kCannotMoveText, kMoveCaption, NoticeArg::HeroName, "CH_Move");
+    WaitForTarget(count, TargetCells::Reachable, kCannotMoveText, kMoveCaption, NoticeArg::HeroName,
+                  "CH_Move");
 }
 
 void CH_Open() {
     MOVES& grid = NewGrid();
     grid.SetupOpen();
-    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNoBoxBesideText, kOpenCaption, NoticeArg::None,
-                  "CH_Open");
+    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNoBoxBesideText, kOpenCaption,
+                  NoticeArg::None, "CH_Open");
 }
 
 void CH_Attack() {
     MOVES& grid = NewGrid();
     grid.SetupAttack();
-    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kCannotAttackText, kAttackCaption,
-                  NoticeArg::HeroName, "CH_Attack");
+    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kCannotAttackText,
+                  kAttackCaption, NoticeArg::HeroName, "CH_Attack");
 }
 
 void CH_Stay() {

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-
 // WM_COMMAND 171: takes the selected hero in hand and runs the command menu
 // owned by window, then starts the chosen command.
 void WM_LB_Hero(w32::HWND window);

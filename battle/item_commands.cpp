@@ -129,8 +129,8 @@ void CH_Item() {
         return;
     }
     grid.SetupGiveItem();
-    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNobodyText, kInventoryCaption, NoticeArg::None,
-                  "CH_Item 2");
+    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNobodyText, kInventoryCaption,
+                  NoticeArg::None, "CH_Item 2");
 }
 
 int CH_Item_2(POINT click) {

@@ -165,9 +165,8 @@ void CH_Magic() {
     default: {
         MOVES& grid = NewGrid(nSelectedSpell);
         grid.MarkSpellTargets();
-        WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNoTargetText, kMagicCaption,
-                      NoticeArg::HeroName,
-                      "CH_Magic 2");
+        WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNoTargetText,
+                      kMagicCaption, NoticeArg::HeroName, "CH_Magic 2");
         return;
     }
     }

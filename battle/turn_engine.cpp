@@ -25,8 +25,8 @@ namespace {
 
 ENEMYTURNSTARTER enemyTurnStarter = nullptr;
 RESURRECTCHOOSER resurrectChooser = nullptr;
-const bool kRegistered =
-    RegisterHook("EnemyTurnStarter", &enemyTurnStarter) && RegisterHook("ResurrectChooser", &resurrectChooser);
+const bool kRegistered = RegisterHook("EnemyTurnStarter", &enemyTurnStarter) &&
+                         RegisterHook("ResurrectChooser", &resurrectChooser);
 
 void Redraw(BATTLE& battle, HWND window, const char* label) {
     HDC dc = GetDC(window);

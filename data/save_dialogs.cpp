@@ -27,9 +27,9 @@ FILECHOOSER openChooser = GetOpenFileNameA;
 FILECHOOSER saveChooser = GetSaveFileNameA;
 SAVEDGAMEFN saveGame = nullptr;
 SAVEDGAMEFN loadGame = nullptr;
-const bool kRegistered = RegisterHook("SaveGame", &saveGame) && RegisterHook("LoadGame", &loadGame) &&
-                         RegisterHook("OpenFileChooser", &openChooser) &&
-                         RegisterHook("SaveFileChooser", &saveChooser);
+const bool kRegistered =
+    RegisterHook("SaveGame", &saveGame) && RegisterHook("LoadGame", &loadGame) &&
+    RegisterHook("OpenFileChooser", &openChooser) && RegisterHook("SaveFileChooser", &saveChooser);
 
 const char* const kFileErrorTitle = "File Error";
 

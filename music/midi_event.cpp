@@ -2,7 +2,6 @@
 
 #include "music/midi_track.h"
 
-
 using w32::BYTE;
 
 namespace {
@@ -70,4 +69,3 @@ MidiFrameError ReadMidiEvent(const BYTE*& cursor, const BYTE* end, BYTE& running
     if (b >= 0xF1) return MidiFrameError::IncorrectFirstByte;
     return ReadChannel(b, cursor, end, runningStatus, event);
 }
-

@@ -4,7 +4,6 @@
 
 #include "w32/base.h"
 
-
 enum class MIDIEVENTKIND { Channel, Meta, SysEx };
 
 // What went wrong while framing an event; each has its own checker text.
@@ -23,15 +22,17 @@ enum class MidiFrameError {
 
 struct MIDIEVENT {
     MIDIEVENTKIND kind = MIDIEVENTKIND::Channel;
-    w32::BYTE bStatus = 0;    // channel: the status after running status is applied
+    w32::BYTE bStatus = 0; // channel: the status after running status is applied
     w32::BYTE bData1 = 0;
-    w32::BYTE bData2 = 0;     // 0 for 0xCn and 0xDn
-    w32::BYTE bMetaType = 0;  // meta only
+    w32::BYTE bData2 = 0;             // 0 for 0xCn and 0xDn
+    w32::BYTE bMetaType = 0;          // meta only
     const w32::BYTE* pData = nullptr; // meta and SysEx: the event's data
     int nDataLength = 0;
 
     bool IsEndOfTrack() const { return kind == MIDIEVENTKIND::Meta && bMetaType == 0x2F; }
-    w32::DWORD Packed() const { return bStatus | (w32::DWORD(bData1) << 8) | (w32::DWORD(bData2) << 16); }
+    w32::DWORD Packed() const {
+        return bStatus | (w32::DWORD(bData1) << 8) | (w32::DWORD(bData2) << 16);
+    }
 };
 
 // Frames the event at cursor (after its delta time). runningStatus is read and
@@ -44,4 +45,3 @@ struct MIDIEVENT {
 // offset the checker reports.
 MidiFrameError ReadMidiEvent(const w32::BYTE*& cursor, const w32::BYTE* end,
                              w32::BYTE& runningStatus, MIDIEVENT& event);
-

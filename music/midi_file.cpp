@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 
-
 using w32::BYTE;
 
 namespace {
@@ -30,27 +29,36 @@ char szTrackError[128];
 char szFileError[192];
 
 const char* TrackError(int index, std::ptrdiff_t offset, const char* what) {
-    std::snprintf(szTrackError, sizeof szTrackError, "Track %i Offset %i%s", index,
-                  int(offset), what);
+    std::snprintf(szTrackError, sizeof szTrackError, "Track %i Offset %i%s", index, int(offset),
+                  what);
     return szTrackError;
 }
 
 const char* FrameErrorText(MidiFrameError error, BYTE metaType) {
     bool varLenMeta = metaType < 7 || metaType == 0x7F;
     switch (error) {
-    case MidiFrameError::FirstByte: return ": First byte problem.";
-    case MidiFrameError::IncorrectFirstByte: return ": Incorrect first byte.";
-    case MidiFrameError::MetaType: return ": Second byte problem on meta-event.";
+    case MidiFrameError::FirstByte:
+        return ": First byte problem.";
+    case MidiFrameError::IncorrectFirstByte:
+        return ": Incorrect first byte.";
+    case MidiFrameError::MetaType:
+        return ": Second byte problem on meta-event.";
     case MidiFrameError::MetaLength:
         return varLenMeta ? ": Variable-length problem on meta-event."
                           : ": Length problem on meta-event.";
     case MidiFrameError::MetaData:
-        return varLenMeta ? ": Variable-length data on meta-event." : ": Data problem on meta-event.";
-    case MidiFrameError::SysExLength: return ": Variable-length problem on SysEx message.";
-    case MidiFrameError::SysExData: return " Variable-Length data on SysEx message.";
-    case MidiFrameError::FirstData: return ": Message first data byte problem.";
-    case MidiFrameError::SecondData: return ": Message second data byte problem.";
-    case MidiFrameError::None: break;
+        return varLenMeta ? ": Variable-length data on meta-event."
+                          : ": Data problem on meta-event.";
+    case MidiFrameError::SysExLength:
+        return ": Variable-length problem on SysEx message.";
+    case MidiFrameError::SysExData:
+        return " Variable-Length data on SysEx message.";
+    case MidiFrameError::FirstData:
+        return ": Message first data byte problem.";
+    case MidiFrameError::SecondData:
+        return ": Message second data byte problem.";
+    case MidiFrameError::None:
+        break;
     }
     return nullptr;
 }
@@ -130,7 +138,8 @@ const char* ReadSong(std::span<const BYTE> bytes, MIDISONG* song) {
     if (const char* text = CheckHeaderFields(song)) return text;
     song->pTracks = new (std::nothrow) MIDITRACK[song->nTracks > 0 ? song->nTracks : 1]();
     if (!song->pTracks) return kAllocation;
-    for (MIDICHANNEL& channel : song->aChannels) channel = MIDICHANNEL{};
+    for (MIDICHANNEL& channel : song->aChannels)
+        channel = MIDICHANNEL{};
     for (int j = 0; j < song->nTracks; ++j)
         if (const char* text = ReadTrack(file, song, j)) return text;
     return nullptr;
@@ -163,7 +172,8 @@ const char* CheckMidiTrack(MIDISONG* song, MIDITRACK* track, int index) {
 
 void FreeMidiTracks(MIDISONG* song) {
     if (song->pTracks) {
-        for (int j = 0; j < song->nTracks; ++j) delete[] song->pTracks[j].pData;
+        for (int j = 0; j < song->nTracks; ++j)
+            delete[] song->pTracks[j].pData;
         delete[] song->pTracks;
         song->pTracks = nullptr;
     }
@@ -175,4 +185,3 @@ const char* CheckMidiBytes(std::span<const BYTE> file, MIDISONG* song) {
     if (text) FreeMidiTracks(song);
     return text;
 }
-

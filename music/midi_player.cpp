@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 
-
 using namespace w32;
 
 namespace {
@@ -32,7 +31,8 @@ int TempoOf(const MIDIEVENT& event) {
 
 HMIDIOUT OpenMidiOut(int deviceId) {
     HMIDIOUT device = nullptr;
-    if (midiOutOpen(&device, UINT(deviceId), 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return nullptr;
+    if (midiOutOpen(&device, UINT(deviceId), 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+        return nullptr;
     midiOutReset(device);
     for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
         SendProgramChange(device, channel, 0);
@@ -41,7 +41,9 @@ HMIDIOUT OpenMidiOut(int deviceId) {
     return device;
 }
 
-void SendShortMsg(HMIDIOUT device, DWORD msg) { midiOutShortMsg(device, msg); }
+void SendShortMsg(HMIDIOUT device, DWORD msg) {
+    midiOutShortMsg(device, msg);
+}
 
 void SendChannelMsg(HMIDIOUT device, int status, int channel, int data1, int data2) {
     SendShortMsg(device, DWORD(status | channel) | (DWORD(data1) << 8) | (DWORD(data2) << 16));
@@ -203,4 +205,3 @@ void TimerProc(UINT uTimerID, UINT, DWORD_PTR dwUser, DWORD_PTR, DWORD_PTR) {
     if (!player->bTimerRunning || player->uTimerId != uTimerID) return;
     player->Step();
 }
-

@@ -8,12 +8,11 @@
 
 #include <mutex>
 
-
 constexpr int MIDI_DEVICE_MAPPER = -1;
 constexpr int MIDI_DEVICE_FAILED = -2;
 
 class MIDIMESSAGES {
-public:
+  public:
     MIDIMESSAGES() = default;
     MIDIMESSAGES(const MIDIMESSAGES&) = delete;
     MIDIMESSAGES& operator=(const MIDIMESSAGES&) = delete;
@@ -48,7 +47,7 @@ public:
 
     friend void TimerProc(w32::UINT, w32::UINT, w32::DWORD_PTR, w32::DWORD_PTR, w32::DWORD_PTR);
 
-private:
+  private:
     float TicksPerPeriod() const;
     void StepTrack(int j, int play);
     void SendEvent(const struct MIDIEVENT& event, int play);
@@ -77,4 +76,3 @@ w32::HMIDIOUT OpenMidiOut(int deviceId);
 void SendShortMsg(w32::HMIDIOUT device, w32::DWORD msg);
 void SendChannelMsg(w32::HMIDIOUT device, int status, int channel, int data1, int data2);
 void SendProgramChange(w32::HMIDIOUT device, int channel, int program);
-

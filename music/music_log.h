@@ -2,7 +2,6 @@
 // the sink a test or the song tool installs in its place. Any thread.
 #pragma once
 
-
 using MUSICLOGSINK = void (*)(const char* line);
 
 // Null returns the lines to the game's debug log; no hook register entry,
@@ -10,4 +9,3 @@ using MUSICLOGSINK = void (*)(const char* line);
 void SetMusicLogSink(MUSICLOGSINK sink);
 // printf-style; the line is cut at 511 characters.
 void MusicLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
-

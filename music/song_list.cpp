@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 const char* const kSongNames[SONG_COUNT] = {"om2town.mid", "om2batt.mid", "om2batt2.mid"};
 
 void SONGFILE::SetName(const char* name, const std::string& directory) {
@@ -22,7 +21,8 @@ void SONGLIST::Init(const char* const names[SONG_COUNT], int owner) {
     std::error_code error;
     std::filesystem::path directory = std::filesystem::current_path(error);
     if (error || bClosed) return;
-    for (int i = 0; i < SONG_COUNT; ++i) aSongs[i].SetName(names[i], directory.string());
+    for (int i = 0; i < SONG_COUNT; ++i)
+        aSongs[i].SetName(names[i], directory.string());
     bReady = 1;
     rPlayer.Open(owner);
     Play();
@@ -48,7 +48,9 @@ void SONGLIST::Pause() {
     Restart();
 }
 
-void SONGLIST::Resume() { bPaused = 0; }
+void SONGLIST::Resume() {
+    bPaused = 0;
+}
 
 void SONGLIST::SetActive(int active) {
     bActive = active;
@@ -68,22 +70,23 @@ void SONGLIST::Close() {
 namespace {
 
 class MIDIPLAYERPORT : public SONGPLAYER {
-public:
+  public:
     void Open(int owner) override { rPlayer.Open(owner); }
     void Play(const char* path) override { rPlayer.Play(path); }
     void Unload() override { rPlayer.Unload(); }
     void Close() override { rPlayer.Close(); }
 
-private:
+  private:
     MIDIMESSAGES rPlayer;
 };
 
 // Built in the game's fixed order of global objects (shell/global_order.h):
 // the song list before its player, so the player goes first at exit.
 MIDIPLAYERPORT player __attribute__((init_priority(globalorder::kMidiPlayer)));
-SONGLIST songList __attribute__((init_priority(globalorder::kSongList)))(player);
+SONGLIST songList __attribute__((init_priority(globalorder::kSongList))) (player);
 
 } // namespace
 
-SONGLIST& SongList() { return songList; }
-
+SONGLIST& SongList() {
+    return songList;
+}

@@ -5,7 +5,6 @@
 
 #include <string>
 
-
 constexpr int SONG_TOWN = 0;
 constexpr int SONG_BATTLE = 1;
 constexpr int SONG_SCENE = 2;
@@ -14,12 +13,13 @@ constexpr int SONG_COUNT = 3;
 // The song file names, in song order.
 extern const char* const kSongNames[SONG_COUNT];
 // The list's former name, until the benchmarks take the new one.
+// NOLINTNEXTLINE(readability-identifier-naming)
 inline const char* const (&g_aSongNames)[SONG_COUNT] = kSongNames;
 
 // What the song list drives: the MIDI player, or a fake in tests (an
 // interface rather than hooks: the four calls share the player's state).
 class SONGPLAYER {
-public:
+  public:
     virtual ~SONGPLAYER() = default;
     virtual void Open(int owner) = 0;
     virtual void Play(const char* path) = 0;
@@ -28,7 +28,7 @@ public:
 };
 
 class SONGFILE {
-public:
+  public:
     virtual ~SONGFILE() = default;
     // Stores the name and builds the path in directory.
     void SetName(const char* name, const std::string& directory);
@@ -36,13 +36,13 @@ public:
     // The full path; it stays at this address while the entry lives.
     const char* GetPath() const { return szPath.c_str(); }
 
-private:
+  private:
     std::string szPath;
     const char* pszName = nullptr;
 };
 
 class SONGLIST {
-public:
+  public:
     explicit SONGLIST(SONGPLAYER& songPlayer) : rPlayer(songPlayer) {}
 
     // Once, when the start-up screen opens: the paths from the current
@@ -61,7 +61,7 @@ public:
     // Closes the player; nothing plays again in this run.
     void Close();
 
-private:
+  private:
     SONGPLAYER& rPlayer;
     int nCurrentSong = SONG_TOWN;
     int bPaused = 0;
@@ -74,4 +74,3 @@ private:
 
 // The game's one song list, on the game's one MIDI player.
 SONGLIST& SongList();
-

@@ -12,6 +12,10 @@ std::vector<HOOKENTRY>& Entries() {
 
 } // namespace
 
-void RegisterHookSlot(const HOOKENTRY& entry) { Entries().push_back(entry); }
+void RegisterHookSlot(const HOOKENTRY& entry) {
+    Entries().push_back(entry);
+}
 
-std::span<const HOOKENTRY> RegisteredHooks() { return Entries(); }
+std::span<const HOOKENTRY> RegisteredHooks() {
+    return Entries();
+}

@@ -17,9 +17,9 @@ void RegisterHookSlot(const HOOKENTRY& entry);
 // initialise a namespace-scope constant beside the hook:
 //     CLICKSTEP itemStep = nullptr;
 //     const bool kItemStepHook = RegisterHook("ItemSecondStep", &itemStep);
-template <typename FN>
-bool RegisterHook(const char* name, const FN* slot) {
-    RegisterHookSlot({name, [](const void* s) { return *static_cast<const FN*>(s) != nullptr; }, slot});
+template <typename FN> bool RegisterHook(const char* name, const FN* slot) {
+    RegisterHookSlot(
+        {name, [](const void* s) { return *static_cast<const FN*>(s) != nullptr; }, slot});
     return true;
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 GAMESHUTDOWN shutdownGame = nullptr;
 BACKGROUNDPAINTER backgroundPainter = nullptr;
-const bool kRegistered =
-    RegisterHook("GameShutdown", &shutdownGame) && RegisterHook("BackgroundPainter", &backgroundPainter);
+const bool kRegistered = RegisterHook("GameShutdown", &shutdownGame) &&
+                         RegisterHook("BackgroundPainter", &backgroundPainter);
 
 [[noreturn]] void Missing(const char* what) {
     std::fprintf(stderr, "orlemarch2: %s was called before the game's skeleton set it up\n", what);

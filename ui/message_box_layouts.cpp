@@ -24,27 +24,27 @@ constexpr DIALOGITEM Button(int x, int y, int id, DWORD style, const char* text)
 }
 
 constexpr BOXLAYOUT kSystemOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"),
-                           Text(SS_LEFT), kEndControlRow, kTerminatorRow};
-constexpr BOXLAYOUT kOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"), Text(SS_CENTER),
-                     kEndControlRow, kTerminatorRow};
+                              Text(SS_LEFT), kEndControlRow, kTerminatorRow};
+constexpr BOXLAYOUT kOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"),
+                        Text(SS_CENTER), kEndControlRow, kTerminatorRow};
 constexpr BOXLAYOUT kYesNo{Title(7, 14, 138, 14),
-                        Button(32, 52, IDYES, kDefault, "&Yes"),
-                        Button(82, 52, IDNO, kButton, "&No"),
-                        Text(SS_CENTER),
-                        kEndControlRow,
-                        kTerminatorRow};
+                           Button(32, 52, IDYES, kDefault, "&Yes"),
+                           Button(82, 52, IDNO, kButton, "&No"),
+                           Text(SS_CENTER),
+                           kEndControlRow,
+                           kTerminatorRow};
 constexpr BOXLAYOUT kYesNoCancel{Title(7, 14, 138, 12),
-                              Button(12, 52, IDYES, kDefault, "&Yes"),
-                              Button(56, 52, IDNO, kButton, "&No"),
-                              Button(101, 52, IDCANCEL, kButton, "&Cancel"),
-                              Text(SS_CENTER),
-                              kEndControlRow,
-                              kTerminatorRow};
-constexpr BOXLAYOUT kQuestionUnused{Title(1, 12, 104, 14), Button(10, 38, IDYES, kDefault, "&Yes"),
-                                 Button(60, 38, IDNO, kButton, "&No"), kEndControlRow,
+                                 Button(12, 52, IDYES, kDefault, "&Yes"),
+                                 Button(56, 52, IDNO, kButton, "&No"),
+                                 Button(101, 52, IDCANCEL, kButton, "&Cancel"),
+                                 Text(SS_CENTER),
+                                 kEndControlRow,
                                  kTerminatorRow};
+constexpr BOXLAYOUT kQuestionUnused{Title(1, 12, 104, 14), Button(10, 38, IDYES, kDefault, "&Yes"),
+                                    Button(60, 38, IDNO, kButton, "&No"), kEndControlRow,
+                                    kTerminatorRow};
 constexpr BOXLAYOUT kQuestion{Title(1, 10, 104, 14), Button(12, 30, IDYES, kDefault, "&Yes"),
-                           Button(57, 30, IDNO, kButton, "&No"), kEndControlRow, kTerminatorRow};
+                              Button(57, 30, IDNO, kButton, "&No"), kEndControlRow, kTerminatorRow};
 
 // Indexes 50 to 59: spares are constant, shown layouts are grown in place.
 BOXLAYOUT shownSystemOk = kSystemOk;

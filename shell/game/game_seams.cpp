@@ -62,4 +62,6 @@ void InstallGameSeams() {
     SetGenieServicesDlgProc(GenieServicesDlgProc);
 }
 
-std::span<const char* const> PendingSeams() { return kPending; }
+std::span<const char* const> PendingSeams() {
+    return kPending;
+}

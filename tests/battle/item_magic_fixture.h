@@ -86,8 +86,7 @@ class ItemMagicTest : public commandtest::CommandTest {
         item.category = category;
         item.kind = kind;
         std::strcpy(item.name, name);
-        std::snprintf(item.description, sizeof item.description, "%s: HP %i MP %i", name, hp,
-                      mp);
+        std::snprintf(item.description, sizeof item.description, "%s: HP %i MP %i", name, hp, mp);
         item.stat[ITEMSTAT_HPEFFECT] = hp;
         item.stat[ITEMSTAT_MPCOST] = mp;
         item.area = 1;

@@ -188,7 +188,8 @@ click-control 118
 // Clicks the middle of bar `id`, the bar of `stat` (a page right, which also
 // gives it the focus), then presses Page Down `presses` times.
 std::string SpendOnBar(int id, const char* stat, int presses) {
-    std::string steps = std::string("# edit member: the ") + stat + " bar\nclick-control " + std::to_string(id) + "\n";
+    std::string steps = std::string("# edit member: the ") + stat + " bar\nclick-control " +
+                        std::to_string(id) + "\n";
     for (int i = 0; i < presses; ++i)
         steps += "key NEXT\n";
     return steps;
@@ -407,7 +408,8 @@ click-control 118
 )";
 
 TEST_F(PartyCreation, ACustomPartyIsBuiltSlotBySlot) {
-    Play(std::string(kToPartyType) + "# party type: Custom Party\nclick-control 101\nwait-control 118 ticks=50\nticks 2\n" +
+    Play(std::string(kToPartyType) +
+         "# party type: Custom Party\nclick-control 101\nwait-control 118 ticks=50\nticks 2\n" +
          "shot custom_empty\n" + kCustomMember + kRefusals + kPremadeMembers + kDeleteAndRefill +
          kBackToMenu);
     const std::string create = "Create Party";

@@ -23,8 +23,8 @@ TEST(HookRegistry, InstallGameSeamsSetsEveryRegisteredHook) {
     }
     // The hooks of every library the game links are in the register.
     for (const char* name : {"GameShutdown", "QuestPaneTextSource", "EdgeScrollStopper", "SaveGame",
-                             "QuestToBattleCopier", "PartyTypeScreen", "ItemCommand", "EnemyTurnStarter",
-                             "GenieServicesDlgProc", "MemberStatsDlgProc"})
+                             "QuestToBattleCopier", "PartyTypeScreen", "ItemCommand",
+                             "EnemyTurnStarter", "GenieServicesDlgProc", "MemberStatsDlgProc"})
         EXPECT_EQ(names.count(name), 1u) << name;
 }
 

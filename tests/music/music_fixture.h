@@ -30,12 +30,14 @@ struct SENT {
 
 inline void PrintTo(const SENT& s, std::ostream* os) {
     *os << s.tick << ": ";
-    if (s.msg == RESET) *os << "RESET";
-    else *os << std::hex << "0x" << s.msg << std::dec;
+    if (s.msg == RESET)
+        *os << "RESET";
+    else
+        *os << std::hex << "0x" << s.msg << std::dec;
 }
 
 class LOGCAPTURE {
-public:
+  public:
     LOGCAPTURE() {
         Lines().clear();
         SetMusicLogSink(&Sink);
@@ -48,7 +50,7 @@ public:
         return out;
     }
 
-private:
+  private:
     static std::mutex& Mutex() {
         static std::mutex m;
         return m;
@@ -65,8 +67,10 @@ private:
 
 // Song files written to a temporary folder for the player to load.
 class SONGFILES {
-public:
-    SONGFILES() : dir_(std::filesystem::temp_directory_path() / ("om2_music_" + std::to_string(::getpid()))) {
+  public:
+    SONGFILES()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("om2_music_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir_);
     }
     ~SONGFILES() { std::filesystem::remove_all(dir_); }
@@ -80,13 +84,13 @@ public:
     }
     std::string Missing() const { return (dir_ / "missing.mid").string(); }
 
-private:
+  private:
     std::filesystem::path dir_;
     std::deque<std::string> paths_;
 };
 
 class PlayerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w32::mm::headless::UseVirtualTime(0);
         w32::mm::headless::RecordMidi(true);
@@ -121,7 +125,8 @@ protected:
         std::vector<SENT> out;
         for (const SENT& s : sent)
             for (int k : kinds)
-                if ((s.msg == RESET && k == -1) || (s.msg != RESET && int(s.msg & 0xF0) == k)) out.push_back(s);
+                if ((s.msg == RESET && k == -1) || (s.msg != RESET && int(s.msg & 0xF0) == k))
+                    out.push_back(s);
         return out;
     }
 

@@ -9,7 +9,7 @@
 namespace {
 
 class FAKEPLAYER : public SONGPLAYER {
-public:
+  public:
     void Open(int) override { calls.push_back("Open"); }
     void Play(const char* path) override {
         lastPath = path;
@@ -29,7 +29,7 @@ public:
 using Calls = std::vector<std::string>;
 
 class SongListTest : public testing::Test {
-protected:
+  protected:
     void Start() {
         songs.SetActive(1);
         songs.Init(kSongNames, 0);
@@ -88,18 +88,60 @@ TEST_F(SongListTest, CallSequences) {
     } steps[] = {
         {"deactivate", [](SONGLIST& s) { s.SetActive(0); }, {"Unload"}},
         {"activate restarts", [](SONGLIST& s) { s.SetActive(1); }, {"Play(om2town.mid)"}},
-        {"off then battle", [](SONGLIST& s) { s.SetMusicOff(); s.SetSong(SONG_BATTLE); s.Restart(); },
+        {"off then battle",
+         [](SONGLIST& s) {
+             s.SetMusicOff();
+             s.SetSong(SONG_BATTLE);
+             s.Restart();
+         },
          {"Unload"}},
-        {"on and play", [](SONGLIST& s) { s.SetMusicOn(); s.Play(); }, {"Play(om2batt.mid)"}},
-        {"scene", [](SONGLIST& s) { s.SetSong(SONG_SCENE); s.Restart(); }, {"Unload", "Play(om2batt2.mid)"}},
-        {"defeat pause", [](SONGLIST& s) { s.SetSong(SONG_TOWN); s.Pause(); }, {"Unload"}},
+        {"on and play",
+         [](SONGLIST& s) {
+             s.SetMusicOn();
+             s.Play();
+         },
+         {"Play(om2batt.mid)"}},
+        {"scene",
+         [](SONGLIST& s) {
+             s.SetSong(SONG_SCENE);
+             s.Restart();
+         },
+         {"Unload", "Play(om2batt2.mid)"}},
+        {"defeat pause",
+         [](SONGLIST& s) {
+             s.SetSong(SONG_TOWN);
+             s.Pause();
+         },
+         {"Unload"}},
         {"activate while paused", [](SONGLIST& s) { s.SetActive(1); }, {}},
-        {"resume", [](SONGLIST& s) { s.Resume(); s.Play(); }, {"Play(om2town.mid)"}},
-        {"inactive song change", [](SONGLIST& s) { s.SetActive(0); s.SetSong(SONG_SCENE); s.Restart(); },
+        {"resume",
+         [](SONGLIST& s) {
+             s.Resume();
+             s.Play();
+         },
+         {"Play(om2town.mid)"}},
+        {"inactive song change",
+         [](SONGLIST& s) {
+             s.SetActive(0);
+             s.SetSong(SONG_SCENE);
+             s.Restart();
+         },
          {"Unload", "Unload"}},
         {"back in front", [](SONGLIST& s) { s.SetActive(1); }, {"Play(om2batt2.mid)"}},
-        {"close twice", [](SONGLIST& s) { s.Close(); s.Close(); }, {"Close"}},
-        {"nothing after close", [](SONGLIST& s) { s.SetActive(0); s.SetActive(1); s.Restart(); s.Play(); }, {}},
+        {"close twice",
+         [](SONGLIST& s) {
+             s.Close();
+             s.Close();
+         },
+         {"Close"}},
+        {"nothing after close",
+         [](SONGLIST& s) {
+             s.SetActive(0);
+             s.SetActive(1);
+             s.Restart();
+             s.Play();
+         },
+         {}},
     };
     for (const auto& step : steps) {
         step.run(songs);

@@ -35,7 +35,8 @@ TEST_F(FigureDrawing, HeroCellsShowTheFigureTheMarkerOrNothing) {
         std::int16_t picture, gender;
         Shows shows;
     } cases[] = {
-        {6, 32, FIGURE_COLOUR}, {6, -1, FIGURE_COLOUR}, {-1, 0, MARKER}, {-1, 32, MARKER}, {-1, -1, WHITE},
+        {6, 32, FIGURE_COLOUR}, {6, -1, FIGURE_COLOUR}, {-1, 0, MARKER},
+        {-1, 32, MARKER},       {-1, -1, WHITE},
     };
     for (const Case& c : cases) {
         HERO h = armed;
