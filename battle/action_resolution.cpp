@@ -12,16 +12,13 @@
 
 namespace {
 
-constexpr int kStrengthStat = STAT_HP; // item stat 6: HP taken or given
-constexpr int kMpStat = STAT_MP;       // item stat 8: MP cost, or MP given
-
 // One resolution: the block, the records its indices name, and chance.
 class RESOLUTION {
   public:
-    RESOLUTION(COMBAT& c, const COMBATANTS& battle, std::int16_t enemyIndex, std::int32_t goalEnemy,
-               std::int16_t heroIndex, std::int16_t targetIndex, RANDOM& random)
-        : c(c), battle(battle), enemyIndex(enemyIndex), goalEnemy(goalEnemy), heroIndex(heroIndex),
-          targetIndex(targetIndex), random(random) {}
+    RESOLUTION(COMBAT& combat, const COMBATANTS& sides, std::int16_t enemyAt, std::int32_t goal,
+               std::int16_t heroAt, std::int16_t targetAt, RANDOM& chance)
+        : c(combat), battle(sides), enemyIndex(enemyAt), goalEnemy(goal), heroIndex(heroAt),
+          targetIndex(targetAt), random(chance) {}
 
     void Run();
 
@@ -64,17 +61,17 @@ void RESOLUTION::Run() {
     case ACTION_ENEMY_ATTACK:
         return EnemyBlow();
     case ACTION_DRINK_HEALING:
-        return OnHero(Target(), nullptr, kStrengthStat);
+        return OnHero(Target(), nullptr, ITEMSTAT_HPEFFECT);
     case ACTION_HEAL_OTHER:
     case ACTION_AREA_HEAL_OTHER:
-        OnHero(Target(), &Hero(), kStrengthStat);
-        if (c.kind == ACTION_HEAL_OTHER) Hero().SubMP(Item().GetStat(kMpStat));
+        OnHero(Target(), &Hero(), ITEMSTAT_HPEFFECT);
+        if (c.kind == ACTION_HEAL_OTHER) Hero().SubMP(Item().GetStat(ITEMSTAT_MPCOST));
         c.kind = ACTION_HEAL_OTHER;
         return;
     case ACTION_HEAL_SELF:
     case ACTION_AREA_HEAL_SELF:
-        OnHero(Target(), nullptr, kStrengthStat);
-        if (c.kind == ACTION_HEAL_SELF) Target().SubMP(Item().GetStat(kMpStat));
+        OnHero(Target(), nullptr, ITEMSTAT_HPEFFECT);
+        if (c.kind == ACTION_HEAL_SELF) Target().SubMP(Item().GetStat(ITEMSTAT_MPCOST));
         c.kind = ACTION_HEAL_SELF;
         return;
     case ACTION_ENEMY_SPELL:
@@ -88,15 +85,15 @@ void RESOLUTION::Run() {
         c.kind = ACTION_HERO_SPELL;
         return;
     case ACTION_DRINK_MP:
-        return OnHero(Target(), nullptr, kMpStat);
+        return OnHero(Target(), nullptr, ITEMSTAT_MPGIVEN);
     case ACTION_HERO_ONE_HP_SPELL:
         return HeroOneHpSpell();
     case ACTION_ENEMY_ONE_HP_SPELL:
         return EnemyOneHpSpell();
     case ACTION_GIVE_HEALING:
-        return OnHero(Target(), &Hero(), kStrengthStat);
+        return OnHero(Target(), &Hero(), ITEMSTAT_HPEFFECT);
     case ACTION_GIVE_MP:
-        return OnHero(Target(), &Hero(), kMpStat);
+        return OnHero(Target(), &Hero(), ITEMSTAT_MPGIVEN);
     case ACTION_MP_TO_HP:
         return SelfHeal();
     default:
@@ -172,9 +169,9 @@ void RESOLUTION::EnemySpell(bool charge) {
     const ITEM& spell = SpellOf(enemy);
     c.enemy = &enemy;
     EnemyLooksAt(hero, spell);
-    c.power = spell.GetStat(kStrengthStat);
+    c.power = spell.GetStat(ITEMSTAT_HPEFFECT);
     c.amount = ReduceByResistance(std::int16_t(c.power), hero.creature.GetResist());
-    if (charge) enemy.SubMP(spell.GetStat(kMpStat));
+    if (charge) enemy.SubMP(spell.GetStat(ITEMSTAT_MPCOST));
 }
 
 void RESOLUTION::HeroSpell(bool charge) {
@@ -184,10 +181,10 @@ void RESOLUTION::HeroSpell(bool charge) {
     c.enemy = &enemy;
     ItemLooks(Item());
     c.enemyHurtSound = enemy.creature.GetHurtSound();
-    c.power = Item().GetStat(kStrengthStat);
+    c.power = Item().GetStat(ITEMSTAT_HPEFFECT);
     c.amount = ReduceByResistance(std::int16_t(c.power), enemy.creature.GetResist());
     c.SetLocation(enemy.creature.GetLocation());
-    if (charge) hero.SubMP(Item().GetStat(kMpStat));
+    if (charge) hero.SubMP(Item().GetStat(ITEMSTAT_MPCOST));
 }
 
 void RESOLUTION::HeroOneHpSpell() {
@@ -200,7 +197,7 @@ void RESOLUTION::HeroOneHpSpell() {
     c.power = enemy.GetHitPoints();
     c.amount = LeaveOneHpDamage(std::int16_t(c.power), enemy.creature.GetResist());
     c.SetLocation(enemy.creature.GetLocation());
-    hero.SubMP(Item().GetStat(kMpStat));
+    hero.SubMP(Item().GetStat(ITEMSTAT_MPCOST));
 }
 
 void RESOLUTION::EnemyOneHpSpell() {
@@ -211,7 +208,7 @@ void RESOLUTION::EnemyOneHpSpell() {
     EnemyLooksAt(hero, spell);
     c.power = hero.GetHitPoints();
     c.amount = LeaveOneHpDamage(std::int16_t(c.power), hero.creature.GetResist());
-    enemy.SubMP(spell.GetStat(kMpStat));
+    enemy.SubMP(spell.GetStat(ITEMSTAT_MPCOST));
 }
 
 // Power (the MP cost) and amount come from the caller.

@@ -35,6 +35,11 @@ void ResolveActionIn(COMBAT& combat, const COMBATANTS& battle, std::int16_t enem
                      std::int32_t goalEnemy, std::int16_t heroIndex, std::int16_t targetIndex,
                      RANDOM& random);
 
+// goalEnemy: whether the enemy is the goal's rather than quest enemy
+// enemyIndex; kNoIndex where an index has no meaning for the action.
+constexpr std::int32_t kQuestEnemy = 0;
+constexpr std::int32_t kGoalEnemy = 1;
+constexpr std::int16_t kNoIndex = 0;
 // The game's own: Combat filled from the battle object's party and record,
 // with the game's random source.
 void ResolveAction(std::int16_t enemyIndex, std::int32_t goalEnemy, std::int16_t heroIndex,

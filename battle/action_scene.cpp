@@ -75,7 +75,8 @@ void PlayDependingOnAmount(int sound) {
     if (Combat.amount != 0) PlayWave(sound);
 }
 
-// Steps 24 and 25: a defender who has died vanishes from the picture.
+// SCENE_TARGET_FALLS and SCENE_ENEMY_FALLS: a defender who has died vanishes
+// from the picture.
 void ShowFallen(const SCENE& s, bool dead) {
     if (!dead) return;
     DrawSceneMap(s.scene);
@@ -106,7 +107,7 @@ void ShowNoDamage(const SCENE& s) {
     Show(s, kLargeSceneY);
 }
 
-// Steps 1 to 10: drawing and showing.
+// The script's drawing and showing steps, SCENE_MAP to SCENE_SHOW_SMALL.
 void RunDrawingStep(const SCENE& s, std::int32_t step) {
     static void (*const kSceneDraw[])(HDC) = {nullptr,         DrawSceneMap,    DrawSceneEnemy,
                                               DrawSceneTarget, DrawSceneEffect, FlashSceneEnemy,
@@ -121,7 +122,8 @@ void RunDrawingStep(const SCENE& s, std::int32_t step) {
         Show(s, step == SCENE_SHOW_LARGE ? kLargeSceneY : kSmallSceneY);
 }
 
-// Steps 11 to 16 and 27: sounds and pauses.
+// The script's sounds and pauses: SCENE_ENEMY_SOUND to SCENE_WAIT_SHORT, and
+// SCENE_WAIT_IF_HURT.
 void RunTimingStep(std::int32_t step) {
     switch (step) {
     case SCENE_ENEMY_SOUND:
@@ -150,8 +152,9 @@ void RunTimingStep(std::int32_t step) {
     }
 }
 
-// Steps 17 to 26: the amount applied, the bars, the fallen and NO DAMAGE. A
-// record the kind does not name is left alone.
+// The script's record steps, SCENE_TARGET_LOSES_HP to SCENE_NO_DAMAGE: the
+// amount applied, the bars, the fallen and NO DAMAGE. A record the kind does
+// not name is left alone.
 void RunRecordStep(const SCENE& s, std::int32_t step) {
     HERO* target = Combat.target;
     ENEMY* enemy = Combat.enemy;

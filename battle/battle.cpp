@@ -1,5 +1,7 @@
 #include "battle/battle.h"
 
+#include "battle/enemy_ai.h"
+
 #include "w32/gdi.h"
 
 #include "battle/moves.h"
@@ -61,10 +63,9 @@ void BATTLE::SetMoves(MOVES* grid) {
     pMoves = grid;
 }
 
-void BATTLE::SetEnemyPlan(ENEMYAI* plan, ENEMYPLANDELETER deleter) {
+void BATTLE::SetEnemyPlan(ENEMYAI* plan) {
     FreeEnemyPlan();
     pEnemyPlan = plan;
-    pfnDeletePlan = deleter;
 }
 
 void BATTLE::FreeHighlights() {
@@ -94,9 +95,8 @@ void BATTLE::FreeHeroSprites() {
 }
 
 void BATTLE::FreeEnemyPlan() {
-    if (pEnemyPlan && pfnDeletePlan) pfnDeletePlan(pEnemyPlan);
+    delete pEnemyPlan;
     pEnemyPlan = nullptr;
-    pfnDeletePlan = nullptr;
 }
 
 NODELIST* BATTLE::NewPathList() {

@@ -53,10 +53,6 @@ constexpr std::uint16_t Goal = 3;
 constexpr std::uint16_t Hero = 4;
 } // namespace objectcode
 
-// How the maker of an enemy plan has it deleted: the battle object owns the
-// plan but does not know the planning's type.
-using ENEMYPLANDELETER = void (*)(ENEMYAI*);
-
 class BATTLE {
   public:
     BATTLE();
@@ -122,7 +118,7 @@ class BATTLE {
     void SetHighlights(NODELIST* list);
     void SetCellList(NODELIST* list);
     void SetMoves(MOVES* grid);
-    void SetEnemyPlan(ENEMYAI* plan, ENEMYPLANDELETER deleter);
+    void SetEnemyPlan(ENEMYAI* plan); // takes ownership
     void FreeHighlights();
     void FreeCellList();
     void FreeMoves();
@@ -210,7 +206,6 @@ class BATTLE {
     TURNSTATE turnState;
     std::int16_t nActingEnemy = 0;
     ENEMYAI* pEnemyPlan = nullptr; // owned
-    ENEMYPLANDELETER pfnDeletePlan = nullptr;
     std::int16_t nScrollX = 0;
     std::int16_t nScrollY = 0;
     PATHFINDER pathFinder;

@@ -25,18 +25,19 @@ struct CLOSINGTEXT {
     int textId;
 };
 constexpr CLOSINGTEXT kClosingTexts[] = {
-    {0, 9, 726}, {0, 10, 729}, {1, 3, 722},  {1, 10, 727},
-    {2, 3, 723}, {2, 4, 724},  {2, 8, 725},  {2, 10, 728},
+    {0, 9, 726}, {0, 10, 729}, {1, 3, 722}, {1, 10, 727},
+    {2, 3, 723}, {2, 4, 724},  {2, 8, 725}, {2, 10, 728},
 };
 constexpr int kQuests = 4;
-constexpr const char* kSpecialTextNote = "Special text needs to be added to code for this character.";
+constexpr const char* kSpecialTextNote =
+    "Special text needs to be added to code for this character.";
 
 } // namespace
 
 int CastRefusal(const HERO& hero, const ITEM& scroll) {
     if (hero.creature.GetIntelligence() < scroll.GetRequirement(STAT_INTELLIGENCE)) return 629;
     if (hero.creature.GetMana() < scroll.GetRequirement(STAT_MANA)) return 651;
-    if (hero.GetMagicPoints() >= scroll.GetStat(STAT_MP)) return 0;
+    if (hero.GetMagicPoints() >= scroll.GetStat(ITEMSTAT_MPCOST)) return 0;
     return 630;
 }
 

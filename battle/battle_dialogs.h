@@ -21,12 +21,10 @@ w32::INT_PTR HeroStatsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wPara
 w32::INT_PTR EnemyStatsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
                                w32::LPARAM lParam);
 // 1 with nSelectedSpell a scroll the hero may cast; 2 cancelled.
-w32::INT_PTR MagicDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
-                          w32::LPARAM lParam);
+w32::INT_PTR MagicDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
 // 1 a potion to use, 218 an item to give (nItemUseMode, nUseItemId,
 // nUseItemPos), 2 exit. Discarded items are gone from CurrentHero.
-w32::INT_PTR ItemsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
-                          w32::LPARAM lParam);
+w32::INT_PTR ItemsDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam, w32::LPARAM lParam);
 w32::INT_PTR UseItemDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
                             w32::LPARAM lParam);
 w32::INT_PTR PartyInventoryDlgProc(w32::HWND dialog, w32::UINT msg, w32::WPARAM wParam,
@@ -50,8 +48,8 @@ int RunGameMenu(w32::HWND owner);
 // the dialog that offers their number, the party index chosen or -1.
 int ChooseResurrectHero(w32::HWND parent, int dialogIndex, const DEADHEROES& dead);
 
-// Dialogs of other libraries that the battle dialogs open. While absent the
-// button does nothing (and says so once in the log).
+// Dialogs of other libraries that the battle dialogs open, set by
+// InstallGameSeams. Absent: the button does nothing (and says so once in the log).
 // Dialog 2, the information dialog (the game menu's Information).
 void SetInformationDlgProc(w32::DLGPROC proc);
 // Dialog 33, the read-only inventory of CurrentHero (the hero information's

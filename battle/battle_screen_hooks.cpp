@@ -1,5 +1,6 @@
 #include "battle/battle_screen_hooks.h"
 
+#include "shell/hook_registry.h"
 #include "shell/missing_hook.h"
 #include "ui/table_dialog.h"
 
@@ -15,6 +16,13 @@ DLGPROC questEnd = nullptr;
 DLGPROC treasureLeft = nullptr;
 DLGPROC treasureDone = nullptr;
 DLGPROC genieServices = nullptr;
+const bool kRegistered =
+    RegisterHook("ItemSecondStep", &itemStep) && RegisterHook("MagicSecondStep", &magicStep) &&
+    RegisterHook("HeroInfoDlgProc", &heroInfo) && RegisterHook("EnemyInfoDlgProc", &enemyInfo) &&
+    RegisterHook("QuestEndDlgProc", &questEnd) &&
+    RegisterHook("TreasureLeftDlgProc", &treasureLeft) &&
+    RegisterHook("TreasureDoneDlgProc", &treasureDone) &&
+    RegisterHook("GenieServicesDlgProc", &genieServices);
 
 struct DIALOGHOOK {
     int index;

@@ -20,6 +20,6 @@ void ResetBattleWords() {
     pActingEnemy = nullptr;
     bHeroWalking = 0;
     wCommandBusy = 0;
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
     nItemsGiven = 0;
 }

@@ -32,9 +32,16 @@ extern ENEMY* pActingEnemy;
 extern std::int32_t bHeroWalking;
 // The heroes' command busy word (bits in battle/command_busy.h).
 extern w32::WORD wCommandBusy;
-// The command menu's step counter (0 to 4): 0 means no before-image is held
-// and the next hero taken in hand is copied afresh.
+// The command menu's step counter: the menu counts it up when it opens and
+// when a command is chosen; giving a command up steps it back.
 extern std::uint16_t nCommandStep;
+enum CommandStep : std::uint16_t {
+    kNoCommandStep = 0,       // no before-image held: the next hero in hand is copied afresh
+    kFirstMenuStep = 1,       // the menu is up for the hero just taken in hand
+    kFirstCommandStep = 2,    // a command chosen from that menu is under way
+    kMenuAfterWalkStep = 3,   // the menu is up again after a walk (Move refused)
+    kCommandAfterWalkStep = 4 // a command chosen from that menu is under way
+};
 // Items the hero in hand has given away since its last completed action.
 // While it is not 0 the menu hides and refuses Move and Cancel.
 extern std::uint16_t nItemsGiven;

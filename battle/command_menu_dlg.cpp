@@ -22,7 +22,6 @@ constexpr int kFigurePlace = 2001;
 constexpr int kNameText = 2000;
 constexpr int kHpText = 2010;
 constexpr int kMpText = 2011;
-constexpr int kAfterWalkStep = 3;
 
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP;
 
@@ -53,7 +52,7 @@ const DIALOGITEM kCommandMenuRows[] = {
 };
 
 bool MoveRefused() {
-    return nCommandStep == kAfterWalkStep || nItemsGiven != 0;
+    return nCommandStep == kMenuAfterWalkStep || nItemsGiven != 0;
 }
 
 void SetPair(HWND dialog, int id, int now, int most) {

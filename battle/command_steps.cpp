@@ -84,12 +84,12 @@ void HighlightCellList() {
 
 namespace {
 
-void WaitOnCells(bool reachable, const char* label) {
+void WaitOnCells(TargetCells cells, const char* label) {
     UpdatePanelButtons();
     SetMode(GameFlags.Get(flags::CommandMode) | flags::CommandWaitsForTarget);
     MOVES& grid = *Battle.GetMoves();
     NODELIST* list = Battle.NewCellList();
-    if (reachable)
+    if (cells == TargetCells::Reachable)
         grid.ListReachable(list);
     else
         grid.ListInRange(list);
@@ -100,17 +100,17 @@ void WaitOnCells(bool reachable, const char* label) {
 } // namespace
 
 void WaitOnCellsInRange(const char* label) {
-    WaitOnCells(false, label);
+    WaitOnCells(TargetCells::InRange, label);
 }
 
-void WaitForTarget(int count, bool reachable, int textId, int captionId, bool named,
+void WaitForTarget(int count, TargetCells cells, int textId, int captionId, NoticeArg arg,
                    const char* label) {
     if (count == 0) {
-        Notice(textId, captionId, named ? NameOf(Member()) : std::string());
+        Notice(textId, captionId, arg == NoticeArg::HeroName ? NameOf(Member()) : std::string());
         BackToCommandMenu();
         return;
     }
-    WaitOnCells(reachable, label);
+    WaitOnCells(cells, label);
 }
 
 int CandidateAt(POINT click, std::uint32_t* corner) {

@@ -37,9 +37,12 @@ void HighlightCellList();
 // The cell list of the grid's range, copied to the highlights, and the
 // command waiting for a click on one of them; label names the redraw.
 void WaitOnCellsInRange(const char* label);
+// The cells a waiting command offers, and what fills the %s of its notice.
+enum class TargetCells { InRange, Reachable };
+enum class NoticeArg { None, HeroName };
 // Without candidates the notice and back to the menu; else as
-// WaitOnCellsInRange (or the reachable cells when `reachable`).
-void WaitForTarget(int count, bool reachable, int textId, int captionId, bool named,
+// WaitOnCellsInRange (or the reachable cells).
+void WaitForTarget(int count, TargetCells cells, int textId, int captionId, NoticeArg arg,
                    const char* label);
 // The occupant id of the candidate under a window click, or -1 off the
 // candidates; *corner := the clicked cell's map corner.

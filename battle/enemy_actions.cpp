@@ -21,8 +21,6 @@ using namespace w32;
 
 namespace {
 
-constexpr int kItemStatMpCost = STAT_MP; // what a spell costs
-
 // Which estimates pick the target.
 struct TARGETRATING {
     std::int16_t (ENEMYAI::*score)(int) const;
@@ -94,7 +92,7 @@ int ListEnemyAttackTargets(BATTLE& battle) {
 int ListEnemyMagicTargets(BATTLE& battle) {
     const ENEMY& enemy = *pActingEnemy;
     if (enemy.spell == kNoSpell) return 0;
-    if (GetItem(std::uint16_t(enemy.spell)).GetStat(kItemStatMpCost) > enemy.GetMagicPoints())
+    if (GetItem(std::uint16_t(enemy.spell)).GetStat(ITEMSTAT_MPCOST) > enemy.GetMagicPoints())
         return 0;
     return ListTargets(battle, &MOVES::SetupEnemySpellRange);
 }
@@ -103,8 +101,7 @@ int UseEnemyAttack(BATTLE& battle, HWND window) {
     if (!ListEnemyAttackTargets(battle)) return 0;
     std::uint32_t pos = 0;
     const int hero = ChooseTarget(*battle.GetCellList(), *battle.GetEnemyPlan(),
-                                  {&ENEMYAI::GetPhysScore, &ENEMYAI::GetPhysDamage, false},
-                                  &pos);
+                                  {&ENEMYAI::GetPhysScore, &ENEMYAI::GetPhysDamage, false}, &pos);
     if (hero < 0) return 0;
     pActingEnemy->SetActionState(kEnemyDone);
     battle.FreeHighlights();
@@ -122,14 +119,13 @@ int UseEnemyMagic(BATTLE& battle, HWND window) {
     if (!ListEnemyMagicTargets(battle)) return 0;
     std::uint32_t pos = 0;
     const int hero = ChooseTarget(*battle.GetCellList(), *battle.GetEnemyPlan(),
-                                  {&ENEMYAI::GetMagicScore, &ENEMYAI::GetMagicDamage, true},
-                                  &pos);
+                                  {&ENEMYAI::GetMagicScore, &ENEMYAI::GetMagicDamage, true}, &pos);
     if (hero < 0) return 0;
     pActingEnemy->SetActionState(kEnemyDone);
     battle.FreeHighlights();
     const ITEM& spell = GetItem(std::uint16_t(pActingEnemy->spell));
-    Combat.kind = spell.GetKind() == KIND_LEAVE_ONE_HP_SPELL ? ACTION_ENEMY_ONE_HP_SPELL
-                                                     : ACTION_ENEMY_SPELL;
+    Combat.kind =
+        spell.GetKind() == KIND_LEAVE_ONE_HP_SPELL ? ACTION_ENEMY_ONE_HP_SPELL : ACTION_ENEMY_SPELL;
     Combat.item = pActingEnemy->spell;
     Resolve(battle, hero);
     StartSceneSong();

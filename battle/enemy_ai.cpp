@@ -15,8 +15,6 @@
 namespace {
 
 constexpr std::int16_t kOneHpSpell = 134; // the spell that leaves its target one HP
-constexpr int kStrengthStat = STAT_HP;
-constexpr int kMpStat = STAT_MP;
 
 // Estimates are kept in 16-bit words; sums of absurd records stop at the ends.
 std::int16_t Clamp16(std::int32_t v) {
@@ -36,8 +34,8 @@ BLOWNEED BlowNeed(const HERO& hero, const ENEMY& enemy) {
 
 } // namespace
 
-ENEMYAI::ENEMYAI(ENEMY* enemy, PARTY* party, const PLANGROUND& ground)
-    : enemy(enemy), party(party), ground(ground) {}
+ENEMYAI::ENEMYAI(ENEMY* actor, PARTY* heroes, const PLANGROUND& planGround)
+    : enemy(actor), party(heroes), ground(planGround) {}
 
 ENEMYAI::~ENEMYAI() {
     FreeCandidates();
@@ -135,7 +133,7 @@ void ENEMYAI::EvaluatePhysical() {
 
 void ENEMYAI::EvaluateMagic() {
     const ITEM& item = GetItem(std::uint16_t(spell));
-    if (enemy->GetMagicPoints() < item.GetStat(kMpStat)) return;
+    if (enemy->GetMagicPoints() < item.GetStat(ITEMSTAT_MPCOST)) return;
     for (int i = 0; i < HeroCount(); ++i)
         if (Living(i)) magicScore[i] = kScoreNoKill;
 
@@ -163,7 +161,7 @@ void ENEMYAI::EvaluateMagic() {
             EvaluateAreaSpell(hero.creature.GetLocation(), i);
             continue;
         }
-        const std::int16_t reduced = ReduceByResistance(item.GetStat(kStrengthStat), resist);
+        const std::int16_t reduced = ReduceByResistance(item.GetStat(ITEMSTAT_HPEFFECT), resist);
         if (reduced >= hero.GetHitPoints()) {
             magicScore[i] = kScoreKills;
             magicDamage[i] = hero.GetHitPoints();
@@ -176,7 +174,7 @@ void ENEMYAI::EvaluateMagic() {
 // The spell aimed at hero i hits everyone in its area: its damage is the sum
 // over all of them, and it kills when it kills anyone.
 void ENEMYAI::EvaluateAreaSpell(std::uint32_t heroPos, int i) {
-    const std::int16_t strength = GetItem(std::uint16_t(spell)).GetStat(kStrengthStat);
+    const std::int16_t strength = GetItem(std::uint16_t(spell)).GetStat(ITEMSTAT_HPEFFECT);
     NewMoves();
     grid->AreaAround(heroPos);
     const HERO& hero = party->member[i];

@@ -159,6 +159,5 @@ class ENEMYAI {
 
 // The enemy turn's plan for the acting enemy: the battle object's old plan is
 // deleted, a new one for the enemy on the battle's party takes its place and
-// is made. The battle object owns it (and deletes it with DeleteEnemyPlan).
+// is made. The battle object owns it.
 ENEMYAI* MakeEnemyPlan(ENEMY* enemy);
-void DeleteEnemyPlan(ENEMYAI* plan);

@@ -19,16 +19,12 @@ PLANGROUND BattleGround(ENEMY* enemy) {
 
 } // namespace
 
-ENEMYAI::ENEMYAI(ENEMY* enemy, PARTY* party) : ENEMYAI(enemy, party, BattleGround(enemy)) {}
-
-void DeleteEnemyPlan(ENEMYAI* plan) {
-    delete plan;
-}
+ENEMYAI::ENEMYAI(ENEMY* actor, PARTY* heroes) : ENEMYAI(actor, heroes, BattleGround(actor)) {}
 
 ENEMYAI* MakeEnemyPlan(ENEMY* enemy) {
     Battle.FreeEnemyPlan();
     ENEMYAI* plan = new ENEMYAI(enemy, Battle.GetParty());
-    Battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    Battle.SetEnemyPlan(plan);
     plan->Plan();
     return plan;
 }

@@ -75,7 +75,7 @@ void PlanActingEnemy(BATTLE& battle) {
     battle.FreeEnemyPlan();
     ENEMYAI* plan = new ENEMYAI(pActingEnemy, battle.GetParty(), PlanGroundOf(battle));
     AssertPointer(plan);
-    battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    battle.SetEnemyPlan(plan);
     plan->Plan();
     nHoldFlag = 0;
 }
@@ -128,8 +128,8 @@ void FindPath(BATTLE& battle) {
     MOVES* grid = battle.GetMoves();
     AssertPointer(grid);
     battle.GetPathFinder()->FindPathToList(PosX(at) / kCellPixels, PosY(at) / kCellPixels,
-                                           PosX(target) / kCellPixels,
-                                           PosY(target) / kCellPixels, path, grid, 1);
+                                           PosX(target) / kCellPixels, PosY(target) / kCellPixels,
+                                           path, grid, 1);
 }
 
 int PathNodes(const NODELIST& path) {

@@ -7,6 +7,7 @@
 #include "battle/battle_dialog_rules.h"
 #include "battle/saved_game.h"
 #include "data/game_flags.h"
+#include "shell/hook_registry.h"
 #include "shell/missing_hook.h"
 #include "ui/message_box.h"
 #include "ui/message_box_layouts.h"
@@ -20,11 +21,12 @@ using namespace bdlgutil;
 
 namespace {
 
-constexpr int kTitle = 715;           // "Orlemarch II..."
-constexpr int kSaveFirstText = 641;   // "Do you want to save your game before you exit?"
-constexpr int kGameCaption = 500;     // "Orlemarch II"
+constexpr int kTitle = 715;         // "Orlemarch II..."
+constexpr int kSaveFirstText = 641; // "Do you want to save your game before you exit?"
+constexpr int kGameCaption = 500;   // "Orlemarch II"
 
 DLGPROC informationDlgProc = nullptr;
+const bool kRegistered = RegisterHook("InformationDlgProc", &informationDlgProc);
 
 void OpenInformation(HWND dialog) {
     if (!informationDlgProc) {

@@ -20,6 +20,7 @@
 #include "battle/battle_songs.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/message_box.h"
 #include "ui/message_box_layouts.h"
@@ -35,12 +36,25 @@
 using namespace w32;
 using namespace cmdstep;
 
-
 namespace {
 
-void (*itemCommand)() = nullptr;
-void (*magicCommand)() = nullptr;
-int (*equipDialog)(HWND) = nullptr;
+HEROCOMMAND itemCommand = nullptr;
+HEROCOMMAND magicCommand = nullptr;
+EQUIPDIALOG equipDialog = nullptr;
+const bool kRegistered = RegisterHook("ItemCommand", &itemCommand) &&
+                         RegisterHook("MagicCommand", &magicCommand) &&
+                         RegisterHook("EquipDialog", &equipDialog);
+
+// String-table ids of the commands' captions and notices.
+constexpr int kMoveCaption = 602;
+constexpr int kCannotMoveText = 603;
+constexpr int kAttackCaption = 605;
+constexpr int kCannotAttackText = 606;
+constexpr int kOpenCaption = 615;
+constexpr int kNoBoxBesideText = 616;
+constexpr int kItemFromBoxText = 618;
+constexpr int kGoldFromBoxText = 619;
+constexpr int kInventoryFullText = 621;
 
 constexpr std::int16_t kGoldBox = 1;
 constexpr std::int16_t kFirstItemBox = 2;
@@ -98,7 +112,7 @@ void WM_LB_Hero(HWND window) {
     // hero in hand.
     if (selected < 0 || selected >= Battle.GetParty()->GetCount()) return;
     HERO* hero = Battle.GetHero(selected);
-    if (nCommandStep == 0) {
+    if (nCommandStep == kNoCommandStep) {
         AssertPointer(hero);
         Battle.SetCurrentMember(hero);
         CurrentHero = *hero;
@@ -121,19 +135,22 @@ void CH_Move() {
     MOVES& grid = NewGrid();
     grid.SetupMove();
     const int count = grid.FloodReachable(Member().creature.GetLocation());
-    WaitForTarget(count, true, 603, 602, true, "CH_Move");
+    WaitForTarget(count, TargetCells::Reachable, kCannotMoveText, kMoveCaption, NoticeArg::HeroName,
+                  "CH_Move");
 }
 
 void CH_Open() {
     MOVES& grid = NewGrid();
     grid.SetupOpen();
-    WaitForTarget(grid.CountTargetsInRange(), false, 616, 615, false, "CH_Open");
+    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNoBoxBesideText, kOpenCaption,
+                  NoticeArg::None, "CH_Open");
 }
 
 void CH_Attack() {
     MOVES& grid = NewGrid();
     grid.SetupAttack();
-    WaitForTarget(grid.CountTargetsInRange(), false, 606, 605, true, "CH_Attack");
+    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kCannotAttackText,
+                  kAttackCaption, NoticeArg::HeroName, "CH_Attack");
 }
 
 void CH_Stay() {
@@ -159,7 +176,7 @@ int CH_Open_2(POINT click) {
     if (id <= 0) return 0;
     TBOX* box = id == kGoalId ? nullptr : Battle.GetQuest()->GetBox(std::uint16_t(id - 1));
     if (box && box->GetKind() != kGoldBox && Member().CountFreeSlots() == 0) {
-        Notice(621, 615, MemberName());
+        Notice(kInventoryFullText, kOpenCaption, MemberName());
         BackToCommandMenu();
         return 1;
     }
@@ -178,16 +195,16 @@ int CH_Open_2(POINT click) {
     const std::int16_t kind = box->GetKind();
     if (kind == kGoldBox) {
         char text[kStringSlotBytes + 32];
-        std::snprintf(text, sizeof text, LoadResString(619, 0),
+        std::snprintf(text, sizeof text, LoadResString(kGoldFromBoxText, 0),
                       static_cast<unsigned long>(box->GetGold()));
         // A damaged file's box may hold more than the 32-bit signed gold can
         // take; it must never take gold away.
         const std::uint32_t gold = std::min<std::uint32_t>(box->GetGold(), kMaxGold);
         Battle.GetParty()->AddGold(std::int32_t(gold));
-        ShowMessageBox(hWndMain, text, LoadResString(615, 1), kBoxOk);
+        ShowMessageBox(hWndMain, text, LoadResString(kOpenCaption, 1), kBoxOk);
     } else if (kind >= kFirstItemBox && kind <= kLastItemBox) {
         Member().AddItem(std::uint16_t(box->GetItem()));
-        Notice(618, 615, std::string(box->GetItemName()));
+        Notice(kItemFromBoxText, kOpenCaption, std::string(box->GetItemName()));
     }
     FinishAction();
     Redraw("CH_Open_2 2");
@@ -203,9 +220,9 @@ int CH_Attack_2(POINT click) {
     Combat.item = 0;
     const std::int16_t hero = Battle.GetSelectedHero();
     if (id == kGoalId)
-        ResolveAction(0, 1, hero, 0);
+        ResolveAction(kNoIndex, kGoalEnemy, hero, kNoIndex);
     else
-        ResolveAction(std::int16_t(id - 1), 0, hero, 0);
+        ResolveAction(std::int16_t(id - 1), kQuestEnemy, hero, kNoIndex);
     PlayScene();
     Redraw("CH_Attack_2 1");
     FinishAction();
@@ -233,20 +250,20 @@ void CH_Equip() {
 void BackToCommandMenu() {
     wCommandBusy = 0;
     switch (nCommandStep) {
-    case 1:
+    case kFirstMenuStep:
         Member() = CurrentHero;
-        nCommandStep = 0;
+        nCommandStep = kNoCommandStep;
         SetMode(flags::CommandNone);
         TurnCanceled();
         return;
-    case 2:
-    case 3:
+    case kFirstCommandStep:
+    case kMenuAfterWalkStep:
         Member() = CurrentHero;
-        nCommandStep = 0;
+        nCommandStep = kNoCommandStep;
         SetMode(flags::CommandNone);
         break;
-    case 4:
-        nCommandStep = 2;
+    case kCommandAfterWalkStep:
+        nCommandStep = kFirstCommandStep;
         SetMode(flags::CommandNone);
         break;
     default:
@@ -255,12 +272,12 @@ void BackToCommandMenu() {
     PostMessageA(hWndMain, WM_COMMAND, cmd::HeroChosen, 0);
 }
 
-void SetItemCommand(void (*command)()) {
+void SetItemCommand(HEROCOMMAND command) {
     itemCommand = command;
 }
-void SetMagicCommand(void (*command)()) {
+void SetMagicCommand(HEROCOMMAND command) {
     magicCommand = command;
 }
-void SetEquipDialog(int (*run)(HWND)) {
+void SetEquipDialog(EQUIPDIALOG run) {
     equipDialog = run;
 }

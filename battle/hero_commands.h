@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-
 // WM_COMMAND 171: takes the selected hero in hand and runs the command menu
 // owned by window, then starts the chosen command.
 void WM_LB_Hero(w32::HWND window);
@@ -35,10 +34,13 @@ int CH_Attack_2(w32::POINT click);
 // menu, back to choosing a hero).
 void BackToCommandMenu();
 
-// Commands whose dialogs live elsewhere are installed by their owners. An
-// uninstalled Items or Magic command gives up at once (back to the menu); an
-// uninstalled equip dialog counts as cancelled.
-void SetItemCommand(void (*command)());
-void SetMagicCommand(void (*command)());
+// Commands whose dialogs live elsewhere (battle/item_commands.h,
+// battle/magic_commands.h), installed by InstallGameSeams.
+using HEROCOMMAND = void (*)();
+// Absent: the command gives up at once (back to the menu).
+void SetItemCommand(HEROCOMMAND command);
+void SetMagicCommand(HEROCOMMAND command);
 // Runs the equip dialog on CurrentHero; 1 when the equipment was accepted.
-void SetEquipDialog(int (*run)(w32::HWND owner));
+using EQUIPDIALOG = int (*)(w32::HWND owner);
+// Absent: the equipment counts as cancelled.
+void SetEquipDialog(EQUIPDIALOG run);

@@ -65,7 +65,7 @@ int UsePotion(int id) {
     Combat.item = nUseItemId;
     Combat.kind = kind;
     BeginAction();
-    ResolveAction(0, 0, user, std::int16_t(id - 1));
+    ResolveAction(kNoIndex, kQuestEnemy, user, std::int16_t(id - 1));
     Member().TakeItem(nUseItemPos);
     PlayScene();
     FinishAction();
@@ -129,8 +129,8 @@ void CH_Item() {
         return;
     }
     grid.SetupGiveItem();
-    WaitForTarget(grid.CountTargetsInRange(), false, kNobodyText, kInventoryCaption, false,
-                  "CH_Item 2");
+    WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNobodyText, kInventoryCaption,
+                  NoticeArg::None, "CH_Item 2");
 }
 
 int CH_Item_2(POINT click) {

@@ -48,9 +48,9 @@ std::int16_t Caster() {
 // A spell on the enemy of occupant id: the goal enemy by its flag.
 void ResolveOnEnemy(int id) {
     if (id == kGoalId)
-        ResolveAction(0, 1, Caster(), 0);
+        ResolveAction(kNoIndex, kGoalEnemy, Caster(), kNoIndex);
     else
-        ResolveAction(std::int16_t(id - 1), 0, Caster(), 0);
+        ResolveAction(std::int16_t(id - 1), kQuestEnemy, Caster(), kNoIndex);
 }
 
 void Resurrect() {
@@ -80,7 +80,7 @@ void Resurrect() {
     revived.Revive();
     Combat.item = nSelectedSpell;
     Combat.kind = ACTION_HEAL_OTHER;
-    ResolveAction(0, 0, Caster(), std::int16_t(chosen));
+    ResolveAction(kNoIndex, kQuestEnemy, Caster(), std::int16_t(chosen));
     PlayScene();
     FinishAction();
     Redraw("CH_Magic");
@@ -98,7 +98,7 @@ void SelfHeal() {
     Combat.kind = ACTION_MP_TO_HP;
     Combat.item = nSelectedSpell;
     SceneSong();
-    ResolveAction(0, 0, Caster(), Caster());
+    ResolveAction(kNoIndex, kQuestEnemy, Caster(), Caster());
     RunActionScene(hWndMain);
     BattleSong();
     FinishAction();
@@ -126,7 +126,7 @@ bool ResolveOnTarget(int id) {
             return false;
         }
         Combat.kind = id - 1 == Caster() ? ACTION_HEAL_SELF : ACTION_HEAL_OTHER;
-        ResolveAction(0, 0, Caster(), std::int16_t(id - 1));
+        ResolveAction(kNoIndex, kQuestEnemy, Caster(), std::int16_t(id - 1));
         return true;
     }
     default:
@@ -165,8 +165,8 @@ void CH_Magic() {
     default: {
         MOVES& grid = NewGrid(nSelectedSpell);
         grid.MarkSpellTargets();
-        WaitForTarget(grid.CountTargetsInRange(), false, kNoTargetText, kMagicCaption, true,
-                      "CH_Magic 2");
+        WaitForTarget(grid.CountTargetsInRange(), TargetCells::InRange, kNoTargetText,
+                      kMagicCaption, NoticeArg::HeroName, "CH_Magic 2");
         return;
     }
     }
@@ -204,7 +204,7 @@ void AreaEffect(std::uint32_t centre) {
         if (kind == KIND_ATTACK_SPELL)
             ResolveOnEnemy(id);
         else
-            ResolveAction(0, 0, Caster(), std::int16_t(id - 1));
+            ResolveAction(kNoIndex, kQuestEnemy, Caster(), std::int16_t(id - 1));
         Delay(kAreaPause);
         RunActionScene(hWndMain);
         Redraw("AreaEffect");

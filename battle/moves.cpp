@@ -24,12 +24,12 @@ constexpr std::uint8_t kSeeThroughFlag = 0x04;
 
 } // namespace
 
-MOVES::MOVES(PARTY* party_, QUEST* quest_, HERO* hero_, ENEMY* enemy_, const std::uint16_t* tiles_,
-             const GRIDCONTEXT& context_)
+MOVES::MOVES(PARTY* theParty, QUEST* theQuest, HERO* theHero, ENEMY* theEnemy,
+             const std::uint16_t* theTiles, const GRIDCONTEXT& theContext)
     : aMoves(AllocLayer<std::int16_t>()), bMoves(AllocLayer<std::uint16_t>()),
       cMoves(AllocLayer<std::int16_t>()), dMoves(AllocLayer<std::int16_t>()),
-      scores(AllocLayer<std::int32_t>()), party(party_), quest(quest_), hero(hero_), enemy(enemy_),
-      tiles(tiles_), context(context_) {
+      scores(AllocLayer<std::int32_t>()), party(theParty), quest(theQuest), hero(theHero),
+      enemy(theEnemy), tiles(theTiles), context(theContext) {
     if (!tiles || !context.tiles) return;
     for (int i = 0; i < kMapCells; ++i) {
         const int id = tiles[i];

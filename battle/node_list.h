@@ -94,18 +94,18 @@ class NODELIST {
     NODE* Cursor() const { return cursor_; }
 
     // Walks the nodes themselves (for drawing and counting real nodes).
-    struct Iterator {
+    struct ITERATOR {
         const NODE* node;
         const NODE& operator*() const { return *node; }
         const NODE* operator->() const { return node; }
-        Iterator& operator++() {
+        ITERATOR& operator++() {
             node = node->next;
             return *this;
         }
-        bool operator!=(const Iterator& o) const { return node != o.node; }
+        bool operator!=(const ITERATOR& o) const { return node != o.node; }
     };
-    Iterator begin() const { return {first_}; }
-    Iterator end() const { return {nullptr}; }
+    ITERATOR begin() const { return {first_}; }
+    ITERATOR end() const { return {nullptr}; }
 
     // Cuts the list after keep (which must be one of its nodes): the nodes after
     // it are freed and it becomes the last. The count is not changed.

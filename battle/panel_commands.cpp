@@ -6,6 +6,7 @@
 #include "battle/turn_engine.h"
 #include "data/game_flags.h"
 #include "shell/command_ids.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/message_box.h"
 #include "ui/message_box_layouts.h"
@@ -18,7 +19,8 @@ using namespace w32;
 
 namespace {
 
-int (*gameMenu)(HWND) = nullptr;
+GAMEMENUDIALOG gameMenu = nullptr;
+const bool kRegistered = RegisterHook("GameMenuDialog", &gameMenu);
 
 constexpr int kExitToGame = 1;
 
@@ -81,6 +83,6 @@ int OnExitButton(HWND window) {
     return 1;
 }
 
-void SetGameMenuDialog(int (*run)(HWND)) {
+void SetGameMenuDialog(GAMEMENUDIALOG run) {
     gameMenu = run;
 }

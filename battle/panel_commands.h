@@ -16,6 +16,8 @@ int OnCancelButton(w32::HWND window);
 int OnSaveButton(w32::HWND window);
 int OnExitButton(w32::HWND window);
 
-// Runs the game menu owned by the window and answers its result; installed
-// by the battle dialogs. Without it the Menu command does nothing.
-void SetGameMenuDialog(int (*run)(w32::HWND owner));
+// Runs the game menu owned by the window and answers its result
+// (RunGameMenu of the battle dialogs, installed by InstallGameSeams).
+using GAMEMENUDIALOG = int (*)(w32::HWND owner);
+// Absent: the Menu command does nothing.
+void SetGameMenuDialog(GAMEMENUDIALOG run);

@@ -37,17 +37,17 @@ LEFTCLICK RouteLeftClick(POINT p, int side, int scrollCode, int mode, int walkin
     if (p.x > 32 && p.x < 112 && p.y > 30 && p.y < 90) return LEFTCLICK::Minimap;
     if (p.x < 128 || p.x > 784 || p.y < 16 || p.y > 583) return LEFTCLICK::Ignore;
     if (mode == flags::CommandNone && walking != 1) return LEFTCLICK::ChooseHero;
-    constexpr int waits = flags::CommandWaitsForTarget;
+    constexpr int kWaits = flags::CommandWaitsForTarget;
     switch (mode) {
-    case flags::CommandMove + waits:
+    case flags::CommandMove + kWaits:
         return LEFTCLICK::MoveStep;
-    case flags::CommandOpen + waits:
+    case flags::CommandOpen + kWaits:
         return LEFTCLICK::OpenStep;
-    case flags::CommandItems + waits:
+    case flags::CommandItems + kWaits:
         return LEFTCLICK::ItemStep;
-    case flags::CommandAttack + waits:
+    case flags::CommandAttack + kWaits:
         return LEFTCLICK::AttackStep;
-    case flags::CommandMagic + waits:
+    case flags::CommandMagic + kWaits:
         return LEFTCLICK::MagicStep;
     default:
         return LEFTCLICK::Ignore;
@@ -60,10 +60,10 @@ bool RightClickAsksMap(POINT p, int side) {
 }
 
 int InfoDialogFor(std::uint16_t object, int index) {
-    constexpr std::uint16_t enemy = 1, goal = 3, hero = 4;
-    if (object == enemy) return 39;
-    if (object == goal && index == GOAL_DEFEAT_GOAL_ENEMY) return 39;
-    if (object == hero) return 38;
+    constexpr std::uint16_t kEnemyCode = 1, kGoalCode = 3, kHeroCode = 4;
+    if (object == kEnemyCode) return 39;
+    if (object == kGoalCode && index == GOAL_DEFEAT_GOAL_ENEMY) return 39;
+    if (object == kHeroCode) return 38;
     return 0;
 }
 

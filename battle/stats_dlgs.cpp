@@ -7,6 +7,7 @@
 #include "battle/battle_dialog_rules.h"
 #include "data/game_records.h"
 #include "sheets/hero_sheets.h"
+#include "shell/hook_registry.h"
 #include "shell/missing_hook.h"
 #include "ui/message_box_layouts.h"
 #include "ui/table_dialog.h"
@@ -26,6 +27,7 @@ constexpr int kNoItemsText = 569;
 constexpr int kInventoryCaption = 570;
 
 DLGPROC readOnlyInventoryDlgProc = nullptr;
+const bool kRegistered = RegisterHook("ReadOnlyInventoryDlgProc", &readOnlyInventoryDlgProc);
 
 void OpenInventory(HWND dialog) {
     if (!HasLooseItems(CurrentHero)) {

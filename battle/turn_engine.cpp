@@ -9,6 +9,7 @@
 #include "data/game_flags.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/message_box.h"
 #include "ui/res_strings.h"
@@ -22,8 +23,10 @@ using namespace w32;
 
 namespace {
 
-void (*enemyTurnStarter)(BATTLE&) = nullptr;
-int (*resurrectChooser)(HWND, int, const DEADHEROES&) = nullptr;
+ENEMYTURNSTARTER enemyTurnStarter = nullptr;
+RESURRECTCHOOSER resurrectChooser = nullptr;
+const bool kRegistered = RegisterHook("EnemyTurnStarter", &enemyTurnStarter) &&
+                         RegisterHook("ResurrectChooser", &resurrectChooser);
 
 void Redraw(BATTLE& battle, HWND window, const char* label) {
     HDC dc = GetDC(window);
@@ -32,8 +35,8 @@ void Redraw(BATTLE& battle, HWND window, const char* label) {
     ReleaseDC(window, dc);
 }
 
-// Steps 5 to 7 after a hero's action or End Turn: the heroes still to act
-// are bracketed, or the turn goes to the enemies (and straight back when no
+// What follows a hero's action or End Turn: the heroes still to act are
+// bracketed, or the turn goes to the enemies (and straight back when no
 // enemy can act).
 void ListNextUnits(BATTLE& battle, HWND window, const char* label) {
     TURNSTATE& turn = *battle.GetTurnState();
@@ -65,7 +68,7 @@ void ActionComplete(BATTLE& battle, HWND window) {
     battle.NewCellList();
     HighlightCells(battle);
     Redraw(battle, window, "ActionComplete 1");
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
     if (GameFlags.Get(flags::BattleResult) == flags::ResultWon) return;
     TURNSTATE& turn = *battle.GetTurnState();
     if (turn.CountRemaining() == 0) {
@@ -84,14 +87,14 @@ void EndTurn(BATTLE& battle, HWND window) {
     for (int i = 0; i < party.MemberCount(); ++i)
         if (party.member[i].IsAlive()) party.member[i].creature.MarkActed();
     GameFlags.Set(flags::CommandMode, flags::CommandNone);
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
     battle.NewCellList();
     ListNextUnits(battle, window, "EndTurn");
 }
 
 void TurnCanceled(BATTLE& battle, HWND window) {
     battle.NewCellList();
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
     battle.GetTurnState()->ListHeroesToAct(battle.GetCellList());
     HighlightCells(battle);
     UpdatePanelButtons();
@@ -119,7 +122,7 @@ void ResetHeroActions(BATTLE& battle) {
     PARTY& party = *battle.GetParty();
     for (int i = 0; i < party.MemberCount(); ++i)
         if (party.member[i].IsAlive()) party.member[i].creature.ClearActed();
-    nCommandStep = 0;
+    nCommandStep = kNoCommandStep;
 }
 
 void HighlightCells(BATTLE& battle) {
@@ -170,10 +173,10 @@ int ChooseResurrectTarget(BATTLE& battle) {
     return resurrectChooser(hWndMain, dialog, dead);
 }
 
-void SetEnemyTurnStarter(void (*begin)(BATTLE&)) {
+void SetEnemyTurnStarter(ENEMYTURNSTARTER begin) {
     enemyTurnStarter = begin;
 }
-void SetResurrectChooser(int (*choose)(HWND, int, const DEADHEROES&)) {
+void SetResurrectChooser(RESURRECTCHOOSER choose) {
     resurrectChooser = choose;
 }
 

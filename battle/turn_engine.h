@@ -52,8 +52,12 @@ int ResurrectDialogFor(int n);
 int ChooseResurrectTarget(BATTLE& battle);
 
 // What the enemies' side does first after the hand-over (it selects the first
-// enemy); installed by the enemy turn. Without it nothing is done.
-void SetEnemyTurnStarter(void (*begin)(BATTLE& battle));
-// The dialog procedure of the resurrect choice and where it leaves its choice;
-// installed by the battle dialogs. Without it two or more dead give -1.
-void SetResurrectChooser(int (*choose)(w32::HWND parent, int dialogIndex, const DEADHEROES& dead));
+// enemy); the enemy turn's, installed by InstallBattleScreen.
+using ENEMYTURNSTARTER = void (*)(BATTLE& battle);
+// Absent: nothing is done after the hand-over.
+void SetEnemyTurnStarter(ENEMYTURNSTARTER begin);
+// Runs the resurrect choice and answers the chosen party index; the battle
+// dialogs', installed by InstallGameSeams.
+using RESURRECTCHOOSER = int (*)(w32::HWND parent, int dialogIndex, const DEADHEROES& dead);
+// Absent: two or more dead give -1.
+void SetResurrectChooser(RESURRECTCHOOSER choose);

@@ -35,7 +35,8 @@ constexpr std::array<const char*, 0> kPending{};
 } // namespace
 
 void InstallGameSeams() {
-    SetScreenServices({ShutdownGame, DrawTiledBackground});
+    SetGameShutdown(ShutdownGame);
+    SetBackgroundPainter(DrawTiledBackground);
     InstallSavedGames();
     InstallBattleScreen();
     SetQuestPaneTextSource(QuestPaneText);
@@ -61,4 +62,6 @@ void InstallGameSeams() {
     SetGenieServicesDlgProc(GenieServicesDlgProc);
 }
 
-std::span<const char* const> PendingSeams() { return kPending; }
+std::span<const char* const> PendingSeams() {
+    return kPending;
+}

@@ -1,6 +1,7 @@
 // What the start-up and the shutdown ask of the platform and of the other
 // subsystems, one call per step. The game runs on SystemStartup(); a test
-// puts a recording in its place to check the order of the steps.
+// puts a recording in its place to check the order of the steps (an interface
+// rather than a hook per step: the steps are replaced together, never apart).
 #pragma once
 
 #include "w32/base.h"

@@ -65,8 +65,8 @@ void PlanRandomBattle(std::mt19937& rng, int trial, bool walled, CHECK check) {
     SpellTable items;
     for (std::uint16_t id = 5; id < kItemCount; ++id) {
         items.Set(id, Any(rng, 0, 17), Any(rng, -2, 30), Any(rng, -1, 6));
-        items.items[id].stat[STAT_HP] = Any(rng, -50, 400);
-        items.items[id].stat[STAT_MP] = Any(rng, -5, 60);
+        items.items[id].stat[ITEMSTAT_HPEFFECT] = Any(rng, -50, 400);
+        items.items[id].stat[ITEMSTAT_MPCOST] = Any(rng, -5, 60);
     }
     Rows picture = RandomPicture(rng);
     if (walled) WallInTheFirstEnemy(picture, Any(rng, 1, 4));

@@ -86,10 +86,9 @@ class ItemMagicTest : public commandtest::CommandTest {
         item.category = category;
         item.kind = kind;
         std::strcpy(item.name, name);
-        std::snprintf(item.description, sizeof item.description, "%s: HP %i MP %i", name, hp,
-                      mp);
-        item.stat[STAT_HP] = hp;
-        item.stat[STAT_MP] = mp;
+        std::snprintf(item.description, sizeof item.description, "%s: HP %i MP %i", name, hp, mp);
+        item.stat[ITEMSTAT_HPEFFECT] = hp;
+        item.stat[ITEMSTAT_MPCOST] = mp;
         item.area = 1;
     }
     void Scroll(std::uint16_t id, std::int16_t kind, const char* spell, std::int16_t hp,

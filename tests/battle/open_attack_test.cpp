@@ -68,7 +68,7 @@ TEST_F(OpenAndAttack, ABoxGivesWhatItHoldsOrStaysShutForAFullPack) {
         std::vector<int> posted = PostedCommands();
         EXPECT_EQ(posted.size(), c.opens ? 0u : 1u) << "a refusal reopens the menu";
         if (!c.opens) {
-            EXPECT_EQ(nCommandStep, 0);
+            EXPECT_EQ(nCommandStep, kNoCommandStep);
             EXPECT_EQ(wCommandBusy, 0);
         }
         DestroyPanelButtons();
@@ -128,7 +128,7 @@ TEST_F(OpenAndAttack, ABlowAtAnEnemyInRangePlaysTheSceneAndEndsTheAction) {
     EXPECT_EQ(Member(0).creature.GetActionState(), 1);
     EXPECT_EQ(wCommandBusy, 0);
     EXPECT_EQ(Mode(), 0);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
 }
 
 TEST_F(OpenAndAttack, TheGoalEnemyIsStruckAsTheGoalsOwn) {

@@ -55,9 +55,9 @@ TEST_P(Standing, CountsAndVictory) {
     EXPECT_EQ(Turn().IsVictory(), c.won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Goals, Standing, ::testing::ValuesIn(kStanding), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Goals, Standing, ::testing::ValuesIn(kStanding), [](const auto& test) {
     std::string n;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = test.param.name; *p; ++p)
         n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return n;
 });

@@ -35,8 +35,10 @@ key ESCAPE
 wait-control 112 ticks=50
 ticks 3
 shot main_menu
+# main menu: Info
 click-control 104
 wait-control 110 ticks=50
+# information: Music Option
 click-control 107
 wait-control 108 ticks=50
 ticks 2
@@ -45,18 +47,23 @@ key ESCAPE
 ticks 2
 key ESCAPE
 ticks 2
+# main menu: the second quest's button
 click-control 113
 wait-text "&Cancel" ticks=50
 ticks 3
 shot quest_map
+# quest map: Cancel
 click-control 2
 wait-control 112 ticks=50
+# main menu: the fourth quest's button
 click-control 115
 wait-text "&Cancel" ticks=50
+# quest map: OK
 click-control 1
 wait-control 2102 ticks=50
 ticks 3
 shot genie_choice
+# genie choice: Jinni
 click-control 113
 ticks 5
 end

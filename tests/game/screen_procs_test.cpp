@@ -43,7 +43,8 @@ std::vector<MSG> Drain() {
 }
 
 TEST(ScreenProcs, ClosingOnThePlayScreenOpensTheGameMenuAndOnTheFrontEndEndsTheGame) {
-    SetScreenServices({CountShutdown, NoBackground});
+    SetGameShutdown(CountShutdown);
+    SetBackgroundPainter(NoBackground);
     shutdowns = 0;
     HWND main = MakeMainWindow();
     Drain();
@@ -65,7 +66,8 @@ TEST(ScreenProcs, ClosingOnThePlayScreenOpensTheGameMenuAndOnTheFrontEndEndsTheG
 }
 
 TEST(ScreenProcs, BothScreensShutDownWhenTheWindowIsDestroyed) {
-    SetScreenServices({CountShutdown, NoBackground});
+    SetGameShutdown(CountShutdown);
+    SetBackgroundPainter(NoBackground);
     for (std::int16_t screen : {kFrontEndScreen, kPlayScreen}) {
         shutdowns = 0;
         HWND main = MakeMainWindow();
