@@ -1,12 +1,11 @@
 #include "battle/battle.h"
 
 #include "battle/enemy_ai.h"
-
-#include "w32/gdi.h"
-
 #include "battle/moves.h"
 #include "battle/node_list.h"
 #include "data/fatal.h"
+
+#include "w32/gdi.h"
 
 BATTLE Battle;
 

@@ -12,9 +12,6 @@ constexpr int SONG_COUNT = 3;
 
 // The song file names, in song order.
 extern const char* const kSongNames[SONG_COUNT];
-// The list's former name, until the benchmarks take the new one.
-// NOLINTNEXTLINE(readability-identifier-naming)
-inline const char* const (&g_aSongNames)[SONG_COUNT] = kSongNames;
 
 // What the song list drives: the MIDI player, or a fake in tests (an
 // interface rather than hooks: the four calls share the player's state).

@@ -72,7 +72,7 @@ struct GAME {
             return true;
         });
         plat::InstallBackend(std::move(backend));
-        songs.Init(g_aSongNames, 0);
+        songs.Init(kSongNames, 0);
         songs.SetActive(1);
         SetBattleSongList(&songs);
         AllocGameBuffers();
