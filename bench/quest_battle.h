@@ -4,7 +4,7 @@
 // drawn from their equipment and every member at its start cell.
 #pragma once
 
-#include "battle/battle.h"
+#include "battle/screen/battle.h"
 #include "data/game_buffers.h"
 #include "data/game_paths.h"
 #include "data/game_records.h"

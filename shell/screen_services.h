@@ -1,6 +1,6 @@
 // The two routines of the game's skeleton that both screen procedures call:
 // the shutdown at WM_DESTROY and the dotted background at WM_PAINT. The
-// skeleton (shell/game) joins every subsystem and so sits above the screens
+// skeleton (game/) joins every subsystem and so sits above the screens
 // (frontend/, battle/); InstallGameSeams hands them these routines when the
 // program starts, before the main window exists.
 #pragma once

@@ -5,11 +5,11 @@
 // movement floods and the range marking; one enemy's plan and a whole enemy
 // side on a real battle. Cases named Ours run the game's code, cases named
 // Reference the measure it is held to.
-#include "battle/enemy_ai.h"
-#include "battle/map_cells.h"
-#include "battle/moves.h"
-#include "battle/node_list.h"
-#include "battle/path_finder.h"
+#include "battle/enemies/enemy_ai.h"
+#include "battle/grid/map_cells.h"
+#include "battle/grid/moves.h"
+#include "battle/grid/node_list.h"
+#include "battle/grid/path_finder.h"
 #include "data/enemy.h"
 #include "data/hero.h"
 #include "data/party.h"

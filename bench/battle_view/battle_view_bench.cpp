@@ -4,8 +4,8 @@
 // writes 1280x960. The battle is a real one (quest 1, battle 2, read from the
 // run directory) with the first preset party; before timing, each benchmark
 // checks that the tiles and every figure in view were really drawn.
-#include "battle/battle.h"
-#include "battle/node_list.h"
+#include "battle/screen/battle.h"
+#include "battle/grid/node_list.h"
 #include "data/game_flags.h"
 
 #include "bench/quest_battle.h"

@@ -1,4 +1,4 @@
-#include "battle/action_resolution.h"
+#include "battle/turn/action_resolution.h"
 
 #include "battle_map.h"
 #include "data/random.h"

@@ -2,10 +2,10 @@
 // windows: the Cast checks, the gates of Use, Give and Discard, the potion
 // and area kinds, the self-heal, the resurrect buttons, the closing texts
 // and the game menu's way out.
-#include "battle/battle_dialog_rules.h"
-#include "battle/combat.h"
-#include "battle/item_commands.h"
-#include "battle/magic_commands.h"
+#include "battle/dialogs/battle_dialog_rules.h"
+#include "battle/turn/combat.h"
+#include "battle/commands/item_commands.h"
+#include "battle/commands/magic_commands.h"
 
 #include "battle_map.h"
 #include "sheets/member_choice.h"

@@ -1,8 +1,8 @@
 // Plans on random maps with random records, damaged ones among them: the plan
 // always ends, and what it hands the enemy turn is a place the enemy may be.
-#include "battle/enemy_ai.h"
+#include "battle/enemies/enemy_ai.h"
 
-#include "battle/node_list.h"
+#include "battle/grid/node_list.h"
 
 #include "battle_map.h"
 

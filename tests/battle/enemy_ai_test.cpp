@@ -1,6 +1,6 @@
-#include "battle/enemy_ai.h"
-#include "battle/action_resolution.h"
-#include "battle/node_list.h"
+#include "battle/enemies/enemy_ai.h"
+#include "battle/turn/action_resolution.h"
+#include "battle/grid/node_list.h"
 #include "data/random.h"
 
 #include "battle_map.h"

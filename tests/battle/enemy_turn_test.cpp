@@ -9,12 +9,12 @@
 
 #include "ui/ui_test_util.h"
 
-#include "battle/combat.h"
-#include "battle/enemy_ai.h"
-#include "battle/enemy_turn.h"
-#include "battle/enemy_turn_grid.h"
-#include "battle/turn_engine.h"
-#include "battle/battle_words.h"
+#include "battle/turn/combat.h"
+#include "battle/enemies/enemy_ai.h"
+#include "battle/enemies/enemy_turn.h"
+#include "battle/enemies/enemy_turn_grid.h"
+#include "battle/turn/turn_engine.h"
+#include "battle/screen/battle_words.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "shell/command_ids.h"

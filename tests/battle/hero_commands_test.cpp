@@ -2,8 +2,8 @@
 // marking commands and their target clicks, the walk and the way back.
 #include "command_fixture.h"
 
-#include "battle/command_menu_dlg.h"
-#include "battle/turn_engine.h"
+#include "battle/commands/command_menu_dlg.h"
+#include "battle/turn/turn_engine.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 // with their question (two in a row), and items thrown away.
 #include "item_magic_fixture.h"
 
-#include "battle/combat.h"
-#include "battle/command_menu_dlg.h"
+#include "battle/turn/combat.h"
+#include "battle/commands/command_menu_dlg.h"
 
 using namespace w32;
 using namespace itemtest;

@@ -6,13 +6,13 @@
 
 #include "command_fixture.h"
 
-#include "battle/battle_dialog_ids.h"
-#include "battle/battle_dialogs.h"
-#include "battle/command_steps.h"
-#include "battle/item_choices.h"
-#include "battle/item_commands.h"
-#include "battle/magic_commands.h"
-#include "battle/panel_commands.h"
+#include "battle/dialogs/battle_dialog_ids.h"
+#include "battle/dialogs/battle_dialogs.h"
+#include "battle/commands/command_steps.h"
+#include "battle/commands/item_choices.h"
+#include "battle/commands/item_commands.h"
+#include "battle/commands/magic_commands.h"
+#include "battle/commands/panel_commands.h"
 #include "sheets/battle_lists.h"
 #include "user/input.h"
 

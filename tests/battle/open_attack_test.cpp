@@ -2,7 +2,7 @@
 // box, a full pack, clicks beside the candidates, and a blow at an enemy.
 #include "command_fixture.h"
 
-#include "battle/combat.h"
+#include "battle/turn/combat.h"
 #include "data/goal.h"
 
 using namespace w32;

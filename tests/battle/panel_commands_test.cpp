@@ -4,7 +4,7 @@
 // up.
 #include "command_fixture.h"
 
-#include "battle/panel_commands.h"
+#include "battle/commands/panel_commands.h"
 
 using namespace w32;
 using commandtest::CommandTest;

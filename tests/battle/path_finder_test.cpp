@@ -1,8 +1,8 @@
-#include "battle/path_finder.h"
+#include "battle/grid/path_finder.h"
 
-#include "battle/moves.h"
-#include "battle/node_list.h"
-#include "battle/start_cells.h"
+#include "battle/grid/moves.h"
+#include "battle/grid/node_list.h"
+#include "battle/grid/start_cells.h"
 
 #include "data/quest_file.h"
 #include "data/tile.h"

@@ -2,9 +2,9 @@
 // and the resurrect questions.
 #include "turn_fixture.h"
 
-#include "battle/command_busy.h"
-#include "battle/turn_engine.h"
-#include "battle/battle_words.h"
+#include "battle/commands/command_busy.h"
+#include "battle/turn/turn_engine.h"
+#include "battle/screen/battle_words.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
 

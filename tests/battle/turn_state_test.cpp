@@ -2,7 +2,7 @@
 // the hand-over from one side to the other with its messages.
 #include "turn_fixture.h"
 
-#include "battle/turn_engine.h"
+#include "battle/turn/turn_engine.h"
 
 namespace {
 

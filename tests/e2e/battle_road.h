@@ -9,10 +9,10 @@
 
 #include "private_runtime_dir.h"
 
-#include "battle/battle.h"
-#include "battle/battle_screen_hooks.h"
-#include "battle/battle_songs.h"
-#include "battle/start_cells.h"
+#include "battle/screen/battle.h"
+#include "battle/screen/battle_screen_hooks.h"
+#include "battle/screen/battle_songs.h"
+#include "battle/grid/start_cells.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
@@ -22,8 +22,8 @@
 #include "frontend/screen_chain.h"
 #include "music/song_list.h"
 #include "shell/command_ids.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 
 #include "backend/headless/headless_backend.h"

@@ -4,9 +4,9 @@
 // services are built); the training battle; a saved battle resumed.
 #include "battle_road.h"
 
-#include "battle/battle_words.h"
-#include "battle/command_menu_dlg.h"
-#include "battle/saved_game.h"
+#include "battle/screen/battle_words.h"
+#include "battle/commands/command_menu_dlg.h"
+#include "battle/saves/saved_game.h"
 #include "data/hero.h"
 #include "frontend/frontend_dialogs.h"
 #include "frontend/screen_chain.h"

@@ -4,7 +4,7 @@
 #include "private_runtime_dir.h"
 
 #include "data/game_buffers.h"
-#include "shell/game/win_main.h"
+#include "game/win_main.h"
 #include "shell/startup_bitmaps.h"
 
 #include "backend/headless/headless_backend.h"

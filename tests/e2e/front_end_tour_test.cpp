@@ -5,8 +5,8 @@
 
 #include "data/game_flags.h"
 #include "frontend/genie_choice_dlg.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 
 #include "backend/headless/headless_backend.h"

@@ -12,8 +12,8 @@
 #include "data/item_table.h"
 #include "frontend/front_end_wnd_proc.h"
 #include "frontend/screen_chain.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 #include "ui/dialog_table.h"
 

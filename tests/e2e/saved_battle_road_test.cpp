@@ -5,9 +5,9 @@
 // which comes back on its arena.
 #include "battle_road.h"
 
-#include "battle/command_menu_dlg.h"
-#include "battle/node_list.h"
-#include "battle/saved_game.h"
+#include "battle/commands/command_menu_dlg.h"
+#include "battle/grid/node_list.h"
+#include "battle/saves/saved_game.h"
 #include "data/game_paths.h"
 
 #include <filesystem>

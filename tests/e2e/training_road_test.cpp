@@ -4,7 +4,7 @@
 // damaged or missing.
 #include "battle_road.h"
 
-#include "battle/command_menu_dlg.h"
+#include "battle/commands/command_menu_dlg.h"
 #include "data/hero.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // Start-up leaves no hook between the game's libraries empty: every hook
 // registers itself beside its storage (shell/hook_registry.h), so one added
 // later is checked here without being listed anywhere.
-#include "shell/game/game_seams.h"
+#include "game/game_seams.h"
 #include "shell/hook_registry.h"
 
 #include <gtest/gtest.h>

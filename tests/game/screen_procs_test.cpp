@@ -1,6 +1,6 @@
 // The two screens' answers to closing and destroying the main window.
 #include "shell/command_ids.h"
-#include "shell/game/main_wnd_proc.h"
+#include "game/main_wnd_proc.h"
 #include "shell/process.h"
 #include "shell/screen_services.h"
 
