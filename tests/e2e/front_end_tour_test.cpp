@@ -80,8 +80,20 @@ std::uint32_t PicturePixel(const char* name, int x, int y) {
     return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 
+// Puts the single-copy guard, the backend and the real clock back when the
+// test ends, also when an assertion ends it early.
+struct TOURCLEANUP {
+    ~TOURCLEANUP() {
+        CloseHandle(OneInstance.hMutexOneInstance);
+        OneInstance.hMutexOneInstance = nullptr;
+        plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
+        plat::Clock::Get().UseRealTime();
+    }
+};
+
 TEST(FrontEndTour, FromTheStartupScreenToTheGenieChoice) {
     PrivateRuntimeDir runtime;
+    TOURCLEANUP cleanup;
     const std::string shots = (std::filesystem::temp_directory_path() / "om2_e2e_tour").string();
     std::filesystem::remove_all(shots);
     std::filesystem::create_directories(shots);
@@ -125,11 +137,6 @@ TEST(FrontEndTour, FromTheStartupScreenToTheGenieChoice) {
     const int left = (800 - 342) / 2 + 1, top = (600 - 314) / 2 + 1;
     for (int d : {5, 100, 190})
         EXPECT_EQ(startup.Row(top + 10 + d)[left + 11 + d], PicturePixel("IntroScr", d, d)) << d;
-
-    CloseHandle(OneInstance.hMutexOneInstance);
-    OneInstance.hMutexOneInstance = nullptr;
-    plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
-    plat::Clock::Get().UseRealTime();
 }
 
 } // namespace
