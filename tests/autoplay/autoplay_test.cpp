@@ -119,22 +119,30 @@ TEST_F(QuestBattle, TheFirstBattleIsWonThroughTheCommandMenu) {
     std::printf("%s", ReportTable({r}).c_str());
 }
 
-// The whole set: every battle of the four quests from several start ticks,
-// each with a fresh preset party, the table written where
-// OM2_AUTOPLAY_REPORT names (scripts/autoplay.sh); skipped without it.
+// The whole set: every battle of the four quests from several start ticks
+// (OM2_AUTOPLAY_STARTS, default 5), each with a fresh preset party, the table
+// written where OM2_AUTOPLAY_REPORT names (scripts/autoplay.sh); skipped
+// without it. OM2_AUTOPLAY_QUEST (0 to 3) plays one quest only. The screen
+// at each battle's end is kept as shots/report_qQ_bB_sS.png.
 TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
     const char* path = std::getenv("OM2_AUTOPLAY_REPORT");
     if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_REPORT to a file for the table";
     const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
     const int startCount = starts ? std::max(1, std::atoi(starts)) : 5;
+    const char* only = std::getenv("OM2_AUTOPLAY_QUEST");
+    const int first = only ? std::clamp(std::atoi(only), 0, kQuestCount - 1) : 0;
+    const int last = only ? first : kQuestCount - 1;
     std::vector<BATTLERECORD> rows;
-    for (int q = 0; q < kQuestCount; ++q)
+    for (int q = first; q <= last; ++q)
         for (int b = 1; b <= kBattlesPerQuest + 1; ++b)
             for (int s = 0; s < startCount; ++s) {
                 TearDown();
                 SetUp();
                 LoadBattle(q, b, 100000 + 7919 * s);
                 rows.push_back(Play(60));
+                const std::string shot = "report_q" + std::to_string(q + 1) + "_b" +
+                                         std::to_string(b) + "_s" + std::to_string(s + 1);
+                Shot(shot.c_str());
             }
     std::ofstream(path) << ReportTable(rows);
     std::printf("%s", ReportTable(rows).c_str());

@@ -124,15 +124,17 @@ bool BATTLEPLAYER::AnswerMessageBox(HWND box) {
 }
 
 bool BATTLEPLAYER::ChooseFromMenu(HWND menu) {
-    const SEENBATTLE seen = LookAtBattle();
+    SEENBATTLE seen = LookAtBattle();
     if (hand_ < 0 || hand_ >= int(seen.heroes.size())) hand_ = Battle.GetSelectedHero();
+    // Drinking goes through the items dialog, which the player cannot drive
+    // yet: a hero that would drink does what it would do without a potion.
+    seen.heroes[std::size_t(hand_)].potions = 0;
     plan_ = ChooseAim(seen, hand_);
     int command = CommandFor(plan_, refused_);
     // A hero the menu keeps coming back to without its action done stays.
     if (++menusForHand_ > kMenusPerHero) command = menucmd::Stay;
-    // Items are offered only once the items command exists; a Move that
-    // is not offered (after a walk) leaves Stay.
-    if (command == menucmd::Items || !Button(menu, command)) {
+    // A command the menu does not offer (Move after a walk) leaves Stay.
+    if (!Button(menu, command)) {
         refused_.insert(command);
         command = menucmd::Stay;
     }

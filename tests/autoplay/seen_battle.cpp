@@ -5,6 +5,7 @@
 #include "battle/node_list.h"
 #include "data/game_buffers.h"
 #include "data/game_records.h"
+#include "data/goal.h"
 #include "data/item.h"
 #include "data/tile.h"
 
@@ -105,6 +106,16 @@ SEENBATTLE LookAtBattle() {
     GOAL& goal = *quest.GetGoal();
     seen.goalKind = goal.GetKind();
     seen.goal = CellOf(goal.GetLocation());
+    // The goal's enemy stands on the map with the goal object it carries.
+    if (seen.goalKind == GOAL_DEFEAT_GOAL_ENEMY && goal.GetEnemy()->IsAlive()) {
+        const ENEMY& e = *goal.GetEnemy();
+        SEENFIGURE f;
+        f.cell = seen.goal;
+        f.alive = true;
+        f.hp = e.GetHitPoints();
+        f.maxHp = e.creature.GetMaxHP();
+        seen.enemies.push_back(f);
+    }
     if (NODELIST* lit = Battle.GetHighlights())
         for (const NODE& n : *lit)
             seen.lit.push_back(CellOf(PackPos(n.x, n.y)));

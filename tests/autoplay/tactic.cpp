@@ -1,5 +1,7 @@
 #include "tactic.h"
 
+#include <vector>
+
 namespace autoplay {
 namespace {
 
@@ -25,11 +27,31 @@ std::optional<CELL> WeakestInReach(const SEENBATTLE& seen, const SEENFIGURE& her
     return best->cell;
 }
 
-// The nearest thing worth walking to: a living enemy, a shut box, the goal.
+// Steps on foot from the hero to stand beside `c` (figures and boxes are
+// in the way, so a thing is reached at a neighbour); -1 when out of reach.
+int StepsToReach(const std::vector<int>& steps, CELL c) {
+    int best = -1;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const CELL n{c.x + dx, c.y + dy};
+            if (n.x < 0 || n.y < 0 || n.x >= kSeenWidth || n.y >= kSeenHeight) continue;
+            const int s = steps[std::size_t(n.y * kSeenWidth + n.x)];
+            if (s >= 0 && (best < 0 || s < best)) best = s;
+        }
+    return best;
+}
+
+// The nearest thing worth walking to, on foot: a living enemy, a shut box,
+// the goal box; what the ground does not reach counts only when nothing
+// else is left (by the straight distance then).
 CELL NearestAim(const SEENBATTLE& seen, const SEENFIGURE& hero) {
+    const std::vector<int> steps = WalkingSteps(seen, hero.cell, hero.cell);
     std::optional<CELL> best;
+    int bestSteps = 0;
     auto consider = [&](CELL c) {
-        if (!best || Steps(hero.cell, c) < Steps(hero.cell, *best)) best = c;
+        const int reach = StepsToReach(steps, c);
+        const int s = reach >= 0 ? reach : 10000 + Steps(hero.cell, c);
+        if (!best || s < bestSteps) best = c, bestSteps = s;
     };
     for (const SEENFIGURE& e : seen.enemies)
         if (e.alive) consider(e.cell);
