@@ -1,5 +1,7 @@
 #include "battle/battle.h"
 
+#include "w32/gdi.h"
+
 #include "battle/moves.h"
 #include "battle/node_list.h"
 #include "data/fatal.h"
@@ -15,6 +17,7 @@ BATTLE::~BATTLE() {
     FreeMoves();
     FreePath();
     FreeEnemyPlan();
+    if (hBackBuffer) w32::DeleteObject(hBackBuffer);
 }
 
 const std::uint16_t* BATTLE::GetLevelTiles() const {

@@ -223,6 +223,9 @@ class BATTLE {
     NODELIST* pHighlights = nullptr; // owned
     NODELIST* pCellList = nullptr;   // owned
     MOVES* pMoves = nullptr;         // owned
+    // The view is composed here before it is shown; made at the first
+    // redraw and kept, since every redraw covers all of it.
+    w32::HBITMAP hBackBuffer = nullptr; // owned
 };
 
 extern BATTLE Battle;

@@ -42,11 +42,11 @@ void BATTLE::ClampScroll() {
 
 int BATTLE::Draw(HDC dc) {
     if (!mapBitmap.GetBitmap()) return 0;
-    HBITMAP back = CreateCompatibleBitmap(dc, kViewWidth, kViewHeight);
-    AssertBitmap(back);
+    if (!hBackBuffer) hBackBuffer = CreateCompatibleBitmap(dc, kViewWidth, kViewHeight);
+    AssertBitmap(hBackBuffer);
     HDC mem = CreateCompatibleDC(dc);
     AssertDC(mem);
-    HGDIOBJ old = SelectObject(mem, back);
+    HGDIOBJ old = SelectObject(mem, hBackBuffer);
     ClampScroll();
     mapBitmap.DrawView(mem, nScrollX, nScrollY);
     DrawMinimap(dc);
@@ -57,7 +57,6 @@ int BATTLE::Draw(HDC dc) {
     AssertResult(ok);
     SelectObject(mem, old);
     DeleteDC(mem);
-    DeleteObject(back);
     return 1;
 }
 

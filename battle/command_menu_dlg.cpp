@@ -2,7 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/hero_commands.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/game_records.h"
 #include "sheets/figure_drawing.h"
 #include "ui/dialog_table.h"

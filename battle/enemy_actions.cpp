@@ -12,7 +12,7 @@
 #include "data/item.h"
 #include "data/item_table.h"
 #include "data/random.h"
-#include "music/song_list.h"
+#include "battle/battle_songs.h"
 #include "shell/delay.h"
 
 #include "w32.h"
@@ -64,15 +64,6 @@ void Resolve(BATTLE& battle, int hero) {
                     battle.GetGoalEnemyActs(), std::int16_t(hero), 0, Random);
 }
 
-void SceneSong() {
-    SongList().SetSong(SONG_SCENE);
-    SongList().Restart();
-}
-void BattleSong() {
-    SongList().SetSong(SONG_BATTLE);
-    SongList().Restart();
-}
-
 void RunScene(HWND window) {
     RunActionScene(window);
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -120,9 +111,9 @@ int UseEnemyAttack(BATTLE& battle, HWND window) {
     Combat.kind = ACTION_ENEMY_ATTACK;
     Resolve(battle, hero);
     Delay(250);
-    SceneSong();
+    StartSceneSong();
     RunScene(window);
-    BattleSong();
+    StartBattleSong();
     RedrawBattle(battle, window, "UseEnemyAttack");
     return FinishAction();
 }
@@ -141,11 +132,11 @@ int UseEnemyMagic(BATTLE& battle, HWND window) {
                                                      : ACTION_ENEMY_SPELL;
     Combat.item = pActingEnemy->spell;
     Resolve(battle, hero);
-    SceneSong();
+    StartSceneSong();
     RunScene(window);
     RedrawBattle(battle, window, "UseEnemyMagic");
     if (spell.GetArea() > 1) AreaEffectE(battle, window, pos);
-    BattleSong();
+    StartBattleSong();
     return FinishAction();
 }
 

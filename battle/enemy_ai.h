@@ -18,7 +18,9 @@
 #include "battle/moves.h"
 #include "battle/path_finder.h"
 
+#include <bitset>
 #include <cstdint>
+#include <vector>
 
 class NODELIST;
 struct PARTY;
@@ -96,10 +98,13 @@ class ENEMYAI {
     void CountAttackSpots();
     void ChooseAttackSpot();
     void ApproachNearestHero();
+    // The most orthogonal steps between two cells of the map: no larger radius
+    // marks a new cell.
+    static constexpr int kLargestRadius = kMapCols - 1 + kMapRows - 1;
     // From radius *n on, the last free cell in row order around hero i goes to
     // the approach cell (pixels); *n is left at the radius that found it.
-    // 0 when no radius up to the map's largest finds one.
-    int FindFreeSpotNearHero(int i, int* n);
+    // 0 when no radius up to `last` finds one.
+    int FindFreeSpotNearHero(int i, int* n, int last = kLargestRadius);
     // The path from the enemy to the approach cell, left in the path field.
     void FindPathToSpot(std::uint32_t* out);
     void ChooseTargetHero();
@@ -115,6 +120,11 @@ class ENEMYAI {
     bool Living(int i) const;
     void NewMoves();
     int PathNodes() const;
+    void FindReachableRegions();
+    void SeekSpotNearHero(int i);
+    int FirstHopefulRadius(int i) const;
+    int FirstHopelessRadius(int i);
+    void LeaveFailedPath();
 
     ENEMY* enemy;
     std::int16_t spell = 0;
@@ -135,6 +145,14 @@ class ENEMYAI {
     std::int16_t pathLength[kSlots] = {};
     std::int16_t heroOrder[kSlots] = {};
     std::uint32_t freeSpot[kSlots] = {};
+    // Learnt once searches for the nearest hero begin to fail: for each of the
+    // three ways FindPathToSpot prepares the map, the cells a walk from the
+    // enemy can reach. A spot outside them cannot be walked to, so its search
+    // is known to fail without being run (it would fill the whole region
+    // first), and radii with no such spot are not tried at all.
+    std::bitset<kMapCells> reachable[3];
+    std::vector<std::int16_t> walkableSpots; // the cells of any of them but the enemy's own
+    bool reachKnown = false;
     PATHFINDER pathFinder;
     PLANGROUND ground;
 };

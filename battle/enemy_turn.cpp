@@ -7,7 +7,7 @@
 #include "battle/node_list.h"
 #include "battle/panel_buttons.h"
 #include "battle/turn_engine.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/fatal.h"
 #include "data/game_flags.h"
 #include "data/goal.h"

@@ -9,6 +9,7 @@
 // kEnemyPlan, then kEnemyAct, kEnemyFindPath and kEnemyWalk.
 #pragma once
 
+#include "battle/battle_words.h"
 #include "w32/base.h"
 
 #include <cstdint>
@@ -27,16 +28,6 @@ constexpr std::int16_t kEnemyMoved = 1;
 constexpr std::int16_t kEnemySecondMove = 2;
 constexpr std::int16_t kEnemyDone = 3;
 
-// Battle-screen words that the enemy turn and the timer share; all 0 at
-// start. While the hold flag is set the timer does nothing; the tick counter
-// is set to 0 when an enemy starts to plan; after a step that sets the wait
-// flag the timer waits until the counter reaches 3.
-extern std::int16_t nHoldFlag;
-extern std::int32_t nTickCounter;
-extern std::int32_t bEnemyWait;
-// The enemy whose turn it is (the goal's enemy record for the goal's enemy);
-// null while the heroes have the turn.
-extern ENEMY* pActingEnemy;
 
 // Makes BeginEnemyTurn what the turn engine calls after the hand-over.
 void InstallEnemyTurn();

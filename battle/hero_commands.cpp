@@ -5,18 +5,19 @@
 #include "battle/battle.h"
 #include "battle/combat.h"
 #include "battle/command_busy.h"
+#include "battle/command_steps.h"
 #include "battle/command_menu_dlg.h"
 #include "battle/map_cells.h"
 #include "battle/moves.h"
 #include "battle/node_list.h"
 #include "battle/panel_buttons.h"
 #include "battle/turn_engine.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/fatal.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
-#include "music/song_list.h"
+#include "battle/battle_songs.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
 #include "shell/process.h"
@@ -32,8 +33,8 @@
 #include <string>
 
 using namespace w32;
+using namespace cmdstep;
 
-std::uint16_t nItemsGiven = 0;
 
 namespace {
 
@@ -41,112 +42,14 @@ void (*itemCommand)() = nullptr;
 void (*magicCommand)() = nullptr;
 int (*equipDialog)(HWND) = nullptr;
 
-constexpr std::uint16_t kGoalId = 255;
 constexpr std::int16_t kGoldBox = 1;
 constexpr std::int16_t kFirstItemBox = 2;
 constexpr std::int16_t kLastItemBox = 5;
 constexpr std::int16_t kOpenBoxFrame = 32;
 constexpr std::int16_t kHeroAttacks = 1;
 
-void Redraw(const char* label) {
-    HDC dc = GetDC(hWndMain);
-    SetStep(label);
-    Battle.Draw(dc);
-    ReleaseDC(hWndMain, dc);
-}
-
-void SetMode(int mode) {
-    GameFlags.Set(flags::CommandMode, mode);
-}
-
-HERO& Member() {
-    return *Battle.GetCurrentMember();
-}
-
 std::string MemberName() {
-    return std::string(Member().creature.GetName());
-}
-
-// A notice with OK; text is a string id whose one %s gets arg.
-void Notice(int textId, int captionId, const std::string& arg = {}) {
-    char text[kStringSlotBytes + 64];
-    std::snprintf(text, sizeof text, LoadResString(textId, 0), arg.c_str());
-    ShowMessageBox(hWndMain, text, LoadResString(captionId, 1), kBoxOk);
-}
-
-// The hero's action is over: the words are cleared and the turn engine
-// decides what comes next.
-void FinishAction() {
-    wCommandBusy = 0;
-    SetMode(flags::CommandNone);
-    nItemsGiven = 0;
-    ActionComplete();
-}
-
-void HighlightCellList() {
-    NODELIST* cells = Battle.GetCellList();
-    Battle.SetHighlights(cells ? new NODELIST(*cells) : nullptr);
-}
-
-// A fresh grid for the hero in hand over the battle's map.
-MOVES& NewGrid() {
-    Battle.FreeCellList();
-    Battle.FreeMoves();
-    GRIDCONTEXT context;
-    context.tiles = GameBuffers.pTileTable;
-    context.tileCount = GameBuffers.pTileTable ? kTileCapacity : 0;
-    auto* grid = new MOVES(Battle.GetParty(), Battle.GetQuest(), &Member(), nullptr,
-                           Battle.GetLevelTiles(), context);
-    Battle.SetMoves(grid);
-    return *grid;
-}
-
-// Steps 4 and 5 of the marking commands: without candidates the message and
-// back to the menu; else the command waits for a click on a listed cell.
-void WaitForTarget(int count, int (*list)(MOVES&, NODELIST*), int textId, int captionId, bool named,
-                   const char* label) {
-    if (count == 0) {
-        Notice(textId, captionId, named ? MemberName() : std::string());
-        BackToCommandMenu();
-        return;
-    }
-    UpdatePanelButtons();
-    SetMode(GameFlags.Get(flags::CommandMode) | flags::CommandWaitsForTarget);
-    list(*Battle.GetMoves(), Battle.NewCellList());
-    HighlightCellList();
-    Redraw(label);
-}
-
-int ListReachable(MOVES& grid, NODELIST* list) {
-    return grid.ListReachable(list);
-}
-int ListInRange(MOVES& grid, NODELIST* list) {
-    return grid.ListInRange(list);
-}
-
-// The occupant id of the candidate under a window click, or -1 off the
-// candidates; *corner := the clicked cell's map corner.
-int CandidateAt(POINT click, std::uint32_t* corner) {
-    Battle.ScreenToTileCorner(&click);
-    *corner = PackLocation(std::int16_t(click.x), std::int16_t(click.y));
-    NODELIST* cells = Battle.GetCellList();
-    if (!cells || !cells->HitTest(*corner)) return -1;
-    return int(cells->GetValue());
-}
-
-// The action has begun: no highlights and no panel buttons while it runs.
-void BeginAction() {
-    Battle.FreeHighlights();
-    wCommandBusy |= kBusyActionRuns;
-    UpdatePanelButtons();
-}
-
-void PlayScene() {
-    SongList().SetSong(SONG_SCENE);
-    SongList().Restart();
-    RunActionScene(hWndMain);
-    SongList().SetSong(SONG_BATTLE);
-    SongList().Restart();
+    return NameOf(Member());
 }
 
 void RunCommand(int result) {
@@ -218,19 +121,19 @@ void CH_Move() {
     MOVES& grid = NewGrid();
     grid.SetupMove();
     const int count = grid.FloodReachable(Member().creature.GetLocation());
-    WaitForTarget(count, ListReachable, 603, 602, true, "CH_Move");
+    WaitForTarget(count, true, 603, 602, true, "CH_Move");
 }
 
 void CH_Open() {
     MOVES& grid = NewGrid();
     grid.SetupOpen();
-    WaitForTarget(grid.CountTargetsInRange(), ListInRange, 616, 615, false, "CH_Open");
+    WaitForTarget(grid.CountTargetsInRange(), false, 616, 615, false, "CH_Open");
 }
 
 void CH_Attack() {
     MOVES& grid = NewGrid();
     grid.SetupAttack();
-    WaitForTarget(grid.CountTargetsInRange(), ListInRange, 606, 605, true, "CH_Attack");
+    WaitForTarget(grid.CountTargetsInRange(), false, 606, 605, true, "CH_Attack");
 }
 
 void CH_Stay() {

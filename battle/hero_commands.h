@@ -8,13 +8,11 @@
 // command up can take a walk back.
 #pragma once
 
+#include "battle/battle_words.h"
 #include "w32/base.h"
 
 #include <cstdint>
 
-// Items the hero in hand has given away since its last completed action.
-// While it is not 0 the menu hides and refuses Move and Cancel.
-extern std::uint16_t nItemsGiven;
 
 // WM_COMMAND 171: takes the selected hero in hand and runs the command menu
 // owned by window, then starts the chosen command.

@@ -20,6 +20,8 @@ template <typename T> T* AllocLayer() {
     return layer;
 }
 
+constexpr std::uint8_t kSeeThroughFlag = 0x04;
+
 } // namespace
 
 MOVES::MOVES(PARTY* party_, QUEST* quest_, HERO* hero_, ENEMY* enemy_, const std::uint16_t* tiles_,
@@ -27,7 +29,15 @@ MOVES::MOVES(PARTY* party_, QUEST* quest_, HERO* hero_, ENEMY* enemy_, const std
     : aMoves(AllocLayer<std::int16_t>()), bMoves(AllocLayer<std::uint16_t>()),
       cMoves(AllocLayer<std::int16_t>()), dMoves(AllocLayer<std::int16_t>()),
       scores(AllocLayer<std::int32_t>()), party(party_), quest(quest_), hero(hero_), enemy(enemy_),
-      tiles(tiles_), context(context_) {}
+      tiles(tiles_), context(context_) {
+    if (!tiles || !context.tiles) return;
+    for (int i = 0; i < kMapCells; ++i) {
+        const int id = tiles[i];
+        if (id >= kTileIds || id >= context.tileCount) continue;
+        const TILE& t = context.tiles[id];
+        cellFlags[i] = std::uint8_t(t.GetMoveClass() | (t.IsSeeThrough() ? kSeeThroughFlag : 0));
+    }
+}
 
 MOVES::~MOVES() {
     FreeMem(aMoves);
@@ -104,17 +114,11 @@ void MOVES::SetBAtPixel(std::uint32_t pixelPos, std::uint16_t v) {
 }
 
 int MOVES::MoveClassAt(int i) const {
-    if (!InMap(i) || !tiles || !context.tiles) return 0;
-    const int id = tiles[i];
-    if (id >= kTileIds || id >= context.tileCount) return 0;
-    return context.tiles[id].GetMoveClass();
+    return InMap(i) ? cellFlags[std::size_t(i)] & kTileMoveClassMask : 0;
 }
 
 bool MOVES::SeeThroughAt(int i) const {
-    if (!InMap(i) || !tiles || !context.tiles) return false;
-    const int id = tiles[i];
-    if (id >= kTileIds || id >= context.tileCount) return false;
-    return context.tiles[id].IsSeeThrough() != 0;
+    return InMap(i) && (cellFlags[std::size_t(i)] & kSeeThroughFlag) != 0;
 }
 
 void MOVES::InitMoves() {

@@ -21,6 +21,7 @@
 
 #include "battle/map_cells.h"
 
+#include <array>
 #include <cstdint>
 
 class NODELIST;
@@ -42,7 +43,8 @@ struct GRIDCONTEXT {
 class MOVES {
   public:
     // hero or enemy may be null (one of them names the acting unit); tiles are
-    // the 1200 tile ids of the battle map. None of them is owned.
+    // the 1200 tile ids of the battle map, read once: what each cell's tile
+    // allows is kept for the grid's life. None of them is owned.
     MOVES(PARTY* party, QUEST* quest, HERO* hero, ENEMY* enemy, const std::uint16_t* tiles,
           const GRIDCONTEXT& context);
     MOVES(const MOVES&) = delete;
@@ -200,4 +202,7 @@ class MOVES {
     ENEMY* enemy;
     const std::uint16_t* tiles;
     GRIDCONTEXT context;
+    // Each cell's move class (bits 0-1) and see-through bit (bit 2), 0 for a
+    // tile id past the table; every pass over the map reads them.
+    std::array<std::uint8_t, kMapCells> cellFlags{};
 };

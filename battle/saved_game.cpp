@@ -9,10 +9,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 using namespace w32;
 
 namespace {
+
+// What GetTempFileNameA adds to the directory: a separator, three letters,
+// four digits, ".TMP" and the terminator.
+constexpr std::size_t kTempNameRoom = 14;
 
 bool FitsBuffers(const QUEST& q) {
     return q.GetEnemyCount() <= kEnemyCapacity && q.GetBoxCount() <= kBoxCapacity &&
@@ -68,9 +73,30 @@ bool PlacesComplete(const SAVEDGAMEPLACES& p) {
            p.pProgress && p.pGenie;
 }
 
-void DeleteHalfWrittenFile(const char* path) {
-    OFSTRUCT info{};
-    OpenFile(path, &info, OF_DELETE);
+// The directory a save goes to ("." for a bare name): the new file is made
+// beside the old one, so that moving it over the old one is a rename.
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+bool WriteBlocks(HANDLE file, const SAVEDGAME& game) {
+    for (const auto& block : SavedGameBlocks(game)) {
+        const DWORD n = DWORD(block.size());
+        DWORD written = 0;
+        if (!WriteFile(file, block.data(), n, &written, nullptr) || written != n) return false;
+    }
+    return FlushFileBuffers(file) != FALSE;
+}
+
+// The whole game into the new file `temp`, on the disk before it returns.
+bool WriteNewFile(const char* temp, const SAVEDGAME& game) {
+    const HANDLE file =
+        CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool whole = WriteBlocks(file, game);
+    return CloseHandle(file) && whole;
 }
 
 } // namespace
@@ -131,19 +157,15 @@ void RestoreSavedGame(const SAVEDGAME& g, const SAVEDGAMEPLACES& p) {
 }
 
 int WriteSavedGameFile(const char* path, const SAVEDGAME& game) {
-    const HFILE file = _lcreat(path, 0);
-    if (file == HFILE_ERROR) return 0;
-    bool whole = true;
-    for (const auto& block : SavedGameBlocks(game)) {
-        const UINT n = UINT(block.size());
-        if (_lwrite(file, reinterpret_cast<const char*>(block.data()), n) != n) {
-            whole = false;
-            break;
-        }
-    }
-    if (_lclose(file) == HFILE_ERROR) whole = false;
-    if (!whole) DeleteHalfWrittenFile(path);
-    return whole ? 1 : 0;
+    const std::string dir = DirectoryOf(path);
+    std::string temp(dir.size() + kTempNameRoom, '\0');
+    if (!GetTempFileNameA(dir.c_str(), "om2", 0, temp.data())) return 0;
+    temp.resize(std::strlen(temp.c_str()));
+    if (WriteNewFile(temp.c_str(), game) &&
+        MoveFileExA(temp.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 1;
+    DeleteFileA(temp.c_str());
+    return 0;
 }
 
 SavedGameFault ReadSavedGameFile(const char* path, SAVEDGAME* game) {

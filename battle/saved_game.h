@@ -1,8 +1,10 @@
 // Saving and loading the game: the running game's records and values into a
 // ".sav" file of twenty blocks (saved_game_blocks.h) and back.
 //
-// The writer never writes what the reader would refuse, and a write that
-// falls short anywhere deletes the half-written file. The reader checks the
+// The writer never writes what the reader would refuse, and a failed save
+// never harms the save it was to replace: the game goes to a new file beside
+// it, which takes the old one's place only once it is whole and on the disk.
+// The reader checks the
 // whole file before it changes anything: a file that cannot be opened, is not
 // a saved game, ends early or holds a damaged record leaves the game as it was.
 #pragma once
@@ -47,9 +49,11 @@ bool CaptureSavedGame(const SAVEDGAMEPLACES& places, SAVEDGAME* game);
 // text and title stay empty until the quest file is read again.
 void RestoreSavedGame(const SAVEDGAME& game, const SAVEDGAMEPLACES& places);
 
-// Writes the blocks; 1 when every block and the close went through. When the
-// file cannot be created nothing is left behind; when a write falls short
-// the half-written file is deleted.
+// Writes the blocks to a new file in the same directory, flushes it to the
+// disk and only then renames it over `path`; 1 when all of that went
+// through. On any failure (a directory that takes no new file, a short
+// write, a failed flush or rename) the new file is removed and whatever was
+// at `path` is left as it was.
 int WriteSavedGameFile(const char* path, const SAVEDGAME& game);
 // Reads and checks a whole file; what is wrong with it, or None.
 SavedGameFault ReadSavedGameFile(const char* path, SAVEDGAME* game);

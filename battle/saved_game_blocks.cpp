@@ -90,9 +90,15 @@ SavedGameFault CheckQuestBlocks(const SAVEDQUEST& q, RecordFault* record) {
     if (q.enemies.size() != q.image.enemyCount || q.boxes.size() != q.image.boxCount ||
         q.story.size() != q.image.textSize || q.title.size() != q.image.titleSize)
         return SavedGameFault::Lengths;
-    for (const ENEMY& e : q.enemies)
+    if (SavedGameFault f = RecordFailure(CheckOnMap(q.image.goal.enemy), record);
+        f != SavedGameFault::None)
+        return f;
+    for (const ENEMY& e : q.enemies) {
         if (SavedGameFault f = RecordFailure(CheckEnemy(e), record); f != SavedGameFault::None)
             return f;
+        if (SavedGameFault f = RecordFailure(CheckOnMap(e), record); f != SavedGameFault::None)
+            return f;
+    }
     for (const TBOX& b : q.boxes)
         if (SavedGameFault f = RecordFailure(CheckBox(b), record); f != SavedGameFault::None)
             return f;
@@ -103,9 +109,20 @@ bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
+SavedGameFault CheckPartyBlock(const PARTY& party, RecordFault* record) {
+    if (SavedGameFault f = RecordFailure(CheckParty(party), record); f != SavedGameFault::None)
+        return f;
+    for (const HERO& hero : party.member)
+        if (SavedGameFault f = RecordFailure(CheckOnMap(hero.creature), record);
+            f != SavedGameFault::None)
+            return f;
+    return SavedGameFault::None;
+}
+
 SavedGameFault CheckValues(const SAVEDGAME& g) {
     if (g.wSide != std::uint16_t(kHeroesSide) && g.wSide != std::uint16_t(kEnemiesSide))
         return SavedGameFault::Side;
+    if (!InRange(g.nTurnNumber, 0, kMaxTurnNumber)) return SavedGameFault::TurnNumber;
     if (!InRange(g.nScrollX, 0, kMaxScrollX) || !InRange(g.nScrollY, 0, kMaxScrollY))
         return SavedGameFault::Scroll;
     if (!InRange(g.nSelectedHero, 0, kPartySize - 1)) return SavedGameFault::SelectedHero;
@@ -139,6 +156,8 @@ const char* SavedGameFaultName(SavedGameFault fault) {
         return "counts that do not match their blocks";
     case SavedGameFault::Side:
         return "side to act out of range";
+    case SavedGameFault::TurnNumber:
+        return "turn number out of range";
     case SavedGameFault::Scroll:
         return "view scroll outside the map";
     case SavedGameFault::SelectedHero:
@@ -178,8 +197,7 @@ SavedGameFault CheckSavedGame(const SAVEDGAME& game, RecordFault* record) {
     if (SavedGameFault f = CheckQuestBlocks(game.level, record); f != SavedGameFault::None)
         return f;
     for (const PARTY* p : {&game.playerParty, &game.battleParty})
-        if (SavedGameFault f = RecordFailure(CheckParty(*p), record); f != SavedGameFault::None)
-            return f;
+        if (SavedGameFault f = CheckPartyBlock(*p, record); f != SavedGameFault::None) return f;
     return CheckValues(game);
 }
 

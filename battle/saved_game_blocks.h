@@ -52,6 +52,10 @@ struct SAVEDGAME {
     std::uint16_t wGenie = 0;
 };
 
+// The most turns a battle can have lasted: at a turn a second, eleven days
+// of play. The turn number of a saved game lies in 0..kMaxTurnNumber.
+constexpr std::int32_t kMaxTurnNumber = 999999;
+
 // The longest file the blocks can make: both quests full, both parties.
 constexpr std::size_t kMaxQuestBlocksBytes = sizeof(QUESTIMAGE) + kMaxEnemies * sizeof(ENEMY) +
                                              kMaxBoxes * sizeof(TBOX) + kMaxStoryText + kMaxTitle;
@@ -66,6 +70,7 @@ enum class SavedGameFault {
     Record,        // a quest, enemy, box or party record fails its check
     Lengths,       // a quest image's counts or sizes differ from its blocks
     Side,          // a side to act other than 0 and 1
+    TurnNumber,    // a turn number below 0 or past any battle's length
     Scroll,        // a view scroll outside the map
     SelectedHero,  // a selected hero outside the party's six slots
     QuestNumber,   // the flags' quest number is not one of the four quests
@@ -79,7 +84,8 @@ const char* SavedGameFaultName(SavedGameFault fault);
 // should pass CheckSavedGame; its images' counts and sizes set the lengths.
 std::vector<std::vector<std::uint8_t>> SavedGameBlocks(const SAVEDGAME& game);
 
-// Every value a reader would refuse, in block order; `record` (when given)
+// Every value a reader would refuse, in block order (heroes and enemies
+// must stand on the map); `record` (when given)
 // receives the record check's fault for SavedGameFault::Record.
 SavedGameFault CheckSavedGame(const SAVEDGAME& game, RecordFault* record = nullptr);
 

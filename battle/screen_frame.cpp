@@ -30,6 +30,11 @@ const POINT kScrollArrows[4][3] = {
     {{797, 300}, {787, 310}, {787, 290}},
 };
 
+// The frame around the view, top, bottom, left (with the side panel) and
+// right; together they are every pixel of the screen outside the view.
+const RECT kFrameStrips[4] = {
+    {0, 0, 800, 16}, {0, 584, 800, 600}, {0, 16, 128, 584}, {784, 16, 800, 584}};
+
 } // namespace
 
 void DrawBevelQuad(HDC dc, const POINT quad[4]) {
@@ -55,7 +60,7 @@ void DrawScrollArrows(HDC dc) {
     SelectObject(dc, oldPen);
 }
 
-void DrawScreenFrame(HDC dc) {
+void PaintScreenFrame(HDC dc) {
     for (const auto& quad : kFrameQuads)
         DrawBevelQuad(dc, quad);
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
@@ -64,4 +69,29 @@ void DrawScreenFrame(HDC dc) {
     Rectangle(dc, 31, 29, 113, 91);
     SelectObject(dc, oldPen);
     DrawScrollArrows(dc);
+}
+
+// The frame is the same at every redraw: it is painted once into a picture
+// of the screen and copied from there, strip by strip.
+void DrawScreenFrame(HDC dc) {
+    static HBITMAP frame = nullptr;
+    HDC mem = CreateCompatibleDC(dc);
+    if (!mem) return PaintScreenFrame(dc);
+    if (!frame) {
+        frame = CreateCompatibleBitmap(dc, 800, 600);
+        if (frame) {
+            HGDIOBJ old = SelectObject(mem, frame);
+            PaintScreenFrame(mem);
+            SelectObject(mem, old);
+        }
+    }
+    if (!frame) {
+        DeleteDC(mem);
+        return PaintScreenFrame(dc);
+    }
+    HGDIOBJ old = SelectObject(mem, frame);
+    for (const RECT& r : kFrameStrips)
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, mem, r.left, r.top, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
 }

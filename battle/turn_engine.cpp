@@ -3,7 +3,7 @@
 #include "battle/battle.h"
 #include "battle/node_list.h"
 #include "battle/panel_buttons.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "battle/command_busy.h"
 #include "data/fatal.h"
 #include "data/game_flags.h"

@@ -16,8 +16,12 @@ BINFILE::~BINFILE() {
     if (mode != MODE_NONE) _close(fd);
 }
 
-int BINFILE::Read(void* buffer, unsigned int n) {
+int BINFILE::Read(void* buffer, unsigned int n, unsigned int* got) {
+    if (got) *got = 0;
     if (mode == MODE_NONE) return READ_FAILED;
     if (mode == MODE_WRITE) return READ_WRONG_MODE;
-    return _read(fd, buffer, n) < 0 ? READ_FAILED : READ_OK;
+    const int read = _read(fd, buffer, n);
+    if (read < 0) return READ_FAILED;
+    if (got) *got = unsigned(read);
+    return READ_OK;
 }

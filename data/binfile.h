@@ -21,8 +21,8 @@ class BINFILE {
     BINFILE& operator=(const BINFILE&) = delete;
 
     // Reads up to n bytes into buffer. A file shorter than n fills what it has
-    // and still answers READ_OK, which lets a short table load.
-    int Read(void* buffer, unsigned int n);
+    // and still answers READ_OK; `got` (when given) receives the bytes read.
+    int Read(void* buffer, unsigned int n, unsigned int* got = nullptr);
     int GetMode() const { return mode; }
 
   private:

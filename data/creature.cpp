@@ -7,6 +7,14 @@ std::int16_t ClampPercent(std::int16_t v) {
     return v > 100 ? 100 : v;
 }
 
+std::int16_t Wrap(int v) {
+    return std::int16_t(v);
+}
+
+std::int16_t MovementFor(std::int16_t agility) {
+    return agility >= 10 ? std::int16_t(agility / 10) : std::int16_t(1);
+}
+
 } // namespace
 
 void CREATURE::SetLocation(std::uint32_t p) {
@@ -50,4 +58,33 @@ std::int16_t CREATURE::AddAPMod(std::int16_t n) {
 std::int16_t CREATURE::AddHitMod(std::int16_t n) {
     stat[STAT_HITPERCENT] = std::int16_t(stat[STAT_HITPERCENT] + n);
     return ability[ABILITY_HITMOD] = std::int16_t(ability[ABILITY_HITMOD] + n);
+}
+
+void CREATURE::SetEndurance(std::int16_t v) {
+    stat[STAT_ENDURANCE] = v;
+    stat[STAT_HP] = Wrap(3 * v);
+}
+
+void CREATURE::SetDexterity(std::int16_t v) {
+    stat[STAT_DEXTERITY] = v;
+    stat[STAT_HITPERCENT] = Wrap(v + GetHitMod());
+}
+
+void CREATURE::SetIntelligence(std::int16_t v) {
+    stat[STAT_INTELLIGENCE] = v;
+}
+
+void CREATURE::SetStrength(std::int16_t v) {
+    stat[STAT_STRENGTH] = v;
+    stat[STAT_AP] = Wrap((v >> 1) + GetAPMod());
+}
+
+void CREATURE::SetAgility(std::int16_t v) {
+    stat[STAT_AGILITY] = v;
+    stat[STAT_MOVEMENT] = MovementFor(v);
+}
+
+void CREATURE::SetMana(std::int16_t v) {
+    stat[STAT_MANA] = v;
+    stat[STAT_MP] = Wrap(3 * v);
 }

@@ -108,6 +108,17 @@ struct CREATURE {
     void ClearActed() { actionState = 0; }
     std::int16_t SetActionState(std::int16_t v) { return actionState = v; }
 
+    // The base-stat setters keep the stat derived from each in step: HP 3 x
+    // Endurance, Hit % Dexterity + Hit % Mod, AP Strength / 2 + AP Mod, Movement
+    // Agility / 10 (at least 1), MP 3 x Mana; all wrap in 16 bits. Heroes and
+    // the enemy editor share them.
+    void SetEndurance(std::int16_t v);
+    void SetDexterity(std::int16_t v);
+    void SetIntelligence(std::int16_t v);
+    void SetStrength(std::int16_t v);
+    void SetAgility(std::int16_t v);
+    void SetMana(std::int16_t v);
+
     // The ability setters store the word and recompute nothing, so AP and
     // Hit % follow only when the base stats are set after them.
     void SetDP(std::int16_t v) { ability[ABILITY_DP] = v; }

@@ -48,5 +48,5 @@ void ShowMissingFileMessage(HWND owner, const char* name) {
 }
 
 void CloseMainWindow() {
-    if (hWndMain && IsWindow(hWndMain)) SendMessageA(hWndMain, WM_CLOSE, 0, 0);
+    if (hWndMain && IsWindow(hWndMain)) DestroyWindow(hWndMain);
 }

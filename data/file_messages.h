@@ -15,7 +15,9 @@ void ShowStringMessage(w32::HWND owner, int textId, int captionId);
 // "The file, NAME, is missing or damaged.  This file is needed to play the
 // game." with the file's bare name, under the product caption.
 void ShowMissingFileMessage(w32::HWND owner, const char* name);
-// Closes the main window (when there is one).
+// Destroys the main window (when there is one), which ends the game through
+// its normal shutdown on either screen: the play screen answers WM_CLOSE by
+// opening its game menu, so a fatal close cannot ask it to close.
 void CloseMainWindow();
 
 // String-table ids of the file messages.

@@ -10,10 +10,6 @@ std::int16_t Wrap(int v) {
     return std::int16_t(v);
 }
 
-std::int16_t MovementFor(std::int16_t agility) {
-    return agility >= 10 ? std::int16_t(agility / 10) : std::int16_t(1);
-}
-
 bool IsPosition(int p) {
     return p >= 0 && p < kInventorySize;
 }
@@ -87,35 +83,6 @@ std::uint16_t HERO::GetEquippedItem(int k) const {
     int p = equipped[k];
     if (!IsPosition(p)) p = kNothingPosition[k];
     return inventory[p];
-}
-
-void HERO::SetEndurance(std::int16_t v) {
-    creature.stat[STAT_ENDURANCE] = v;
-    creature.stat[STAT_HP] = Wrap(3 * v);
-}
-
-void HERO::SetDexterity(std::int16_t v) {
-    creature.stat[STAT_DEXTERITY] = v;
-    creature.stat[STAT_HITPERCENT] = Wrap(v + creature.GetHitMod());
-}
-
-void HERO::SetIntelligence(std::int16_t v) {
-    creature.stat[STAT_INTELLIGENCE] = v;
-}
-
-void HERO::SetStrength(std::int16_t v) {
-    creature.stat[STAT_STRENGTH] = v;
-    creature.stat[STAT_AP] = Wrap((v >> 1) + creature.GetAPMod());
-}
-
-void HERO::SetAgility(std::int16_t v) {
-    creature.stat[STAT_AGILITY] = v;
-    creature.stat[STAT_MOVEMENT] = MovementFor(v);
-}
-
-void HERO::SetMana(std::int16_t v) {
-    creature.stat[STAT_MANA] = v;
-    creature.stat[STAT_MP] = Wrap(3 * v);
 }
 
 void HERO::AddEndurance(std::int16_t n) {

@@ -88,13 +88,14 @@ struct HERO {
     // outside the inventory (a damaged record) wears the slot's nothing item.
     std::uint16_t GetEquippedItem(int k) const;
 
-    // Base-stat setters and adders keep the stat derived from them in step.
-    void SetEndurance(std::int16_t v);
-    void SetDexterity(std::int16_t v);
-    void SetIntelligence(std::int16_t v);
-    void SetStrength(std::int16_t v);
-    void SetAgility(std::int16_t v);
-    void SetMana(std::int16_t v);
+    // Base-stat setters and adders keep the stat derived from them in step
+    // (the setters are the creature part's).
+    void SetEndurance(std::int16_t v) { creature.SetEndurance(v); }
+    void SetDexterity(std::int16_t v) { creature.SetDexterity(v); }
+    void SetIntelligence(std::int16_t v) { creature.SetIntelligence(v); }
+    void SetStrength(std::int16_t v) { creature.SetStrength(v); }
+    void SetAgility(std::int16_t v) { creature.SetAgility(v); }
+    void SetMana(std::int16_t v) { creature.SetMana(v); }
     void AddEndurance(std::int16_t n);
     void AddDexterity(std::int16_t n);
     void AddIntelligence(std::int16_t n);

@@ -101,12 +101,17 @@ void KeepQuestHeader(const QUESTHEADER& h, PROGRESS& progress, std::uint16_t bat
     KeepText(progress.GetEndText(), h.end);
 }
 
-// Skips the records before battle `battle` by their lengths, then reads past
-// the wanted record's own length.
-bool SeekBattle(RECORDFILE& file, int battle) {
-    std::uint32_t length = 0;
-    for (int i = 1; i < battle; ++i)
-        if (!file.ReadU32(&length) || !file.Skip(length)) return false;
+// Skips the records before battle `battle` by their lengths, each length
+// checked against the counts and sizes of the quest record it skips; then
+// reads the wanted record's own length into `length`.
+bool SeekBattle(RECORDFILE& file, int battle, std::uint32_t& length) {
+    for (int i = 1; i < battle; ++i) {
+        QUESTIMAGE skipped;
+        if (!file.ReadU32(&length) || !file.ReadExact(&skipped, sizeof skipped) ||
+            CheckQuest(skipped) != RecordFault::None || length != BattleRecordLength(skipped) ||
+            !file.Skip(length - std::uint32_t(sizeof skipped)))
+            return false;
+    }
     return file.ReadU32(&length);
 }
 
@@ -160,7 +165,9 @@ int LoadQuestBattle(const char* path, PROGRESS& progress, QUEST& record) {
         return 0;
     QUESTHEADER header;
     BATTLERECORD r;
-    if (!ReadQuestHeader(file, header) || !SeekBattle(file, battle) || !ReadBattleRecord(file, r))
+    std::uint32_t length = 0;
+    if (!ReadQuestHeader(file, header) || !SeekBattle(file, battle, length) ||
+        !ReadBattleRecord(file, r) || length != BattleRecordLength(r.image))
         return 0;
     KeepQuestHeader(header, progress, counter);
     KeepBattleRecord(r, record);

@@ -22,23 +22,22 @@ using namespace w32;
 
 namespace {
 
-RecordFault NoCheck(const TILE&) {
-    return RecordFault::None;
-}
-
-// Reads `count` records of a table file into `out`; a short file leaves the
-// rest zero. False when the file cannot be read or a record fails its check;
-// `out` is then unchanged.
+// Reads a whole table file into `out`: the file must hold exactly `count`
+// records, every one passing its check. False when the file cannot be read,
+// is shorter or longer than its table, or holds a record that fails; `out`
+// is then unchanged.
 template <typename T>
 bool ReadTable(const char* name, T* out, int count, RecordFault (*check)(const T&)) {
     if (out == nullptr) return false;
     BINFILE file(GamePath(name).c_str(), BINFILE::MODE_READ);
     std::vector<T> read(count);
-    for (T& record : read) {
-        std::memset(static_cast<void*>(&record), 0, sizeof(T)); // unfilled records stay zero
-        if (file.Read(&record, sizeof(T)) != BINFILE::READ_OK) return false;
+    const unsigned bytes = unsigned(count * sizeof(T));
+    unsigned got = 0;
+    if (file.Read(read.data(), bytes, &got) != BINFILE::READ_OK || got != bytes) return false;
+    char more;
+    if (file.Read(&more, 1, &got) != BINFILE::READ_OK || got != 0) return false;
+    for (const T& record : read)
         if (check(record) != RecordFault::None) return false;
-    }
     std::copy(read.begin(), read.end(), out);
     return true;
 }
@@ -53,11 +52,11 @@ bool LoadTables(HWND owner) {
     const GAMEBUFFERS& b = GameBuffers;
     if (!ReadTable<ITEM>("items.dta", b.pItemTable, kItemCount, CheckItem))
         return Fail(owner, kItemsDamaged);
-    if (!ReadTable<TILE>("tiles.dta", b.pTileTable, kTileCount, NoCheck))
+    if (!ReadTable<TILE>("tiles.dta", b.pTileTable, kTileCount, CheckTile))
         return Fail(owner, kTilesDamaged);
     if (!ReadTable<HERO>("ph.dta", b.pPremadeHeroes, kPremadeHeroCount, CheckHero))
         return Fail(owner, kHeroesDamaged);
-    if (!ReadTable<HERO>("phq.dta", QuestHeroes, kQuestCount, CheckHero))
+    if (!ReadTable<HERO>("phq.dta", QuestHeroes, kQuestCount, CheckQuestHero))
         return Fail(owner, kQuestHeroesDamaged);
     return true;
 }

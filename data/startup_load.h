@@ -6,7 +6,7 @@
 
 #include "w32/base.h"
 
-// 1 when everything was read. A table file shorter than its table loads what
-// it has (the rest stays zero); a record that fails its check refuses the
-// file.
+// 1 when everything was read. A table file must hold exactly its table's
+// records (165 items, 900 tiles, 42 premade and 4 quest heroes), each passing
+// its check, or it is refused as damaged.
 int LoadStartupData(w32::HWND owner);

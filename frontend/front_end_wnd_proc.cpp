@@ -3,6 +3,7 @@
 #include "frontend/frontend_dialogs.h"
 #include "frontend/party_dialogs.h"
 #include "frontend/screen_chain.h"
+#include "frontend/services_dialogs.h"
 #include "frontend/startup_dlg.h"
 
 #include "music/song_list.h"
@@ -32,7 +33,8 @@ void OnCreate() {
     UiFonts.Create();
     hWhiteBrush = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterFrontEndDialogs();
-    RegisterPartyDialogs();
+    RegisterPartyCreationDialogs();
+    RegisterServicesDialogs();
     RegisterTextPanes(hInst);
 }
 

@@ -260,7 +260,7 @@ const DIALOGITEM kPremadeMemberRows[] = {
 
 } // namespace
 
-void RegisterPartyDialogs() {
+void RegisterPartyCreationDialogs() {
     BuildPictureRows();
     SetDialogItems(kPartyTypeDialog, kPartyTypeRows);
     SetDialogItems(kPresetPartyDialog, kPresetPartyRows);

@@ -52,4 +52,4 @@ constexpr int kPictureButtons = 3100; // 3100 + i: picture i's button
 
 // Gives dialogs 7 to 11 and 14 to 18 their control rows (once, before the
 // first of them runs).
-void RegisterPartyDialogs();
+void RegisterPartyCreationDialogs();

@@ -40,6 +40,7 @@ void RunGenieServices(HWND hwnd, bool loadQuest) {
         if (loadQuest) {
             ClearQuestBuffers();
             LoadQuestData(hwnd, GameFlags.Get(flags::QuestNumber));
+            if (!IsWindow(hWndMain)) return; // the read failed and ended the game
         }
         EnterBattleScreen(cmd::StartBattle);
     } else {

@@ -16,6 +16,8 @@ extern PARTYSCREENS PartyScreens;
 // Party creation: ends with 209 once the party is complete; any other result
 // goes back to the genie choice.
 void SetPartyTypeScreen(w32::DLGPROC proc);
+// Installs the genie's services (dialog 19); while none is installed, 114
+// ends after party creation and 115 (saved between battles) does nothing.
 void SetGenieServicesScreen(w32::DLGPROC proc);
 
 // Posts WM_COMMAND `id` to the main window.

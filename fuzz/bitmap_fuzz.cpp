@@ -1,4 +1,4 @@
-// The picture readers (BMP and PNG) on arbitrary bytes: they must refuse what
+// The picture readers (BMP, PNG and packed pictures) on arbitrary bytes: they must refuse what
 // they cannot read and never read past the data.
 #include "gdi/picture.h"
 

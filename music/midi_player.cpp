@@ -86,14 +86,13 @@ void MIDIMESSAGES::Play(const char* path) {
 
 void MIDIMESSAGES::Stop() {
     if (!bTimerRunning) return;
-    timeKillEvent(uTimerId); // never under the lock: a tick may be waiting for it
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        bTimerRunning = 0;
-        timeEndPeriod(UINT(nTimerPeriod));
-        midiOutReset(hMidiOut);
-    }
-    Sleep(kSettleMs);
+    // Returns once a tick in progress has ended; never under the lock, which
+    // that tick may be waiting for.
+    timeKillEvent(uTimerId);
+    std::lock_guard<std::mutex> guard(m_lock);
+    bTimerRunning = 0;
+    timeEndPeriod(UINT(nTimerPeriod));
+    midiOutReset(hMidiOut);
 }
 
 void MIDIMESSAGES::Unload() {

@@ -1,7 +1,9 @@
-# om2_resource_bundle(TARGET MANIFEST)
+# om2_resource_bundle(TARGET MANIFEST [PACK_PICTURES])
 # Makes TARGET, an object library that embeds every file MANIFEST lists (and
 # the lists it INCLUDEs) into whatever links it, with the table the resource
 # calls search (platform/res/bundle.h). A program links at most one bundle.
+# With PACK_PICTURES every PNG bitmap is embedded as the packed picture
+# tools/pack-picture makes of it, which loads without decoding.
 #
 # Manifest lines: "TYPE NAME FILE" or "INCLUDE FILE"; '#' starts a comment;
 # FILE is relative to the list that names it. A missing file, an unknown type
@@ -10,6 +12,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/manifest.cmake)
 
 function(om2_resource_bundle target manifest)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "PACK_PICTURES" "" "")
+  set(packed_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_packed)
+  set(packed "")
   set(_om2_keys "")
   set(_om2_entries "")
   get_filename_component(manifest ${manifest} ABSOLUTE)
@@ -25,6 +30,15 @@ function(om2_resource_bundle target manifest)
     list(GET parts 0 type)
     list(GET parts 1 name)
     list(GET parts 2 path)
+    if(arg_PACK_PICTURES AND type STREQUAL "BITMAP" AND path MATCHES "\\.png$")
+      set(source ${path})
+      set(path ${packed_dir}/${name}.pic)
+      add_custom_command(OUTPUT ${path}
+                         COMMAND ${CMAKE_COMMAND} -E make_directory ${packed_dir}
+                         COMMAND om2-pack-picture ${source} ${path}
+                         DEPENDS ${source} om2-pack-picture VERBATIM)
+      list(APPEND packed ${path})
+    endif()
     string(APPEND asm "om2_res_${i}:\n    .incbin \"${path}\"\nom2_res_${i}_end:\n    .byte 0\n    .balign 8\n")
     string(APPEND decls "extern \"C\" const unsigned char om2_res_${i}[], om2_res_${i}_end[];\n")
     string(APPEND table "    {\"${type}\", \"${name}\", om2_res_${i}, om2_res_${i}_end},\n")
@@ -44,6 +58,10 @@ function(om2_resource_bundle target manifest)
        "// Made by resources/bundle.cmake from ${manifest}.\n#include \"res/bundle.h\"\n\nextern \"C\" const w32::plat::ResourceBundle om2_resource_bundle;\n\n${body}"
        @ONLY)
   add_library(${target} OBJECT ${out})
+  if(packed)
+    add_custom_target(${target}_pictures DEPENDS ${packed})
+    add_dependencies(${target} ${target}_pictures)
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform
                              ${CMAKE_SOURCE_DIR}/platform/include)
   set_source_files_properties(${out} PROPERTIES OBJECT_DEPENDS "${files}")

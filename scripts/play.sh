@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game (Release) and starts it in build/release/run, the folder that
-# holds everything it reads from its current directory.
+# Builds the game (Release) and starts it in the player's game directory,
+# $XDG_DATA_HOME/orlemarch2 (by default ~/.local/share/orlemarch2), through the
+# build's launcher: it links the data files and songs just built into that
+# directory, where the saved games are kept apart from the build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh" play
@@ -11,5 +13,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "  xvfb-run -s '-screen 0 800x600x24' scripts/play.sh" >&2
     exit 1
 fi
-cd "$root/build/release/run"
-exec "$root/build/release/orlemarch2"
+exec "$root/build/release/orlemarch2-launcher"

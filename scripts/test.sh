@@ -20,10 +20,14 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== the music player and the multimedia timers under ThreadSanitizer"
 cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOM2_BENCH=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
-cmake --build "$root/build/tsan" -j "$jobs" --target music_tests
+cmake --build "$root/build/tsan" -j "$jobs" --target music_tests platform_tests
 # FluidSynth loads soundfonts with OpenMP, whose library ThreadSanitizer cannot
 # see into; one OpenMP thread keeps its reports to our own code.
 OMP_NUM_THREADS=1 TSAN_OPTIONS=halt_on_error=1 "$root/build/tsan/tests/music_tests" --gtest_brief=1
+# The timer tests again and again, so that a race between a kill and a
+# callback shows (about ten seconds).
+TSAN_OPTIONS=halt_on_error=1 "$root/build/tsan/tests/platform_tests" --gtest_brief=1 \
+    --gtest_filter='VirtualTimers.*:TimeSetEvent.*:TimerQueue.*:RealTimers.*' --gtest_repeat=20
 
 if ls "$root"/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     echo "== fuzz each reader of outside files for a bounded time"

@@ -1,6 +1,7 @@
 // The battle's map questions on a 40x30 map, each reported per call: the path
 // search (ours, and a textbook A* on the same walkable cells as the
 // reference), the movement floods and the range marking.
+#include "battle/enemy_ai.h"
 #include "battle/map_cells.h"
 #include "battle/moves.h"
 #include "battle/node_list.h"
@@ -10,6 +11,8 @@
 #include "data/party.h"
 #include "data/quest.h"
 #include "data/tile.h"
+
+#include "bench/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -162,11 +165,10 @@ void PathSearch(benchmark::State& state, MapMaker make) {
         nodes = path.GetCount();
         benchmark::DoNotOptimize(path.First());
     }
-    state.counters["path_nodes"] = nodes;
     int examined = 0;
     for (int i = 0; i < kMapCells; ++i)
         examined += grid->GetCAt(i) == 15;
-    state.counters["cells_examined"] = examined;
+    ReportFigures(state, {{"path_nodes", nodes}, {"cells_examined", examined}});
 }
 
 void ReferenceSearch(benchmark::State& state, MapMaker make) {
@@ -181,8 +183,7 @@ void ReferenceSearch(benchmark::State& state, MapMaker make) {
                                &expanded);
         benchmark::DoNotOptimize(nodes);
     }
-    state.counters["path_nodes"] = nodes;
-    state.counters["cells_expanded"] = expanded;
+    ReportFigures(state, {{"path_nodes", nodes}, {"cells_expanded", expanded}});
 }
 
 void BM_PathSearch_Open(benchmark::State& s) {
@@ -227,7 +228,7 @@ void BM_MoveFlood_Full(benchmark::State& state) {
         reached = grid->FloodReachable(hero.creature.GetLocation());
         benchmark::DoNotOptimize(reached);
     }
-    state.counters["cells"] = reached;
+    ReportFigures(state, {{"cells", reached}});
 }
 BENCHMARK(BM_MoveFlood_Full);
 
@@ -275,5 +276,53 @@ void BM_MarkRange_Radius68(benchmark::State& s) {
 BENCHMARK(BM_MarkRange_Radius9);
 BENCHMARK(BM_MarkRange_Radius20);
 BENCHMARK(BM_MarkRange_Radius68);
+
+// One aggressive enemy's plan with six heroes and 100 enemies on an open map.
+// Walled in, it has no way to any hero: the worst case, where every spot
+// around every hero is sought and none can be walked to.
+void PlanAggressive(benchmark::State& state, bool walledIn) {
+    Battle b;
+    std::mt19937 rng(99);
+    for (int i = 0; i < kPartySize; ++i) {
+        b.party.member[i].SetAlive(1);
+        b.party.member[i].hitPoints = 30;
+        b.party.member[i].creature.SetLocation(
+            PackPos((30 + i) * kCellPixels, (5 + 3 * i) * kCellPixels));
+    }
+    b.quest.SetEnemyCount(kEnemyCapacity);
+    for (int i = 0; i < kEnemyCapacity; ++i) {
+        ENEMY& e = b.enemies[i];
+        e.SetAlive(1);
+        e.behavior = kBehaviorAggressive;
+        e.creature.stat[STAT_MOVEMENT] = 6;
+        e.creature.SetLocation(
+            PackPos(int(rng() % 25) * kCellPixels, int(rng() % 30) * kCellPixels));
+    }
+    ENEMY& acting = b.enemies[0];
+    acting.creature.SetLocation(PackPos(5 * kCellPixels, 15 * kCellPixels));
+    if (walledIn)
+        for (int y = 13; y <= 17; ++y)
+            for (int x = 3; x <= 7; ++x)
+                if (y == 13 || y == 17 || x == 3 || x == 7) b.cells[CellIndex(x, y)] = 0;
+    PLANGROUND ground;
+    ground.quest = &b.quest;
+    ground.tiles = b.cells.data();
+    ground.context.tiles = kTiles;
+    ground.context.tileCount = 2;
+    ground.context.actingEnemy = &acting;
+    for (auto _ : state) {
+        ENEMYAI ai(&acting, &b.party, ground);
+        ai.Plan();
+        benchmark::DoNotOptimize(ai.GetAttackType());
+    }
+}
+void BM_Plan_AggressiveWalledIn(benchmark::State& s) {
+    PlanAggressive(s, true);
+}
+void BM_Plan_AggressiveInTheOpen(benchmark::State& s) {
+    PlanAggressive(s, false);
+}
+BENCHMARK(BM_Plan_AggressiveWalledIn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Plan_AggressiveInTheOpen)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "w32/controls.h"
 #include "w32/gdi.h"
 
+#include "bench/figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -79,8 +81,8 @@ void BM_Paint64ControlDialog(benchmark::State& state) {
     }
     // Screens composed and presented per paint of the dialog (one per EndPaint).
     if (headless && state.iterations())
-        state.counters["presents"] =
-            double(headless->PresentCount() - before) / double(state.iterations());
+        ReportFigures(state, {{"presents", double(headless->PresentCount() - before) /
+                                               double(state.iterations())}});
     DestroyWindow(dlg);
 }
 BENCHMARK(BM_Paint64ControlDialog)->Unit(benchmark::kMicrosecond);

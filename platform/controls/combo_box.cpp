@@ -2,6 +2,10 @@
 // (CBS_DROPDOWN). The height given at creation is the height of the dropped
 // list; the control itself is as tall as its field. The list drops in a popup
 // above every other window.
+//
+// A parent may destroy the control while it handles any notification, so
+// after each one the state is looked up again (Combos().Find) before it is
+// touched.
 #include "controls/control_base.h"
 #include "controls/edit_draw.h"
 #include "controls/item_list.h"

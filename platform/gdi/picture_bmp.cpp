@@ -159,6 +159,7 @@ bool ReadPicture(const void* data, std::size_t size, Surface& out, std::string* 
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size >= 8 && std::memcmp(data, kPng, 8) == 0)
         return ReadPng(data, size, out, error, alpha);
+    if (IsPackedPicture(data, size)) return ReadPackedPicture(data, size, out, error, alpha);
     if (!ReadBmp(data, size, out, error)) return false;
     if (alpha == Alpha::Keep)
         for (std::uint32_t& p : out.pixels) p |= 0xFF000000; // a bitmap is opaque

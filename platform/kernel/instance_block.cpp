@@ -29,7 +29,6 @@ struct Request {
     std::uint32_t magic;
     std::uint32_t kind;
     std::uint64_t window;
-    std::int32_t argument;
 };
 
 // Another copy's window as this process knows it.
@@ -72,45 +71,48 @@ int Listen(const std::string& path) {
 
 void Carry(HWND window, const Request& r) {
     switch (InstanceRequest(r.kind)) {
-    case InstanceRequest::Show:
-        if (r.argument == SW_RESTORE || r.argument == SW_SHOW || r.argument == SW_SHOWNORMAL)
-            ShowWindow(window, r.argument);
+    case InstanceRequest::Restore:
+        ShowWindow(window, SW_RESTORE);
         break;
     case InstanceRequest::Foreground:
         SetForegroundWindow(window);
         CurrentBackend().Raise();
         break;
     case InstanceRequest::Enable:
-        EnableWindow(window, r.argument ? TRUE : FALSE);
+        EnableWindow(window, TRUE);
         break;
     }
 }
 
 } // namespace
 
-void ServeInstanceRequests() {
+int ServeInstanceRequests() {
+    int served = 0;
     for (auto& [mutex, window] : S().served) {
         auto* m = FindKernelObjectAs<NamedMutex>(mutex);
         if (!m || m->ListenFd() < 0) continue;
         Request r;
-        while (recv(m->ListenFd(), &r, sizeof r, 0) == ssize_t(sizeof r)) {
+        while (served < kRequestsPerPass &&
+               recv(m->ListenFd(), &r, sizeof r, 0) == ssize_t(sizeof r)) {
+            ++served;
             if (r.magic == kRequestMagic && r.window == reinterpret_cast<std::uintptr_t>(window))
                 Carry(window, r);
         }
     }
+    return served;
 }
 
 bool IsFirstCopyWindow(HWND hwnd) {
     return S().proxies.count(reinterpret_cast<std::uintptr_t>(hwnd)) != 0;
 }
 
-BOOL SendInstanceRequest(HWND hwnd, InstanceRequest request, int argument) {
+BOOL SendInstanceRequest(HWND hwnd, InstanceRequest request) {
     auto it = S().proxies.find(reinterpret_cast<std::uintptr_t>(hwnd));
     sockaddr_un addr;
     if (it == S().proxies.end() || !FillAddress(it->second.socketPath, addr)) return FALSE;
     int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return FALSE;
-    Request r{kRequestMagic, std::uint32_t(request), it->second.window, argument};
+    Request r{kRequestMagic, std::uint32_t(request), it->second.window};
     ssize_t sent =
         sendto(fd, &r, sizeof r, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     close(fd);

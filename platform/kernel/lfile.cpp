@@ -23,22 +23,6 @@ int AccessFlags(int mode) {
     }
 }
 
-WORD ErrorCode(int err) {
-    switch (err) {
-    case ENOENT:
-        return 2; // ERROR_FILE_NOT_FOUND
-    case ENOTDIR:
-        return 3; // ERROR_PATH_NOT_FOUND
-    case EACCES:
-    case EPERM:
-        return 5; // ERROR_ACCESS_DENIED
-    case ENAMETOOLONG:
-        return 206; // ERROR_FILENAME_EXCED_RANGE
-    default:
-        return 31; // ERROR_GEN_FAILURE
-    }
-}
-
 // Fills the path fields of `info`; false when the full path does not fit.
 bool FillInfo(LPOFSTRUCT info, const std::string& resolved) {
     std::memset(info, 0, sizeof *info);
@@ -46,7 +30,7 @@ bool FillInfo(LPOFSTRUCT info, const std::string& resolved) {
     info->fFixedDisk = 1;
     std::string full = plat::AbsolutePath(resolved);
     if (full.size() >= sizeof info->szPathName) {
-        info->nErrCode = ErrorCode(ENAMETOOLONG);
+        info->nErrCode = WORD(plat::FileErrorOf(ENAMETOOLONG));
         return false;
     }
     std::memcpy(info->szPathName, full.c_str(), full.size() + 1);
@@ -54,7 +38,7 @@ bool FillInfo(LPOFSTRUCT info, const std::string& resolved) {
 }
 
 HFILE Fail(LPOFSTRUCT info, int err) {
-    info->nErrCode = ErrorCode(err);
+    info->nErrCode = WORD(plat::FileErrorOf(err));
     return HFILE_ERROR;
 }
 
@@ -98,7 +82,7 @@ HFILE OpenFile(LPCSTR path, LPOFSTRUCT info, UINT style) {
     }
     int flags = AccessFlags(int(style));
     if (style & OF_CREATE) flags = O_RDWR | O_CREAT | O_TRUNC;
-    int fd = ::open(resolved.c_str(), flags | O_CLOEXEC, 0644);
+    int fd = plat::OpenRegular(resolved, flags);
     if (fd < 0) return Fail(info, errno);
     if (style & OF_EXIST) ::close(fd);
     return fd;

@@ -3,9 +3,11 @@
 #include "w32/kernel.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,9 +17,28 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 200;
 
-bool IsOwnDirectory(const std::string& path) {
+// A directory of this user that nobody else may write to: no one else can
+// put, take or replace an entry in it.
+bool IsPrivateDirectory(const std::string& path, bool followLink) {
     struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+    const int r = followLink ? stat(path.c_str(), &st) : lstat(path.c_str(), &st);
+    return r == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// `parent`/`name`, made 0700 when it is missing; empty unless the parent and
+// the result are private directories of this user.
+std::string PrivateSubdirectory(const std::string& parent, const char* name) {
+    if (parent.empty() || !IsPrivateDirectory(parent, true)) return "";
+    std::string path = parent + "/" + name;
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return "";
+    return IsPrivateDirectory(path, true) ? path : "";
+}
+
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    const passwd* pw = getpwuid(getuid());
+    return pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : "";
 }
 
 bool ValidName(const char* name) {
@@ -49,11 +70,16 @@ NamedMutex::~NamedMutex() {
 
 std::string InstanceDirectory() {
     if (const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-        xdg && xdg[0] == '/' && IsOwnDirectory(xdg))
+        xdg && xdg[0] == '/' && IsPrivateDirectory(xdg, false))
         return xdg;
-    std::string fallback = "/tmp/om2-" + std::to_string(getuid());
-    if (mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) return "";
-    return IsOwnDirectory(fallback) ? fallback : "";
+    // Under the user's own home, where no other user can make it first.
+    std::string dir = PrivateSubdirectory(PrivateSubdirectory(HomeDirectory(), ".cache"),
+                                          "orlemarch2");
+    if (dir.empty())
+        std::fprintf(stderr, "Orlemarch II: no private directory for the one-copy guard "
+                             "(XDG_RUNTIME_DIR and ~/.cache/orlemarch2 are missing or open to "
+                             "other users); another copy of the game cannot be seen.\n");
+    return dir;
 }
 
 } // namespace w32::plat

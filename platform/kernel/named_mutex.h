@@ -41,20 +41,27 @@ class NamedMutex : public KernelObject {
 };
 
 // The directory of the lock files: $XDG_RUNTIME_DIR when it is an absolute
-// path to a directory of this user, else /tmp/om2-UID (made 0700, and only
-// used when it is a real directory of this user). Empty when neither will do.
+// path to a directory of this user that no one else may write to, else
+// ~/.cache/orlemarch2 (made 0700; the home and ~/.cache must be this user's
+// and closed to others' writes too), so no other user can take the lock or
+// the socket first. Empty (with a line on stderr) when neither will do.
 std::string InstanceDirectory();
 
 // The first copy's side: answers the requests other copies sent to the
-// windows this process stored with SetSharedMainWindow. Called by the
-// message loop before it waits.
-void ServeInstanceRequests();
+// windows this process stored with SetSharedMainWindow, at most
+// kRequestsPerPass of them, so that a flood of requests cannot hold up the
+// message loop that calls it before it waits. Returns the number served.
+constexpr int kRequestsPerPass = 4;
+int ServeInstanceRequests();
 
 // The other copies' side: whether `hwnd` stands for the first copy's window,
-// and the request that ShowWindow, SetForegroundWindow and EnableWindow send
-// for it. Requests are sent without waiting; FALSE when it could not be sent.
-enum class InstanceRequest : std::uint32_t { Show = 1, Foreground = 2, Enable = 3 };
+// and the request that ShowWindow (SW_RESTORE, SW_SHOW, SW_SHOWNORMAL),
+// SetForegroundWindow and EnableWindow (TRUE) send for it. These three are
+// all a later copy may ask, and none carries an argument: nothing it sends
+// can hide or disable the first copy's window. Requests are sent without
+// waiting; FALSE when it could not be sent.
+enum class InstanceRequest : std::uint32_t { Restore = 1, Foreground = 2, Enable = 3 };
 bool IsFirstCopyWindow(HWND hwnd);
-BOOL SendInstanceRequest(HWND hwnd, InstanceRequest request, int argument);
+BOOL SendInstanceRequest(HWND hwnd, InstanceRequest request);
 
 } // namespace w32::plat

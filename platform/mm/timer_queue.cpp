@@ -12,12 +12,33 @@ UINT TIMERQUEUE::Add(UINT periodMs, LPTIMECALLBACK callback, DWORD_PTR user, boo
 }
 
 bool TIMERQUEUE::Kill(UINT id) {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_events.erase(id) != 0;
+    std::unique_lock<std::mutex> lock(m_lock);
+    const bool existed = m_events.erase(id) != 0;
+    m_finished.wait(lock, [&] { return !RunningElsewhere(id); });
+    return existed;
+}
+
+bool TIMERQUEUE::RunningElsewhere(UINT id) const {
+    for (const RUNNING& r : m_running)
+        if (r.id == id && r.thread != std::this_thread::get_id()) return true;
+    return false;
+}
+
+void TIMERQUEUE::Finished(UINT id) {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto it = m_running.begin(); it != m_running.end(); ++it)
+            if (it->id == id && it->thread == std::this_thread::get_id()) {
+                m_running.erase(it);
+                break;
+            }
+    }
+    m_finished.notify_all();
 }
 
 // Picks the earliest due event and moves its deadline on (or removes a
-// one-shot) before its callback runs, so a Kill from the callback holds.
+// one-shot) before its callback runs, so a Kill from the callback holds; and
+// marks it as running on this thread until Finished.
 bool TIMERQUEUE::TakeDue(std::uint64_t nowMs, UINT& id, EVENT& event) {
     std::lock_guard<std::mutex> guard(m_lock);
     auto due = m_events.end();
@@ -27,6 +48,7 @@ bool TIMERQUEUE::TakeDue(std::uint64_t nowMs, UINT& id, EVENT& event) {
     if (due == m_events.end()) return false;
     id = due->first;
     event = due->second;
+    m_running.push_back(RUNNING{id, std::this_thread::get_id()});
     EVENT& stored = due->second;
     if (!stored.periodic) {
         m_events.erase(due);
@@ -48,6 +70,7 @@ int TIMERQUEUE::RunDue(std::uint64_t nowMs) {
     EVENT event;
     while (TakeDue(nowMs, id, event)) {
         event.callback(id, 0, event.user, 0, 0);
+        Finished(id);
         ++ran;
     }
     return ran;

@@ -1,5 +1,7 @@
 #include "mm/wave_image.h"
 
+#include <samplerate.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@ namespace w32::mm {
 namespace {
 
 constexpr WORD kFormatPcm = 1;
+constexpr int kMinRate = 1000;   // the resampler converts by a factor of at most 256
 constexpr int kMaxRate = 384000;
 constexpr std::size_t kMaxSeconds = 60; // the one voice plays sound effects
 
@@ -39,7 +42,7 @@ bool ReadFormat(std::span<const BYTE> body, WAVEPCM& wave) {
     wave.rate = int(Le32(body.data() + 4));
     wave.bitsPerSample = Le16(body.data() + 14);
     return (wave.channels == 1 || wave.channels == 2) &&
-           (wave.bitsPerSample == 8 || wave.bitsPerSample == 16) && wave.rate > 0 &&
+           (wave.bitsPerSample == 8 || wave.bitsPerSample == 16) && wave.rate >= kMinRate &&
            wave.rate <= kMaxRate;
 }
 
@@ -83,24 +86,53 @@ std::optional<WAVEPCM> ReadWaveImage(std::span<const BYTE> image) {
     return std::nullopt;
 }
 
+namespace {
+
+// The samples as floats, interleaved as stored, the first `frames` of them.
+std::vector<float> Floats(const WAVEPCM& wave, std::size_t frames) {
+    std::vector<float> out(frames * std::size_t(wave.channels));
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < wave.channels; ++c) out[i * wave.channels + c] = Sample(wave, i, c);
+    return out;
+}
+
+// Band-limited conversion (libsamplerate's best sinc converter): no images of
+// the sound above its own band, where a linear interpolation leaves them
+// loud. The result is held to full scale, as the sound itself was.
+std::vector<float> Resample(std::vector<float> in, int channels, std::size_t frames, int from, int to,
+                            std::size_t maxFrames) {
+    if (from == to) {
+        in.resize(std::min(frames, maxFrames) * std::size_t(channels));
+        return in;
+    }
+    double ratio = double(to) / from;
+    std::size_t outFrames = std::min(std::size_t(double(frames) * ratio), maxFrames);
+    std::vector<float> out(outFrames * std::size_t(channels));
+    SRC_DATA data{};
+    data.data_in = in.data();
+    data.input_frames = long(frames);
+    data.data_out = out.data();
+    data.output_frames = long(outFrames);
+    data.src_ratio = ratio;
+    if (outFrames == 0 || src_simple(&data, SRC_SINC_BEST_QUALITY, channels) != 0) return {};
+    out.resize(std::size_t(data.output_frames_gen) * std::size_t(channels));
+    for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+    return out;
+}
+
+} // namespace
+
 std::vector<float> ConvertWave(const WAVEPCM& wave, int deviceRate) {
     std::size_t frameBytes = std::size_t(wave.channels) * (wave.bitsPerSample / 8);
-    std::size_t frames = wave.samples.size() / frameBytes;
+    std::size_t maxOut = kMaxSeconds * std::size_t(std::max(deviceRate, 0));
+    // Only what can be heard within the longest sound is converted.
+    std::size_t frames = std::min(wave.samples.size() / frameBytes, kMaxSeconds * std::size_t(wave.rate) + 1);
     if (frames == 0 || deviceRate <= 0) return {};
-    double step = double(wave.rate) / deviceRate;
-    std::size_t outFrames = std::min(std::size_t(double(frames) / step), kMaxSeconds * deviceRate);
-    std::vector<float> out(outFrames * 2);
-    for (std::size_t i = 0; i < outFrames; ++i) {
-        double at = double(i) * step;
-        std::size_t a = std::size_t(at);
-        std::size_t b = a + 1 < frames ? a + 1 : a;
-        float t = float(at - double(a));
-        for (int c = 0; c < 2; ++c) {
-            int ch = wave.channels == 2 ? c : 0;
-            out[i * 2 + c] = Sample(wave, a, ch) * (1 - t) + Sample(wave, b, ch) * t;
-        }
-    }
-    return out;
+    std::vector<float> out = Resample(Floats(wave, frames), wave.channels, frames, wave.rate, deviceRate, maxOut);
+    if (wave.channels == 2) return out;
+    std::vector<float> stereo(out.size() * 2);
+    for (std::size_t i = 0; i < out.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = out[i];
+    return stereo;
 }
 
 } // namespace w32::mm

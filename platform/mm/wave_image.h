@@ -14,7 +14,7 @@ namespace w32::mm {
 struct WAVEPCM {
     int channels = 0;       // 1 or 2
     int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed little-endian)
-    int rate = 0;           // frames a second
+    int rate = 0;           // frames a second, 1000 to 384000
     std::span<const BYTE> samples; // whole frames only, inside the image
 };
 
@@ -27,7 +27,8 @@ std::size_t RiffImageSize(const BYTE* header8);
 // past image.end() is read. A RIFF size smaller than its chunks is forgiven.
 std::optional<WAVEPCM> ReadWaveImage(std::span<const BYTE> image);
 
-// The sound as interleaved stereo floats at deviceRate, linearly resampled.
+// The sound as interleaved stereo floats at deviceRate, through a band-limited
+// resampler, held to full scale and to a minute at most.
 std::vector<float> ConvertWave(const WAVEPCM& wave, int deviceRate);
 
 } // namespace w32::mm

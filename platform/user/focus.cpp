@@ -43,6 +43,31 @@ Window* Successor(Window* leaving) {
     return nullptr;
 }
 
+// `w` is `top` or a popup that `top` owns, directly or through others.
+bool OwnedBy(Window* w, Window* top) {
+    for (; w; w = w->owner)
+        if (w == top) return true;
+    return false;
+}
+
+bool CanBeActive(Window* w) {
+    return w && w->alive && !w->dying && w->Visible() && w->Enabled();
+}
+
+// The window that bringing `top` forward activates. A dialog that `top`
+// owns stays active with its focus where it was (the window that was active
+// when the program lost the desktop counts as active); with none, the
+// topmost enabled popup of `top`, since `top` is disabled under a dialog.
+Window* ForegroundTarget(Window* top) {
+    for (Window* w : {ActiveWindow(), FindWindowOf(F().activeBeforeLoss)})
+        if (CanBeActive(w) && OwnedBy(w, top)) return w;
+    if (top->Enabled()) return top;
+    const auto& tops = TopLevelWindows();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (*it != top && CanBeActive(*it) && OwnedBy(*it, top)) return *it;
+    return top;
+}
+
 } // namespace
 
 Window* ActiveWindow() {
@@ -165,10 +190,10 @@ HWND SetActiveWindow(HWND hwnd) {
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
-    if (IsFirstCopyWindow(hwnd)) return SendInstanceRequest(hwnd, InstanceRequest::Foreground, 0);
+    if (IsFirstCopyWindow(hwnd)) return SendInstanceRequest(hwnd, InstanceRequest::Foreground);
     Window* w = FindWindowOf(hwnd);
     if (!w) return FALSE;
-    ActivateWindow(TopLevelOf(w));
+    ActivateWindow(ForegroundTarget(TopLevelOf(w)));
     return TRUE;
 }
 

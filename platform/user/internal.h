@@ -10,6 +10,8 @@ namespace w32::plat {
 // window_tree.cpp
 Window* AddWindow(std::unique_ptr<Window> w); // gives it its handle
 void UnlinkWindow(Window* w);                 // out of its parent's list or the top-levels
+// How many window procedures are running now (0 in the program's own loop).
+int ProcedureDepth();
 
 // paint.cpp
 // Invalidates `r` (client coordinates of `w`) and the children under it.

@@ -5,6 +5,7 @@
 #include "kernel/clock.h"
 #include "kernel/fatal.h"
 #include "kernel/named_mutex.h"
+#include "user/end_request.h"
 #include "user/internal.h"
 #include "w32/kernel.h"
 
@@ -53,6 +54,10 @@ void QueueRawInput(const RawInput& in) {
 
 bool QuitPending() {
     return Q().quitPending;
+}
+
+int QuitExitCode() {
+    return Q().exitCode;
 }
 
 bool TakeMessage(MSG* msg) {
@@ -115,7 +120,7 @@ BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     if (hwnd || first || last)
         Fatal("GetMessageA with a window or message filter is not supported");
     if (!msg) return FALSE;
-    while (!TakeMessage(msg))
+    for (ServeEndRequest(); !TakeMessage(msg); ServeEndRequest())
         WaitForMessage();
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }

@@ -12,5 +12,7 @@ bool TakeMessage(MSG* msg);
 // Presents, pumps the backend and waits until there may be a message.
 void WaitForMessage();
 bool QuitPending();
+// The code PostQuitMessage gave (0 before any).
+int QuitExitCode();
 
 } // namespace w32::plat

@@ -26,7 +26,10 @@ BOOL IsWindow(HWND hwnd) {
 }
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
-    if (IsFirstCopyWindow(hwnd)) return SendInstanceRequest(hwnd, InstanceRequest::Show, cmd);
+    if (IsFirstCopyWindow(hwnd)) // another copy may only be asked to restore its window
+        return cmd == SW_RESTORE || cmd == SW_SHOW || cmd == SW_SHOWNORMAL
+                   ? SendInstanceRequest(hwnd, InstanceRequest::Restore)
+                   : FALSE;
     Window* w = FindWindowOf(hwnd);
     if (!w) return FALSE;
     bool wasVisible = w->Visible();
@@ -100,7 +103,7 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (IsFirstCopyWindow(hwnd)) {
-        SendInstanceRequest(hwnd, InstanceRequest::Enable, enable);
+        if (enable) SendInstanceRequest(hwnd, InstanceRequest::Enable); // never to disable
         return FALSE; // the other copy's answer is not waited for
     }
     Window* w = FindWindowOf(hwnd);

@@ -117,9 +117,20 @@ RECT ClientClipOnSurface(const Window* w) {
     return r;
 }
 
+namespace {
+int g_procedureDepth = 0;
+}
+
+int ProcedureDepth() {
+    return g_procedureDepth;
+}
+
 LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w || !w->alive || !w->proc) return 0;
-    return w->proc(w->handle, msg, wParam, lParam);
+    ++g_procedureDepth;
+    LRESULT r = w->proc(w->handle, msg, wParam, lParam);
+    --g_procedureDepth;
+    return r;
 }
 
 void BringToTop(Window* w) {

@@ -1,35 +1,64 @@
 #include "shell/game/game_seams.h"
 
+#include "battle/battle_dialog_ids.h"
+#include "battle/battle_dialogs.h"
+#include "battle/battle_screen_hooks.h"
+#include "battle/battle_start.h"
+#include "battle/hero_commands.h"
+#include "battle/item_commands.h"
+#include "battle/magic_commands.h"
+#include "battle/panel_commands.h"
 #include "battle/saved_game.h"
+#include "battle/turn_engine.h"
+#include "frontend/genie_services_dlg.h"
+#include "frontend/info_dlgs.h"
+#include "frontend/party_create_dlg.h"
 #include "frontend/party_type_dlg.h"
 #include "frontend/quest_map_dlg.h"
 #include "frontend/screen_chain.h"
+#include "party/equip_dlgs.h"
+#include "party/inventory_dlg.h"
+#include "party/party_dialogs.h"
+#include "party/stats_dlg.h"
 #include "shell/game/init_instance.h"
 #include "shell/game/tiled_background.h"
 #include "shell/screen_services.h"
 #include "ui/text_pane.h"
 
+#include <array>
+
 namespace {
 
-constexpr const char* kPending[] = {
-    "PartyScreens.genieServices", // the genie's services
-    "MemberStatsDlgProc",         // View in party creation (the statistics)
-    "ItemCommand",                // items in battle
-    "MagicCommand",               // spells in battle
-    "EquipDialog",                // the equipment dialogs
-    "GameMenuDialog",             // the battle's game menu
-    "ResurrectChooser",           // the resurrect choice
-    "QuestToBattleCopier",        // the battle screen
-    "EdgeScrollStopper",          // the battle screen
-};
+// Empty: every hook's owner is built.
+constexpr std::array<const char*, 0> kPending{};
 
 } // namespace
 
 void InstallGameSeams() {
     SetScreenServices({ShutdownGame, DrawTiledBackground});
     InstallSavedGames();
+    InstallBattleScreen();
     SetQuestPaneTextSource(QuestPaneText);
     SetPartyTypeScreen(PartyTypeDlgProc);
+    SetMemberStatsDlgProc(StatsDlgProc);
+    InstallBattleDialogRows();
+    SetItemCommand(CH_Item);
+    SetMagicCommand(CH_Magic);
+    SetGameMenuDialog(RunGameMenu);
+    SetResurrectChooser(ChooseResurrectHero);
+    SetInformationDlgProc(InformationDlgProc);
+    SetReadOnlyInventoryDlgProc(InventoryDlgProc);
+    RegisterPartyDialogs();
+    SetGenieServicesScreen(GenieServicesDlgProc);
+    SetEquipDialog(RunEquipDialog);
+    SetItemSecondStep(CH_Item_2);
+    SetMagicSecondStep(CH_Magic_2);
+    SetHeroInfoDlgProc(HeroStatsDlgProc);
+    SetEnemyInfoDlgProc(EnemyStatsDlgProc);
+    SetQuestEndDlgProc(QuestEndDlgProc);
+    SetTreasureLeftDlgProc(TreasureLeftDlgProc);
+    SetTreasureDoneDlgProc(TreasureDoneDlgProc);
+    SetGenieServicesDlgProc(GenieServicesDlgProc);
 }
 
 std::span<const char* const> PendingSeams() { return kPending; }

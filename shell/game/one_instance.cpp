@@ -23,7 +23,11 @@ ONEINSTANCE::~ONEINSTANCE() {
 
 int ONEINSTANCE::IsFirstInstance(const char* name) {
     hMutexOneInstance = CreateMutexA(nullptr, TRUE, name);
-    const int alreadyRunning = GetLastError() == ERROR_ALREADY_EXISTS ? 1 : 0;
+    const DWORD error = GetLastError();
+    const int alreadyRunning = error == ERROR_ALREADY_EXISTS ? 1 : 0;
+    if (!hMutexOneInstance)
+        LogMessage("The one-copy guard cannot be made (error %lu): this copy runs as the first",
+                   static_cast<unsigned long>(error));
     LogMessage("AlreadyRunning %i  hMutexOneInstance %i", alreadyRunning,
                int(reinterpret_cast<std::uintptr_t>(hMutexOneInstance)));
     if (hMutexOneInstance) ReleaseMutex(hMutexOneInstance);

@@ -186,6 +186,31 @@ TEST_F(BattleScreen, TheFrameIsRaisedGreyWithBlackLinesArrowsAndTheMinimapFrame)
         EXPECT_EQ(window.At(p.x, p.y), p.want) << p.what;
 }
 
+// The kept frame is exact: painted shape by shape over any background, the
+// frame leaves no pixel outside the view unpainted, so copying its picture
+// gives the same screen; and the copy leaves the view alone.
+TEST_F(BattleScreen, TheCopiedFrameIsThePaintedFrameEverywhereOutsideTheView) {
+    CANVAS red(800, 600, RGB(255, 0, 0)), blue(800, 600, RGB(0, 0, 255)),
+        copied(800, 600, RGB(0, 255, 0));
+    PaintScreenFrame(red.DC());
+    PaintScreenFrame(blue.DC());
+    DrawScreenFrame(copied.DC());
+    DrawScreenFrame(copied.DC()); // the second copy comes from the kept picture
+    int differ = 0, touched = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const bool view =
+                x >= kViewX && x < kViewX + kViewWidth && y >= kViewY && y < kViewY + kViewHeight;
+            if (view) {
+                touched += copied.At(x, y) != RGB(0, 255, 0);
+                continue;
+            }
+            differ += red.At(x, y) != blue.At(x, y) || copied.At(x, y) != red.At(x, y);
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(touched, 0);
+}
+
 // --- Real battles ------------------------------------------------------------
 
 // The game's data from the run directory, once per process.
@@ -259,6 +284,28 @@ TEST_F(BattleScreen, AQuestBattleIsDrawnAndScrolledLikeThePlayerSeesIt) {
     EXPECT_EQ(Battle.GetScrollX(), 312);
     EXPECT_EQ(Battle.GetScrollY(), 196);
     DestroyPanelButtons();
+}
+
+// The kept back buffer shows nothing of an earlier redraw: a view drawn
+// after other scroll positions is the view a fresh battle object draws.
+TEST_F(BattleScreen, AViewRedrawnAfterScrollingIsTheViewAFreshBattleDraws) {
+    StartQuestBattle(*battle, 2, 4);
+    CANVAS fresh(800, 600), reused(800, 600);
+    battle->Draw(fresh.DC());
+    auto other = std::make_unique<BATTLE>();
+    StartQuestBattle(*other, 2, 4);
+    for (int k = 0; k < 9; ++k) {
+        other->ScrollRight();
+        other->ScrollDown();
+        other->Draw(reused.DC());
+    }
+    other->CenterOn(other->GetHero(0)->creature.GetLocation());
+    other->Draw(reused.DC());
+    int differ = 0;
+    for (int y = kViewY; y < kViewY + kViewHeight; ++y)
+        for (int x = kViewX; x < kViewX + kViewWidth; ++x)
+            differ += fresh.At(x, y) != reused.At(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(BattleScreen, EveryQuestsBattlesDrawWithTheirObjectsAndHeroes) {

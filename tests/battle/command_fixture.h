@@ -15,7 +15,7 @@
 #include "battle/node_list.h"
 #include "battle/panel_buttons.h"
 #include "battle/turn_engine.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
@@ -57,10 +57,7 @@ class CommandTest : public uitest::DialogTest {
     }
     static void ResetWords() {
         GameFlags.Clear();
-        nCommandStep = 0;
-        nItemsGiven = 0;
-        wCommandBusy = 0;
-        bHeroWalking = 0;
+        ResetBattleWords();
     }
 
     // The battle of the picture in Battle, hero 0 selected; every hero walks

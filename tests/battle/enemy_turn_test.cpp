@@ -14,7 +14,7 @@
 #include "battle/enemy_turn.h"
 #include "battle/enemy_turn_grid.h"
 #include "battle/turn_engine.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "shell/command_ids.h"
@@ -50,11 +50,7 @@ class EnemyTurnTest : public uitest::DialogTest {
         GameBuffers.pTileTable = tileTable.data();
         GameFlags.Clear();
         GameFlags.Set(flags::Phase, flags::PhaseBattle);
-        nHoldFlag = 0;
-        nTickCounter = 0;
-        bEnemyWait = 0;
-        nPauseCounter = 0;
-        pActingEnemy = nullptr;
+        ResetBattleWords();
         window = MakeMainWindow();
         InstallEnemyTurn();
     }

@@ -152,7 +152,7 @@ TEST(SavedGameBlocks, DamagedValuesAreRefused) {
          R::TextSize},
         {"title of 257", [](SAVEDGAME& g) { g.level.image.titleSize = 257; }, F::Record,
          R::TitleSize},
-        {"tile past the sheet", [](SAVEDGAME& g) { g.battle.image.cells[29][39] = 1800; },
+        {"tile past the table", [](SAVEDGAME& g) { g.battle.image.cells[29][39] = 900; },
          F::Record, R::TileId},
         {"enemy spell", [](SAVEDGAME& g) { g.level.enemies[3].spell = -1; }, F::Record, R::SpellId},
         {"box item", [](SAVEDGAME& g) { g.battle.boxes[1].item = 165; }, F::Record, R::BoxItemId},
@@ -160,7 +160,26 @@ TEST(SavedGameBlocks, DamagedValuesAreRefused) {
          R::MemberCount},
         {"inventory id", [](SAVEDGAME& g) { g.battleParty.member[5].inventory[29] = 165; },
          F::Record, R::InventoryId},
+        {"hero off the map", [](SAVEDGAME& g) { g.battleParty.member[4].creature.x = 1280; },
+         F::Record, R::Location},
+        {"waiting hero off the map", [](SAVEDGAME& g) { g.playerParty.member[0].creature.y = -1; },
+         F::Record, R::Location},
+        {"enemy off the map", [](SAVEDGAME& g) { g.battle.enemies[2].creature.y = 960; },
+         F::Record, R::Location},
+        {"enemy guarding off the map", [](SAVEDGAME& g) { g.level.enemies[0].guardX = -32; },
+         F::Record, R::Location},
+        {"goal enemy off the map", [](SAVEDGAME& g) { g.battle.image.goal.enemy.creature.x = 4000; },
+         F::Record, R::Location},
+        {"hero HP past its maximum", [](SAVEDGAME& g) { g.battleParty.member[1].hitPoints = 1; },
+         F::Record, R::HitPoints},
+        {"hero endurance of 20000",
+         [](SAVEDGAME& g) { g.battleParty.member[1].SetEndurance(20000); }, F::Record,
+         R::BaseStat},
+        {"enemy HP past its maximum", [](SAVEDGAME& g) { g.battle.enemies[0].hitPoints = 9; },
+         F::Record, R::HitPoints},
         {"side 2", [](SAVEDGAME& g) { g.wSide = 2; }, F::Side},
+        {"turn -1", [](SAVEDGAME& g) { g.nTurnNumber = -1; }, F::TurnNumber},
+        {"turn 1000000", [](SAVEDGAME& g) { g.nTurnNumber = 1000000; }, F::TurnNumber},
         {"scroll x 625", [](SAVEDGAME& g) { g.nScrollX = 625; }, F::Scroll},
         {"scroll y -32", [](SAVEDGAME& g) { g.nScrollY = -32; }, F::Scroll},
         {"scroll y 393", [](SAVEDGAME& g) { g.nScrollY = 393; }, F::Scroll},
@@ -192,6 +211,12 @@ TEST(SavedGameBlocks, EdgeValuesAreKept) {
         [](SAVEDGAME& g) { g.nSelectedHero = 5, g.wBattleCounter = 11, g.wGenie = 0; },
         [](SAVEDGAME& g) { g.wBattleCounter = 1, g.wFlags[1] = std::uint16_t(3 << 3); },
         [](SAVEDGAME& g) { g.battle.image.questNumber = 4; }, // the training battle
+        [](SAVEDGAME& g) { g.nTurnNumber = 0; },
+        [](SAVEDGAME& g) { g.nTurnNumber = kMaxTurnNumber; },
+        [](SAVEDGAME& g) {
+            g.battleParty.member[0].creature.x = 1248, g.battleParty.member[0].creature.y = 928;
+            g.battle.enemies[1].guardX = 1248, g.battle.enemies[1].guardY = 928;
+        },
     };
     for (const auto& edge : edges) {
         SAVEDGAME g = SampleGame();

@@ -2,6 +2,8 @@
 // dialogs, a typed name, the message boxes that follow, and the file.
 #include "saved_game_fixture.h"
 
+#include "file_size_limit.h"
+
 #include "ui/ui_test_util.h"
 
 #include "battle/battle.h"
@@ -13,6 +15,7 @@
 #include "data/save_dialogs.h"
 
 #include <cstring>
+#include <memory>
 
 using namespace savetest;
 
@@ -87,6 +90,26 @@ TEST_F(SavedGameScreen, ADamagedGameIsRefusedWithItsMessage) {
     Key(w32::VK_RETURN, 13);
     EXPECT_EQ(ChooseAndLoadGame(hWndMain, kSaveFileFilter), 0);
     EXPECT_EQ(Running(), before);
+}
+
+// Saving over an old game on a disk that is full after 3000 bytes: the
+// player is told, and the old game is still there to load.
+TEST_F(SavedGameScreen, ASaveOnAFullDiskKeepsTheOldGame) {
+    MakeMainWindow();
+    SAVEDGAME old = SampleGame();
+    old.nTurnNumber = 8;
+    WriteAll(folder.Path("camp.sav"), FileBytes(old));
+    RestoreSavedGame(SampleGame(), GamePlaces());
+    std::unique_ptr<FILESIZELIMIT> full;
+    Type("camp.sav");
+    Key(w32::VK_RETURN, 13);
+    Step([&] { full = std::make_unique<FILESIZELIMIT>(3000); }); // only while it saves
+    Key('Y', 'y'); // replace it
+    Step([&] { full.reset(); });
+    Shot("saved_game_disk_full");
+    Key(w32::VK_RETURN, 13); // "Error occurred, your game was not saved."
+    EXPECT_EQ(PromptSaveGame(hWndMain), 0);
+    EXPECT_EQ(ReadAll(folder.Path("camp.sav")), FileBytes(old));
 }
 
 } // namespace

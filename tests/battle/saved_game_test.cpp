@@ -8,13 +8,16 @@
 #include "data/game_records.h"
 #include "data/save_dialogs.h"
 
+#include "file_size_limit.h"
+
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace savetest;
 
@@ -170,46 +173,74 @@ TEST_F(SavedGameFile, AGameTheReaderWouldRefuseIsNotWritten) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-// The file-size limit of the process makes the disk "full" after n bytes.
-class FILESIZELIMIT {
-  public:
-    explicit FILESIZELIMIT(rlim_t n) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = n;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FILESIZELIMIT() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
+// Only the saved game the test expects is in the folder: no new file left.
+std::vector<std::string> FolderNames(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return names;
+}
 
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
-TEST_F(SavedGameFile, AShortWriteDeletesTheHalfWrittenFile) {
+// The file-size limit makes the disk "full" one byte into each block in
+// turn, while the save goes over a good save of another game.
+TEST_F(SavedGameFile, AShortWriteInAnyBlockLeavesTheOldSaveAsItWas) {
+    const std::string path = folder.Path("game.sav");
+    SAVEDGAME old = SampleGame();
+    old.nTurnNumber = 12;
+    const Bytes oldBytes = FileBytes(old);
+    WriteAll(path, oldBytes);
     const SAVEDGAME g = SampleGame();
     Play(g);
-    const std::size_t cuts[] = {
-        100,                     // inside block 1
-        BlockOffset(g, 4) + 3,   // inside the story text
-        BlockOffset(g, 12) + 1,  // inside the battle's party
-        BlockOffset(g, 14) + 2,  // inside the turn number
-        FileBytes(g).size() - 1, // the genie's second byte
-    };
-    for (std::size_t n : cuts) {
-        const std::string path = folder.Path("game" + std::to_string(n) + ".sav");
+    const auto blocks = SavedGameBlocks(g);
+    for (int k = 1; k <= kSavedGameBlockCount; ++k) {
+        if (blocks[std::size_t(k - 1)].empty()) continue;
         int saved;
         {
-            FILESIZELIMIT limit(n);
+            FILESIZELIMIT limit(BlockOffset(g, k) + 1);
             saved = SaveGame(path.c_str());
         }
-        EXPECT_EQ(saved, 0) << n;
-        EXPECT_FALSE(std::filesystem::exists(path)) << n;
+        EXPECT_EQ(saved, 0) << "block " << k;
+        EXPECT_EQ(ReadAll(path), oldBytes) << "block " << k;
+        EXPECT_EQ(FolderNames(folder.Path("")), std::vector<std::string>{"game.sav"})
+            << "block " << k;
     }
+    ASSERT_EQ(SaveGame(path.c_str()), 1) << "with room, the new game takes the old one's place";
+    EXPECT_EQ(ReadAll(path), FileBytes(g));
+    EXPECT_EQ(FolderNames(folder.Path("")), std::vector<std::string>{"game.sav"});
+}
+
+// The save runs in a child that may not write to the folder (as root it
+// becomes nobody, since permissions do not bind root).
+TEST_F(SavedGameFile, ADirectoryThatTakesNoNewFileIsAFailedSave) {
+    const std::string path = folder.Path("game.sav");
+    const Bytes oldBytes = FileBytes(SampleGame());
+    WriteAll(path, oldBytes);
+    SAVEDGAME g = SampleGame();
+    g.nTurnNumber = 3;
+    Play(g);
+    const std::string dir = folder.Path("");
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 ? setgid(65534) != 0 || setuid(65534) != 0 : chmod(dir.c_str(), 0555))
+            _exit(2);
+        _exit(SaveGame(path.c_str()) == 0 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    chmod(dir.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail";
+    EXPECT_EQ(ReadAll(path), oldBytes);
+    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"game.sav"});
+}
+
+TEST_F(SavedGameFile, AFailedMoveRemovesTheNewFile) {
+    const std::string path = folder.Path("game.sav");
+    std::filesystem::create_directories(path + "/inside"); // a folder of that name
+    Play(SampleGame());
+    EXPECT_EQ(SaveGame(path.c_str()), 0);
+    EXPECT_EQ(FolderNames(folder.Path("")), std::vector<std::string>{"game.sav"});
+    EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
 }
 
 // The Save and Open loops as the player meets them, the dialog answering

@@ -4,7 +4,7 @@
 
 #include "battle/command_busy.h"
 #include "battle/turn_engine.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
 
@@ -16,9 +16,8 @@ class TurnEngine : public TurnTest {
   protected:
     void SetUp() override {
         TurnTest::SetUp();
+        ResetBattleWords();
         nCommandStep = 3;
-        nPauseCounter = 0;
-        bHeroWalking = 0;
     }
     void TearDown() override {
         SetEnemyTurnStarter(nullptr);

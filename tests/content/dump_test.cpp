@@ -40,7 +40,7 @@ TEST(Dump, HeroesNameItemsByIdWithoutAnItemFile) {
     ASSERT_FALSE(diag.Failed()) << fixture::AllMessages(diag);
     std::string text, error;
     ASSERT_TRUE(content::DumpData("ph.dta", ph, {}, text, error)) << error;
-    EXPECT_NE(text.find("Hadrek Stonehand\tmale\tDwarf\tWarrior\t0\t100\t70\t30\t95\t45\t60\t#60, "
+    EXPECT_NE(text.find("Hadrek Stone\tmale\tDwarf\tWarrior\t0\t100\t70\t30\t95\t45\t60\t#60, "
                         "#43, #9, #76\t#92"),
               std::string::npos)
         << text.substr(0, 300);

@@ -287,3 +287,55 @@ TEST(QuestChecks, ShoresFollowTheWaterAndAreChecked) {
 }
 
 } // namespace
+
+namespace {
+
+// A decoration takes the tiles of the ground most of its neighbours are; a
+// tie goes to the row written first, no known ground around keeps the
+// legend's tile, and so does a battle that gives the character its own tiles.
+TEST(QuestChecks, DecorationsAreDrawnOnTheGroundAroundThem) {
+    const content::DecorGrounds grounds{{'b', '.', {12}}, {'b', '%', {99}}, {'b', 'r', {840}}};
+    struct Case {
+        const char* name;
+        std::vector<std::string> around; // the 3 x 3 block, the bush in the middle
+        bool ownLegend;
+        int tile;
+    } cases[] = {
+        {"swamp on five sides", {"%%%", "%b.", "%.."}, false, 99},
+        {"grass all round", {"...", ".b.", "..."}, false, 12},
+        {"four and four: the first row", {"%%%", "%b.", "..."}, false, 12},
+        {"farmland beats swamp", {"rrr", "rb%", "r%%"}, false, 840},
+        {"no known ground", {"~~~", "~b~", "~~~"}, false, 12},
+        {"the battle's own bush", {"%%%", "%b%", "%%%"}, true, 500},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        for (int dy = 0; dy < 3; ++dy)
+            f.map[19 + dy].replace(19, 3, c.around[std::size_t(dy)]);
+        if (c.ownLegend) f.legend = {"b\t500"};
+        Diagnostics diag;
+        content::SourceFile source = content::SourceFile::Parse(kFile, f.Text(), diag);
+        content::BattleSource b = content::CompileBattle(source, SharedLegend(), 0, 1,
+                                                         fixture::ShippedItems(), diag, {}, grounds);
+        ASSERT_FALSE(diag.Failed()) << c.name << "\n" << fixture::AllMessages(diag);
+        EXPECT_EQ(b.record.quest.cells[20][20], c.tile) << c.name;
+    }
+}
+
+TEST(QuestChecks, AGroundRowNamesTwoMapCharactersAndItsTiles) {
+    Diagnostics diag;
+    content::Table t = content::Table::Parse(
+        "grounds.tsv", "char\tground\ttiles\nb\t%\t99\nbb\t%\t99\nb\tb\t12\nb\t.\t900\n",
+        content::kDecorGroundColumns, diag);
+    content::DecorGrounds grounds = content::ReadDecorGrounds(t, diag);
+    ASSERT_EQ(grounds.size(), 1u);
+    EXPECT_EQ(grounds[0].ground, '%');
+    for (int line : {3, 4})
+        EXPECT_TRUE(fixture::HasMessage(diag, "grounds.tsv", line,
+                                        "a decoration and its ground are two different map "
+                                        "characters"))
+            << fixture::AllMessages(diag);
+    EXPECT_TRUE(fixture::HasMessage(diag, "grounds.tsv", 5, "tile")) << fixture::AllMessages(diag);
+}
+
+} // namespace

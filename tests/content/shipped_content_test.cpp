@@ -109,9 +109,12 @@ TEST(ShippedContent, ADumpCompilesToTheSameBytes) {
 TEST(ShippedContent, TheGameAcceptsEveryRecord) {
     for (const ITEM& it : content::RecordsOf<ITEM>(File("items.dta"), 165))
         EXPECT_EQ(CheckItem(it), RecordFault::None) << it.GetName();
-    for (const char* f : {"ph.dta", "phq.dta"})
-        for (const HERO& h : content::RecordsOf<HERO>(File(f), File(f).size() / sizeof(HERO)))
-            EXPECT_EQ(CheckHero(h), RecordFault::None) << h.creature.GetName();
+    for (const TILE& t : content::RecordsOf<TILE>(File("tiles.dta"), kTileCount))
+        EXPECT_EQ(CheckTile(t), RecordFault::None);
+    for (const HERO& h : content::RecordsOf<HERO>(File("ph.dta"), File("ph.dta").size() / sizeof(HERO)))
+        EXPECT_EQ(CheckHero(h), RecordFault::None) << h.creature.GetName();
+    for (const HERO& h : content::RecordsOf<HERO>(File("phq.dta"), kQuestCount))
+        EXPECT_EQ(CheckQuestHero(h), RecordFault::None) << h.creature.GetName();
     for (const PARTY& p : content::RecordsOf<PARTY>(File("pp.dta"), 5)) {
         EXPECT_TRUE(TagIs(p.tag, "PART"));
         EXPECT_EQ(CheckParty(p), RecordFault::None) << p.GetName();

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
+#include <vector>
 
 using namespace w32;
 
@@ -66,7 +68,10 @@ TEST(TextLayout, AdviceStaysASmallBox) {
     Layout control(-12, "Arial Bold");
     int line = control.LineHeight();
     ASSERT_GT(line, 0);
+    std::vector<int> ids = {733, 734, 735, 736}; // a finished quest's advice
     for (int id = 800; id <= 839; ++id)
+        ids.push_back(id);
+    for (int id : ids)
         EXPECT_LE(control.Height(s[id], 264) / line, 6) << id << ": " << s[id];
 }
 
@@ -97,6 +102,36 @@ TEST(TextLayout, QuestTitlesFitTheMainMenuButtons) {
         ++titles;
     }
     EXPECT_EQ(titles, 4);
+}
+
+// Every hero's name is shown on one line in the narrowest box that holds it:
+// the statistics dialog's name field, 51 table units (102 pixels) wide in
+// the control font, with a pixel of margin each side.
+TEST(TextLayout, HeroNamesFitTheStatisticsNameField) {
+    Layout control(-12, "Arial Bold");
+    int names = 0;
+    for (const char* table : {"heroes", "quest_heroes", "parties"}) {
+        std::istringstream in(fixture::ContentText(table));
+        std::string header;
+        while (std::getline(in, header) && header.rfind('#', 0) == 0) {
+        }
+        std::vector<std::string> columns;
+        for (std::istringstream h(header); std::getline(h, columns.emplace_back(), '\t');) {
+        }
+        const auto at = std::find(columns.begin(), columns.end(), "name") - columns.begin();
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string field;
+            for (long i = 0; i <= at; ++i) std::getline(fields, field, '\t');
+            if (line.find("\t-\t") != std::string::npos) continue; // a party's own name
+            SIZE size{};
+            GetTextExtentPoint32A(control.dc, field.c_str(), int(field.size()), &size);
+            EXPECT_LE(size.cx, 100) << table << ": " << field;
+            ++names;
+        }
+    }
+    EXPECT_EQ(names, 42 + 4 + 25);
 }
 
 } // namespace

@@ -7,8 +7,17 @@
 
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
+
+// The genie's advice: battles 800 to 839, finished quests 733 to 736.
+std::vector<int> AdviceIds() {
+    std::vector<int> ids = {733, 734, 735, 736};
+    for (int id = 800; id <= 839; ++id)
+        ids.push_back(id);
+    return ids;
+}
 
 std::map<int, std::string> StringTable() {
     std::map<int, std::string> table;
@@ -25,10 +34,12 @@ std::map<int, std::string> StringTable() {
 
 TEST(Texts, TheStringTableHoldsEveryIdTheGameLoads) {
     std::map<int, std::string> table = StringTable();
-    EXPECT_EQ(table.size(), 179u);
+    EXPECT_EQ(table.size(), 183u);
     for (int id = 722; id <= 729; ++id)
         EXPECT_TRUE(table.count(id)) << id;
     for (int id = 800; id <= 840; ++id)
+        EXPECT_TRUE(table.count(id)) << id;
+    for (int id = 733; id <= 736; ++id) // a finished quest's advice
         EXPECT_TRUE(table.count(id)) << id;
     EXPECT_EQ(table[612], "It is now the enemy's turn. ");
     EXPECT_EQ(table[663],
@@ -45,7 +56,7 @@ TEST(Texts, WrittenTextsFitWhereTheyAreShown) {
     EXPECT_LE(table[723].size(), 150u);
     for (int id = 724; id <= 729; ++id)
         EXPECT_LE(table[id].size(), 90u) << id;
-    for (int id = 800; id <= 839; ++id) {
+    for (int id : AdviceIds()) {
         EXPECT_LE(table[id].size(), 230u) << id;
         EXPECT_EQ(table[id].find('\\'), std::string::npos) << id;
     }

@@ -139,6 +139,10 @@ class FileTest : public ::testing::Test {
         return path;
     }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
+    Bytes Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
 
     std::filesystem::path dir;
 };

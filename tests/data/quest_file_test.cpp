@@ -91,6 +91,18 @@ TEST_F(QuestFileTest, DamagedQuestFilesAreRefusedWhole) {
     const std::size_t firstLength = sizeof(PROGRESSIMAGE) + 17 + 14 + 17;
     lengthPastEnd[firstLength + 3] = '\x7F';
 
+    // L of battle 1 four bytes longer than the battle, the four bytes there:
+    // skipping by L alone would land on battle 2 all the same.
+    Bytes strayBytes = good;
+    std::uint32_t l1 = 0;
+    std::memcpy(&l1, strayBytes.data() + firstLength, 4);
+    strayBytes.insert(firstLength + 4 + l1, "ABCD");
+    l1 += 4;
+    std::memcpy(strayBytes.data() + firstLength, &l1, 4);
+    // The wanted battle's own L one short.
+    Bytes wantedShort = good;
+    wantedShort[firstLength] = char(wantedShort[firstLength] - 1);
+
     struct Case {
         const char* what;
         Bytes file;
@@ -103,6 +115,8 @@ TEST_F(QuestFileTest, DamagedQuestFilesAreRefusedWhole) {
         {"title of 257 bytes", withBattle(longTitle), 1},
         {"intro of 5121 bytes", QuestFile(longIntro, {BattleRecord(BattleSpec{})}), 1},
         {"a length past the end", lengthPastEnd, 3},
+        {"a skipped battle's length that is not its own", strayBytes, 3},
+        {"the wanted battle's length that is not its own", wantedShort, 1},
         {"a record cut in the middle", good.substr(0, good.size() - 200), 3},
         {"a file cut inside the header", good.substr(0, 20), 1},
         {"the last title cut short", good.substr(0, good.size() - 1), 3},

@@ -11,6 +11,9 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace filetest;
 
 namespace {
@@ -40,7 +43,7 @@ class StartupLoadTest : public FileTest {
         Write("items.dta", Table<ITEM>(kItemCount, [](ITEM& item, int i) { item.price = 10 + i; }));
         Write("tiles.dta", Table<TILE>(kTileCount));
         Write("ph.dta", Table<HERO>(kPremadeHeroCount));
-        Write("phq.dta", Table<HERO>(kQuestCount));
+        Write("phq.dta", Table<HERO>(kQuestCount, [](HERO& h, int) { h.SetAlive(1); }));
         for (int q = 0; q < kQuestCount; ++q)
             Write(QuestFileName(q), NumberedQuestFile(2));
         Write("train.dta", BattleRecord(BattleSpec{}));
@@ -70,13 +73,69 @@ TEST_F(StartupLoadTest, EveryFileLoadsAndThePathsAreKeptAbsolute) {
     EXPECT_EQ(PresetParties[4].GetCount(), 6);
 }
 
-TEST_F(StartupLoadTest, AShortItemTableLoadsWithTheRestZero) {
-    Write("items.dta", Table<ITEM>(100, [](ITEM& item, int) { item.price = 5; }));
-    EXPECT_EQ(LoadStartupData(nullptr), 1);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(GameBuffers.pItemTable[99].GetPrice(), 5);
-    for (int id = 100; id < kItemCount; ++id)
-        EXPECT_EQ(GameBuffers.pItemTable[id].GetPrice(), 0) << id;
+// The bytes of a table as the game holds it in memory.
+template <typename T> Bytes Held(const T* table, std::size_t count) {
+    return Bytes(reinterpret_cast<const char*>(table), count * sizeof(T));
+}
+
+// Each table emptied, halved, cut or grown by a byte, or with one record out
+// of range: refused with its own message, and the table in memory keeps what
+// it had.
+TEST_F(StartupLoadTest, ADamagedTableIsRefusedAndChangesNothing) {
+    ASSERT_EQ(LoadStartupData(nullptr), 1);
+    const std::string tail = ", is missing or damaged.  This file is needed to play the game. | "
+                             "Orlemarch II";
+    const GAMEBUFFERS& b = GameBuffers;
+    const struct {
+        const char* file;
+        const char* shown;
+        std::function<Bytes()> held;
+        std::function<void(Bytes&)> badRecord; // a value no table of the game holds
+    } tables[] = {
+        {"items.dta", "ITEMS.DTA", [&b] { return Held(b.pItemTable, kItemCount); },
+         [](Bytes& f) { f[7 * sizeof(ITEM) + offsetof(ITEM, kind)] = 18; }},
+        {"tiles.dta", "TILES.DTA", [&b] { return Held(b.pTileTable, kTileCount); },
+         [](Bytes& f) { f[899 * sizeof(TILE) + offsetof(TILE, flags)] = 0x08; }},
+        {"ph.dta", "PH.DTA", [&b] { return Held(b.pPremadeHeroes, kPremadeHeroCount); },
+         [](Bytes& f) { f[41 * sizeof(HERO) + offsetof(HERO, creature.picture)] = 29; }},
+        {"phq.dta", "PHQ.DTA", [] { return Held(QuestHeroes, kQuestCount); },
+         [](Bytes& f) { f[2 * sizeof(HERO) + offsetof(HERO, alive)] = 0; }}, // a dead quest hero
+    };
+    const std::function<void(Bytes&)> damages[] = {
+        [](Bytes& f) { f.clear(); },
+        [](Bytes& f) { f.resize(f.size() / 2); },
+        [](Bytes& f) { f.pop_back(); },
+        [](Bytes& f) { f.push_back('\0'); },
+    };
+    for (const auto& t : tables) {
+        const Bytes good = Read(t.file);
+        const Bytes held = t.held();
+        ASSERT_EQ(good, held) << t.file;
+        std::vector<std::function<void(Bytes&)>> all(std::begin(damages), std::end(damages));
+        all.push_back(t.badRecord);
+        for (std::size_t d = 0; d < all.size(); ++d) {
+            Bytes bytes = good;
+            all[d](bytes);
+            Write(t.file, bytes);
+            Messages().clear();
+            EXPECT_EQ(LoadStartupData(nullptr), 0) << t.file << " damage " << d;
+            EXPECT_EQ(OnlyMessage(), std::string("The file, ") + t.shown + tail)
+                << t.file << " damage " << d;
+            EXPECT_EQ(t.held(), held) << t.file << " damage " << d;
+        }
+        Write(t.file, good);
+    }
+}
+
+// Starting from a FIFO would wait in open() for a writer that never comes.
+TEST_F(StartupLoadTest, AFifoInPlaceOfATableIsMissing) {
+    std::filesystem::remove(Path("items.dta"));
+    ASSERT_EQ(mkfifo(Path("items.dta").c_str(), 0600), 0);
+    alarm(20); // a regression hangs: let it fail instead
+    EXPECT_EQ(LoadStartupData(nullptr), 0);
+    alarm(0);
+    EXPECT_EQ(OnlyMessage(), "The file, ITEMS.DTA, is missing or damaged.  This file is needed to "
+                             "play the game. | Orlemarch II");
 }
 
 TEST_F(StartupLoadTest, EachFailingFileShowsItsOwnMessage) {
@@ -93,7 +152,8 @@ TEST_F(StartupLoadTest, EachFailingFileShowsItsOwnMessage) {
          "The file, ITEMS.DTA" + tail},
         {"an item with a bad sound",
          [](StartupLoadTest& t) {
-             t.Write("items.dta", Table<ITEM>(3, [](ITEM& item, int) { item.sound = 93; }));
+             t.Write("items.dta",
+                     Table<ITEM>(kItemCount, [](ITEM& item, int i) { item.sound = 93 * (i == 9); }));
          },
          "The file, ITEMS.DTA" + tail},
         {"tiles missing", [](StartupLoadTest& t) { std::filesystem::remove(t.Path("tiles.dta")); },
@@ -103,9 +163,11 @@ TEST_F(StartupLoadTest, EachFailingFileShowsItsOwnMessage) {
          "The file, PH.DTA" + tail},
         {"a quest hero with a bad item",
          [badHero](StartupLoadTest& t) {
-             Bytes b;
-             Append(b, badHero);
-             t.Write("phq.dta", b);
+             t.Write("phq.dta", Table<HERO>(kQuestCount, [badHero](HERO& h, int i) {
+                 h = badHero;
+                 h.SetAlive(1);
+                 if (i != 1) h.inventory[7] = 0;
+             }));
          },
          "The file, PHQ.DTA" + tail},
         {"the second quest file missing",

@@ -154,7 +154,11 @@ wait-control 118 ticks=50
 ticks 2
 shot preset_members
 click-control 119
+wait-control 105 ticks=50
 ticks 2
+shot quest_hero_stats
+click-control 1
+wait-control 118 ticks=50
 click-control 118
 )" + kBackToMenu);
     ASSERT_EQ(visit.runs, 1) << log_.str();

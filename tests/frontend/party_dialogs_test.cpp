@@ -23,7 +23,7 @@ class PartyDialogs : public fetest::FrontEndTest {
   protected:
     void SetUp() override {
         FrontEndTest::SetUp();
-        RegisterPartyDialogs();
+        RegisterPartyCreationDialogs();
     }
     void Command(WORD id) {
         Step([id] { PostMessageA(Top(), WM_COMMAND, id, 0); });

@@ -57,6 +57,18 @@ class QuestMapTest : public fetest::FrontEndTest {
     }
 };
 
+// The game's own reader takes every battle of the shipped quests, each
+// length L agreeing with the battle it skips, the epilogue (counter 11) too.
+TEST_F(QuestMapTest, EveryBattleOfTheShippedQuestsIsRead) {
+    for (int q = 0; q < kQuestCount; ++q)
+        for (std::uint16_t battle = 1; battle <= kQuestFinished; ++battle) {
+            QuestProgress.SetBattle(battle);
+            ASSERT_EQ(LoadQuestBattle(QuestFilePath(q), QuestProgress, CurrentQuest), 1)
+                << "quest " << q << " battle " << battle;
+            EXPECT_EQ(CurrentQuest.Image().battleNumber, battle > 10 ? 9 : battle - 1);
+        }
+}
+
 TEST_F(QuestMapTest, FromTheMainMenuTheInsetShowsWithoutAMarker) {
     OpenMap(2, flags::PhaseNone, 1);
     Step([] {

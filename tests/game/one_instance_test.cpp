@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 using namespace w32;
 
 namespace {
@@ -67,6 +69,22 @@ TEST(OneInstance, ALaterCopyEndsAndAsksTheFirstForItsWindow) {
     DestroyWindow(dialog);
     DestroyWindow(window);
     plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
+}
+
+// With no private place for the guard (a runtime directory and a home that
+// anyone may write to) the game still starts, as the first copy.
+TEST(OneInstance, WithoutAGuardTheGameRunsAsTheFirstCopy) {
+    PrivateRuntimeDir runtime;
+    PrivateHomeDir home;
+    chmod(runtime.Path().c_str(), 0777);
+    chmod(home.Path().c_str(), 0777);
+    char name[kMutexNameSize];
+    BuildMutexName(name);
+    ONEINSTANCE copy;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(copy.IsFirstInstance(name), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("one-copy guard"), std::string::npos);
+    EXPECT_EQ(copy.hMutexOneInstance, nullptr);
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using test::Append;
@@ -154,6 +157,19 @@ TEST(LoadMidi, ReadsAFileAndReportsAMissingOne) {
     FreeMidiTracks(&song);
     std::filesystem::remove(path);
     EXPECT_STREQ(LoadMidiFile(path.c_str(), &song), "File cannot be loaded for reading.");
+}
+
+// A FIFO named like a song would hold open() until someone wrote to it: it
+// is no song, and the music stays off as for a missing one.
+TEST(LoadMidi, AFifoIsNoSongAndDoesNotWait) {
+    auto path = std::filesystem::temp_directory_path() / "om2_midi_fifo_test.mid";
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    MIDISONG song;
+    alarm(20); // a regression hangs: let it fail instead
+    EXPECT_STREQ(LoadMidiFile(path.c_str(), &song), "File cannot be loaded for reading.");
+    alarm(0);
+    std::filesystem::remove(path);
 }
 
 TEST(ReadVarLen, FollowsTheTestBeforeTheShift) {

@@ -377,6 +377,37 @@ TEST_F(DialogManager, FocusOnTheDialogGoesToItsLastFocusedControl) {
     EXPECT_EQ(seen, std::vector<int>{11});
 }
 
+// A second copy of the game asks the first to come forward (SetForegroundWindow
+// on its main window, which a dialog has disabled): the dialog stays active
+// with its focus where it was, whether or not the program had the desktop.
+TEST_F(DialogManager, BroughtForwardTheProgramKeepsItsDialogAndItsFocus) {
+    HWND main = MakeMain();
+    ShowWindow(main, SW_SHOW);
+    TemplateWriter t = ThreeButtons();
+    std::vector<int> focused;
+    std::vector<bool> dialogActive;
+    auto note = [&] {
+        focused.push_back(GetDlgCtrlID(GetFocus()));
+        dialogActive.push_back(GetActiveWindow() != main && IsWindowEnabled(GetActiveWindow()));
+    };
+    ClickControl(11);
+    Step([&] { SetForegroundWindow(main); });
+    Step(note);
+    Step([] { plat::QueueAppFocus(false); });
+    Step([&] {
+        SetForegroundWindow(main);
+        plat::QueueAppFocus(true); // the desktop gives the raised window its focus
+    });
+    Step(note);
+    Key(VK_ESCAPE);
+    Run(t, main, [](HWND h, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
+        if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) EndDialog(h, 2);
+        return 0;
+    });
+    EXPECT_EQ(focused, (std::vector<int>{11, 11}));
+    EXPECT_EQ(dialogActive, (std::vector<bool>{true, true}));
+}
+
 TEST_F(DialogManager, CloseRequestGivesIdCancel) {
     TemplateWriter t = ThreeButtons();
     Step([] { plat::QueueCloseRequest(); });

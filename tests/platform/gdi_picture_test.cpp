@@ -90,4 +90,57 @@ TEST(GdiPicture, DamagedPngIsRefused) {
     EXPECT_FALSE(ReadPicture(bent.data(), bent.size(), out, &error));
 }
 
+std::vector<unsigned char> Packed(const Surface& s) {
+    const std::string path = ::testing::TempDir() + "/om2_picture_test.pic";
+    EXPECT_TRUE(WritePackedPicture(path, s));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    return bytes;
+}
+
+TEST(GdiPicture, PackedPictureKeepsEveryPixelAndDropsAlphaWhenAsked) {
+    Surface s(64, 3, 0xFF102030);
+    s.pixels[5] = 0x80FFFFFF;
+    const std::vector<unsigned char> bytes = Packed(s);
+    Surface kept, dropped;
+    std::string error;
+    ASSERT_TRUE(ReadPicture(bytes.data(), bytes.size(), kept, &error, Alpha::Keep)) << error;
+    EXPECT_EQ(kept.pixels, s.pixels);
+    ASSERT_TRUE(ReadPicture(bytes.data(), bytes.size(), dropped, &error));
+    EXPECT_EQ(dropped.width, 64);
+    EXPECT_EQ(dropped.pixels[0], 0x102030u);
+    EXPECT_EQ(dropped.pixels[5], 0xFFFFFFu);
+}
+
+TEST(GdiPicture, DamagedPackedPictureIsRefused) {
+    Surface s(40, 30, 0xFF000000);
+    for (std::size_t i = 0; i < s.pixels.size(); ++i)
+        s.pixels[i] |= std::uint32_t(i * 2654435761u) >> 8;
+    const std::vector<unsigned char> good = Packed(s);
+    auto word = [](std::vector<unsigned char> b, std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = std::uint8_t(v >> (8 * i));
+        return b;
+    };
+    const std::vector<std::vector<unsigned char>> damaged = {
+        {good.begin(), good.begin() + 12}, // header cut short
+        {good.begin(), good.end() - 1},    // pixels cut short
+        word(good, 8, 0),
+        word(good, 12, 1u << 20),    // no width; a height too large
+        word(good, 8, 41),           // a size the pixels do not fill
+        word(good, 16, 0xFFFFFFF0u), // a length past the data
+    };
+    Surface out;
+    std::string error;
+    for (const auto& bytes : damaged)
+        EXPECT_FALSE(ReadPicture(bytes.data(), bytes.size(), out, &error));
+    // A bent byte inside the pixels is refused or reads as other pixels, never
+    // past the data (the picture fuzz target reads such bytes at length).
+    std::vector<unsigned char> bent = good;
+    bent[good.size() / 2] ^= 0x5A;
+    EXPECT_FALSE(ReadPicture(bent.data(), bent.size(), out, &error) && out.pixels == s.pixels);
+}
+
 } // namespace

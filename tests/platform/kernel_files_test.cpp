@@ -1,6 +1,8 @@
 #include "kernel/paths.h"
 #include "w32/kernel.h"
 
+#include "file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace w32;
@@ -140,6 +143,76 @@ TEST_F(FilesTest, LcreatWritesAndReplacesExistingSpelling) {
     _lclose(f);
     EXPECT_EQ(Read("GAME1.SAV"), "new data");
     EXPECT_FALSE(fs::exists("game1.sav"));
+}
+
+// A FIFO in place of a game file would block open(2) until someone writes to
+// it; every open of the layer refuses it (and a directory) at once.
+TEST_F(FilesTest, OnlyRegularFilesOpenAndNothingWaits) {
+    ASSERT_EQ(::mkfifo("tiles.dta", 0600), 0);
+    alarm(20); // a regression hangs: let it fail instead
+    for (const char* name : {"tiles.dta", "Songs"}) {
+        EXPECT_EQ(_lopen(name, OF_READ), HFILE_ERROR) << name;
+        EXPECT_EQ(_open(name, _O_BINARY), -1) << name;
+        EXPECT_EQ(CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+                  INVALID_HANDLE_VALUE)
+            << name;
+        OFSTRUCT ofs;
+        EXPECT_EQ(OpenFile(name, &ofs, OF_EXIST), HFILE_ERROR) << name;
+        EXPECT_EQ(_lcreat(name, 0), HFILE_ERROR) << name;
+    }
+    alarm(0);
+    EXPECT_TRUE(fs::is_fifo("tiles.dta"));
+}
+
+TEST_F(FilesTest, ANewFileIsWrittenFlushedAndMovedOverTheOldOne) {
+    std::string buffer(fs::current_path().string().size() + 16, '\0');
+    const UINT n = GetTempFileNameA(".", "om2sav", 0, buffer.data());
+    ASSERT_NE(n, 0u);
+    const std::string temp = buffer.c_str();
+    char name[16];
+    std::snprintf(name, sizeof name, "./om2%04X.TMP", n);
+    EXPECT_EQ(temp, name);
+    EXPECT_TRUE(fs::is_regular_file(temp)) << "the name is taken by an empty file";
+    std::string other(buffer.size(), '\0');
+    EXPECT_NE(GetTempFileNameA(".", "om2", 0, other.data()), n);
+
+    HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(h, "new save", 8, &written, nullptr));
+    EXPECT_EQ(written, 8u);
+    EXPECT_TRUE(FlushFileBuffers(h));
+    EXPECT_TRUE(CloseHandle(h));
+    EXPECT_EQ(Read("GAME1.SAV"), "saved") << "the old file is untouched until the move";
+
+    EXPECT_FALSE(MoveFileExA(temp.c_str(), "game1.sav", 0)) << "no replacing unless asked";
+    EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+    EXPECT_TRUE(MoveFileExA(temp.c_str(), "game1.sav",
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(Read("GAME1.SAV"), "new save") << "the existing spelling is replaced";
+    EXPECT_FALSE(fs::exists(temp));
+
+    EXPECT_EQ(CreateFileA("GAME1.SAV", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+    EXPECT_TRUE(DeleteFileA(other.c_str()));
+    EXPECT_FALSE(DeleteFileA(other.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(GetTempFileNameA("no such dir", "om2", 0, other.data()), 0u);
+}
+
+TEST_F(FilesTest, WriteFileReportsAFullDisk) {
+    HANDLE h = CreateFileA("full.sav", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 99;
+    {
+        FILESIZELIMIT limit(5);
+        EXPECT_FALSE(WriteFile(h, "new data", 8, &written, nullptr));
+    }
+    EXPECT_EQ(written, 5u);
+    EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+    CloseHandle(h);
 }
 
 TEST(SplitPath, SplitsAtLastSeparatorAndDot) {

@@ -1,4 +1,5 @@
 #include "mm_audio_util.h"
+#include "mm/mixer.h"
 #include "w32/mm.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,36 @@ TEST_F(SynthTest, TheWaveVoiceMixesWithTheSynthesizer) {
     for (float v : mixed) music.push_back(v - 0.25f);
     EXPECT_GT(Rms(music), 0.01);           // and so is the note
     midiOutClose(h);
+}
+
+// A loud chord under a full-scale sound: the sum would clip; the limiter
+// turns it down instead, so the mix stays within full scale without the
+// flattened tops a clip leaves, and a quiet sound afterwards passes untouched.
+TEST_F(SynthTest, ALoudSumIsLimitedNotClipped) {
+    SINK sink;
+    HMIDIOUT h = nullptr;
+    ASSERT_EQ(midiOutOpen(&h, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    midiOutShortMsg(h, 0x000030C0); // strings
+    for (DWORD note : {0x30, 0x34, 0x37, 0x3C, 0x40, 0x43, 0x48}) midiOutShortMsg(h, 0x7F0090 | (note << 8));
+    mm::headless::Render(4410);
+    mm::Mixer().TakeLimitedFrames();
+    EXACTBLOCK wave(WaveImage(1, 16, 44100, 22050, 32767));
+    ASSERT_TRUE(sndPlaySoundA(wave.Get(), SND_ASYNC | SND_MEMORY));
+    std::vector<float> mixed = mm::headless::Render(22050);
+    std::size_t atFullScale = 0;
+    for (float v : mixed) {
+        ASSERT_LE(std::abs(v), 1.0f);
+        atFullScale += std::abs(v) == 1.0f;
+    }
+    EXPECT_GT(mm::Mixer().TakeLimitedFrames(), 0u);
+    EXPECT_LT(atFullScale, mixed.size() / 100); // a clip would hold half of them there
+    midiOutClose(h);
+    mm::headless::Render(88200); // the gain comes back within two seconds
+    mm::Mixer().TakeLimitedFrames();
+    EXACTBLOCK quiet(WaveImage(1, 16, 44100, 4410, 8192));
+    ASSERT_TRUE(sndPlaySoundA(quiet.Get(), SND_ASYNC | SND_MEMORY));
+    EXPECT_NEAR(Mean(mm::headless::Render(4410)), 0.25, 1e-3);
+    EXPECT_EQ(mm::Mixer().TakeLimitedFrames(), 0u);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -100,39 +99,60 @@ TEST(RealTimers, RunOnTheirOwnThreadWithoutDrift) {
     auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     int after = counter.calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_LE(counter.calls - after, 1); // at most one already under way
+    EXPECT_EQ(counter.calls - after, 0); // a call under way ended before the kill returned
     // One call per elapsed period at most; a loaded machine may lag, but the
     // catch-up keeps the count near the periods (bench/ measures the jitter).
     EXPECT_GE(counter.calls, int(elapsed.count()) / 2);
     EXPECT_LE(counter.calls, int(elapsed.count()) + 1);
 }
 
-struct BLOCKED {
-    std::mutex lock;
+struct SLOWCALL {
     std::atomic<int> entered{0};
     std::atomic<int> done{0};
 };
 
-void WaitForLock(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
-    auto* b = reinterpret_cast<BLOCKED*>(user);
-    ++b->entered;
-    std::lock_guard<std::mutex> guard(b->lock);
-    ++b->done;
+void SlowCall(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    auto* call = reinterpret_cast<SLOWCALL*>(user);
+    ++call->entered;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ++call->done;
 }
 
-// The player kills its timer while a tick may be waiting for the player
-// lock; timeKillEvent must return without waiting for that tick.
-TEST(RealTimers, KillDoesNotWaitForACallbackThatWaitsForTheCaller) {
-    BLOCKED blocked;
-    std::unique_lock<std::mutex> held(blocked.lock);
-    UINT id = timeSetEvent(1, 0, WaitForLock, DWORD_PTR(&blocked), TIME_PERIODIC);
+// The player frees its song once timeKillEvent returns: a callback under way
+// must have ended by then, and none may follow (the callback's object is
+// this test's, gone when it ends).
+TEST(RealTimers, KillWaitsForACallbackInProgress) {
+    SLOWCALL call;
+    UINT id = timeSetEvent(1, 0, SlowCall, DWORD_PTR(&call), TIME_PERIODIC);
     ASSERT_NE(id, 0u);
-    while (blocked.entered == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR); // with the lock still held
-    held.unlock();
-    while (blocked.done == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (call.entered == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR);
+    const int entered = call.entered;
+    EXPECT_EQ(call.done.load(), entered) << "the kill returned during a call";
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(call.entered.load(), entered) << "a call came after the kill";
+}
+
+struct SELFKILL {
+    std::atomic<UINT> id{0};
+    std::atomic<int> calls{0};
+    std::atomic<bool> killed{false};
+};
+
+void KillSelf(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    auto* s = reinterpret_cast<SELFKILL*>(user);
+    ++s->calls;
+    s->killed = timeKillEvent(id) == TIMERR_NOERROR; // must not wait for itself
+}
+
+TEST(RealTimers, ACallbackKillsItsOwnTimerWithoutWaiting) {
+    SELFKILL s;
+    UINT id = timeSetEvent(1, 0, KillSelf, DWORD_PTR(&s), TIME_PERIODIC);
+    ASSERT_NE(id, 0u);
+    while (!s.killed) std::this_thread::sleep_for(std::chrono::microseconds(100));
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(blocked.entered.load(), 1); // and no call came after the kill
+    EXPECT_EQ(s.calls.load(), 1);
+    EXPECT_EQ(timeKillEvent(id), MMSYSERR_INVALPARAM) << "gone already";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace w32 {
 namespace {
 
@@ -38,10 +40,46 @@ TEST(SndPlaySound, ConvertsEveryCommonFormatToTheDevice) {
         ASSERT_TRUE(sndPlaySoundA(image.Get(), kAsyncMemory));
         std::size_t expected = std::size_t(double(kFrames) * 44100 / c.rate);
         std::vector<float> out = mm::headless::Render(expected + 100);
-        EXPECT_NEAR(Mean(out, 0, 2 * (expected - 2)), c.level, 1e-4) << c.rate;
+        // The level inside the sound: a band-limited conversion rings for a
+        // few frames at its sudden start and end.
+        EXPECT_NEAR(Mean(out, 2 * 8, 2 * (expected - 8)), c.level, 1e-4) << c.rate;
         EXPECT_NEAR(double(expected), double(out.size() / 2 - std::count(out.begin(), out.end(), 0.0f) / 2), 2)
             << c.rate;
     }
+}
+
+// The level of one frequency in the left channel, by a Goertzel filter.
+double Level(const std::vector<float>& stereo, double hz, int rate) {
+    double coeff = 2 * std::cos(2 * M_PI * hz / rate), s1 = 0, s2 = 0;
+    std::size_t frames = stereo.size() / 2;
+    for (std::size_t i = 0; i < frames; ++i) {
+        double window = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(frames));
+        double s = stereo[2 * i] * window + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coeff * s1 * s2));
+}
+
+// A 9 kHz tone at 22,050 Hz has an image at 13,050 Hz on a 44,100 Hz device
+// unless the conversion filters it out (a linear interpolation leaves it at
+// about -7 dB); it must lie 60 dB below the tone.
+TEST(SndPlaySound, TheConversionLeavesNoImages) {
+    constexpr int kRate = 22050, kFrames = 11025;
+    Bytes data;
+    for (int i = 0; i < kFrames; ++i) Put16(data, std::uint16_t(std::int16_t(16000 * std::sin(2 * M_PI * 9000.0 * i / kRate))));
+    Bytes image = WaveImage(1, 16, kRate, 0, 0);
+    image.insert(image.end(), data.begin(), data.end());
+    for (int at : {4, 40}) {
+        std::uint32_t size = at == 4 ? std::uint32_t(image.size() - 8) : std::uint32_t(data.size());
+        for (int i = 0; i < 4; ++i) image[std::size_t(at + i)] = std::uint8_t(size >> (8 * i));
+    }
+    SINK sink;
+    EXACTBLOCK block(image);
+    ASSERT_TRUE(sndPlaySoundA(block.Get(), kAsyncMemory));
+    std::vector<float> out = mm::headless::Render(2 * kFrames);
+    double tone = Level(out, 9000, 44100), imageLevel = Level(out, 13050, 44100);
+    EXPECT_LT(20 * std::log10(imageLevel / tone), -60.0);
 }
 
 Bytes Cut(Bytes b, std::size_t n) {
@@ -77,6 +115,7 @@ TEST(SndPlaySound, AMalformedImagePlaysNothingAndReadsNothingPastItsEnd) {
         {"three channels", Patched(good, 22, 3, 2)},
         {"24 bits", Patched(good, 34, 24, 2)},
         {"rate 0", Patched(good, 24, 0)},
+        {"rate 500", Patched(good, 24, 500)}, // below what the conversion takes
         {"not wave", Patched(good, 8, 0x45564157 + 1)},
         {"not riff", Patched(good, 0, 0x46466C52)},
         {"riff size below its form", Patched(good, 4, 2)},

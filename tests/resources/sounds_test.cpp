@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "resource_files.h"
@@ -70,17 +73,80 @@ bool ParseWave(const std::vector<uint8_t>& b, Wave* w, std::string* why) {
     return true;
 }
 
-// The loudness of the loudest 50 ms, in dB below full scale.
-double LoudestWindowDb(const Wave& w) {
-    size_t win = static_cast<size_t>(w.rate / 20) * w.channels;
-    double best = 0, sum = 0;
-    for (size_t i = 0; i < w.samples.size(); ++i) {
-        sum += double(w.samples[i]) * w.samples[i];
-        if (i >= win) sum -= double(w.samples[i - win]) * w.samples[i - win];
-        best = std::max(best, sum);
+// One section of a filter, direct form II transposed.
+struct Biquad {
+    double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+    double Step(double x) {
+        double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
     }
-    double rms = std::sqrt(best / win) / 32768.0;
-    return 20 * std::log10(std::max(rms, 1e-9));
+};
+
+// The K-weighting of loudness measurement (a high shelf and a high pass) at
+// any rate.
+std::vector<Biquad> KWeighting(double rate) {
+    double k = std::tan(M_PI * 1681.974450955533 / rate), q = 0.7071752369554196;
+    double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(M_PI * 38.13547087602444 / rate);
+    q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    Biquad highpass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    return {shelf, highpass};
+}
+
+// Integrated loudness in LUFS as the game plays the sound (a mono sound on
+// both channels): 400 ms blocks every 100 ms, gated at -70 LUFS and 10 LU
+// under their mean; a sound shorter than a block is padded with silence.
+double LoudnessLufs(const Wave& w) {
+    std::size_t frames = w.samples.size() / w.channels;
+    std::vector<std::vector<Biquad>> filters(w.channels, KWeighting(w.rate));
+    std::vector<double> power(std::max(frames, std::size_t(w.rate * 0.4)), 0.0);
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < w.channels; ++c) {
+            double y = w.samples[i * w.channels + c] / 32768.0;
+            for (Biquad& f : filters[c]) y = f.Step(y);
+            power[i] += y * y * (w.channels == 1 ? 2 : 1);
+        }
+    std::size_t block = std::size_t(w.rate * 0.4), hop = std::size_t(w.rate * 0.1);
+    std::vector<double> blocks;
+    for (std::size_t at = 0; at + block <= power.size(); at += hop) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + block; ++i) sum += power[i];
+        blocks.push_back(sum / double(block));
+    }
+    auto lufs = [](double p) { return -0.691 + 10 * std::log10(std::max(p, 1e-20)); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int n = 0;
+        for (double b : blocks)
+            if (lufs(b) > gate) sum += b, ++n;
+        return n ? sum / n : 0.0;
+    };
+    return lufs(gatedMean(lufs(gatedMean(-70.0)) - 10));
+}
+
+double PeakDbfs(const Wave& w) {
+    int peak = 0;
+    for (int16_t v : w.samples) peak = std::max(peak, std::abs(int(v)));
+    return 20 * std::log10(std::max(peak, 1) / 32768.0);
+}
+
+// What each sound is for, from the sound catalogue: its group.
+std::vector<std::string> SoundUses() {
+    std::ifstream f(ResourcesDir() + "/../content/sounds.tsv");
+    std::vector<std::string> uses;
+    std::string line;
+    while (std::getline(f, line)) {
+        if (line.empty() || line[0] == '#' || line.rfind("sound\t", 0) == 0) continue;
+        std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        uses.push_back(line.substr(a + 1, b - a - 1));
+    }
+    return uses;
 }
 
 std::string WavePath(int n) {
@@ -108,19 +174,30 @@ TEST(Waves, EveryOneIsAShortSixteenBitPcmImage) {
     }
 }
 
-TEST(Waves, NoSoundIsMuchLouderOrQuieterThanTheOthers) {
-    std::vector<double> db;
-    for (int n = 1; n <= 93; ++n) {
+// Sounds are levelled by loudness, not by their raw level (which would make
+// the bright ones loud and the deep ones faint): every sound lies within 2 LU
+// of the others of its group, and its peaks leave room for the scene's song
+// under it.
+TEST(Waves, EachIsAsLoudAsItsGroupAndLeavesRoomForTheMusic) {
+    std::vector<std::string> uses = SoundUses();
+    ASSERT_EQ(uses.size(), 93u);
+    std::map<std::string, std::vector<double>> groups;
+    std::vector<double> lufs(93);
+    for (int n = 0; n < 93; ++n) {
         Wave w;
         std::string why;
-        ASSERT_TRUE(ParseWave(ReadFile(WavePath(n)), &w, &why)) << why;
-        db.push_back(LoudestWindowDb(w));
+        ASSERT_TRUE(ParseWave(ReadFile(WavePath(n + 1)), &w, &why)) << why;
+        lufs[n] = LoudnessLufs(w);
+        if (n != 37) groups[uses[n]].push_back(lufs[n]); // 37 is never played
+        EXPECT_LE(PeakDbfs(w), -3.5) << "sound " << n;
     }
-    std::vector<double> sorted = db;
-    std::sort(sorted.begin(), sorted.end());
-    double median = sorted[sorted.size() / 2];
-    for (int n = 0; n < 93; ++n)
-        EXPECT_NEAR(db[n], median, 6.0) << "sound " << n << " (WAVE " << n + 1 << ")";
+    ASSERT_EQ(groups.size(), 6u);
+    for (int n = 0; n < 93; ++n) {
+        if (n == 37) continue;
+        std::vector<double> g = groups[uses[n]];
+        std::sort(g.begin(), g.end());
+        EXPECT_NEAR(lufs[n], g[g.size() / 2], 2.0) << "sound " << n << " (" << uses[n] << ")";
+    }
 }
 
 TEST(Waves, ParserRejectsDamagedImages) {

@@ -67,6 +67,17 @@ class DialogTest : public ::testing::Test {
             w32::plat::QueueKey(vk, false, false, 0);
         });
     }
+    // A left click in the middle of control `id` of the dialog that is up.
+    void ClickControl(int id) {
+        Step([id] {
+            w32::RECT r{};
+            w32::GetWindowRect(w32::GetDlgItem(Top(), id), &r);
+            const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+            w32::plat::QueueMouseMove(x, y);
+            w32::plat::QueueMouseButton(x, y, w32::plat::MouseButton::Left, true);
+            w32::plat::QueueMouseButton(x, y, w32::plat::MouseButton::Left, false);
+        });
+    }
     // Writes the screen as BUILD/tests/ui/shots/NAME.png.
     void Shot(const std::string& name) {
         Step([name] {

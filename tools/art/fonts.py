@@ -5,6 +5,7 @@ Pillow): "Font" and "Font24" dark lettering on white for the dialogs,
 parchment.  Every glyph is fitted into its fixed rectangle of the glyph
 table; the rest of the sheet is plain background.
 """
+import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 import artlib as A
 
@@ -63,11 +64,12 @@ MAP_INK = (92, 30, 18)
 # offset below the line's top, so every glyph of a font shares the line's
 # rows.  All glyphs sit on one baseline (BASE rows below the line's top);
 # lower-case letters have their rectangles from row 3 down, so their x-height
-# band and their short ascenders fit above the baseline and the descenders
-# of g, j, p, q and y below it, inside the rectangle.
+# band and the ascenders of b, d, f, h, k, l and t above it (from row 3, half
+# the x-height again) fit above the baseline and the descenders of g, j, p, q
+# and y below it, inside the rectangle.
 #            baseline, x-height, ascender top, descender rows
-SMALL_LINE = (12, 7, 3, 2)
-LARGE_LINE = (15, 9, 3, 3)
+SMALL_LINE = (12, 6, 3, 2)
+LARGE_LINE = (15, 8, 3, 3)
 
 HI = 200                        # point size of the master rendering
 BASE_HI = HI * 2                # the master's baseline row
@@ -75,8 +77,9 @@ LOWER = set('abcdefghijklmnopqrstuvwxyz')
 NARROW = set('ijl!\'.,()1')    # shapes too thin to widen much
 
 
-def master(ch):
-    """The glyph's coverage at master size, its baseline at row BASE_HI."""
+def _render(ch):
+    """The glyph's coverage as the typeface draws it, at master size, its
+    baseline at row BASE_HI."""
     f = ImageFont.truetype(FACE, HI)
     canvas = Image.new('L', (HI * 3, HI * 3), 0)
     ImageDraw.Draw(canvas).text((HI, BASE_HI), ch, font=f, fill=255, anchor='ls',
@@ -85,7 +88,7 @@ def master(ch):
 
 
 def _line(ch, edge):
-    box = master(ch).getbbox()
+    box = _render(ch).getbbox()
     return box[edge]
 
 
@@ -93,6 +96,30 @@ CAP_HI = BASE_HI - _line('H', 1)
 X_HI = BASE_HI - _line('x', 1)
 ASC_HI = BASE_HI - _line('d', 1)
 DESC_HI = _line('p', 3) - BASE_HI
+
+
+def _stem(a, row):
+    """The first and last inked column of a master row."""
+    cols = np.nonzero(a[row] > 128)[0]
+    return cols.min(), cols.max()
+
+
+def _tailed_l():
+    """A few pixels high, the typeface's l (a stem with a flag at its top
+    and serifs at its foot) is the digit one.  Ours has a plain top and the
+    t's foot, which turns right along the baseline."""
+    a = np.array(_render('l'))
+    t = np.array(_render('t'))
+    x_line, mid = BASE_HI - X_HI, BASE_HI - X_HI // 2
+    left = _stem(a, mid)[0]
+    a[:x_line, :left] = 0
+    a[mid:] = np.roll(t, left - _stem(t, mid)[0], axis=1)[mid:]
+    return Image.fromarray(a)
+
+
+def master(ch):
+    """The glyph's coverage at master size, its baseline at row BASE_HI."""
+    return _tailed_l() if ch == 'l' else _render(ch)
 
 
 def lower_bands(line):

@@ -198,14 +198,14 @@ def scenes_page(S, out):
     Image.fromarray(page).save(os.path.join(out, 'scenes.png'))
 
 
-def text_strip(font_name, table, text):
+def text_strip(font_name, table, text, bg):
     """A title set as the game sets it: glyph rectangles 2 px apart, each
-    at its y offset, on white."""
+    at its y offset, on the font's own background."""
     import fonts
     sheet = Image.open(os.path.join(PIC, font_name + '.png')).convert('RGB')
     glyphs = [table[fonts.CHARS.index(c)] if c in fonts.CHARS else table[fonts.CHARS.index('-')] for c in text]
     width = sum(r - l + 1 + 2 for l, t, r, b, _ in glyphs)
-    strip = Image.new('RGB', (width + 8, 30), (255, 255, 255))
+    strip = Image.new('RGB', (width + 8, 30), bg)
     x = 4
     for l, t, r, b, yo in glyphs:
         strip.paste(sheet.crop((l, t, r + 1, b + 1)), (x, 3 + yo))
@@ -213,16 +213,46 @@ def text_strip(font_name, table, text):
     return strip
 
 
+def game_titles():
+    """Every text the game may set in the lettering: the one-line texts of
+    the string table (dialog titles and message-box captions among them),
+    the quest titles and the battle titles."""
+    import glob
+    titles = []
+    for line in open(os.path.join(A.ROOT, 'resources', 'strings.txt')):
+        parts = line.rstrip('\n').split('\t')
+        if len(parts) == 2 and len(parts[1]) <= 40 and not any(c in parts[1] for c in '%\\'):
+            titles.append(parts[1].strip())
+    for line in open(os.path.join(A.ROOT, 'content', 'names.tsv')):
+        if line.startswith('quest_title\t'):
+            titles.append(line.rstrip('\n').split('\t')[1])
+    for path in sorted(glob.glob(os.path.join(A.ROOT, 'content', 'quests', 'q*', 'b*.txt'))):
+        for line in open(path):
+            if line.startswith('title\t'):
+                titles.append(line.rstrip('\n').split('\t')[1])
+    return [t for i, t in enumerate(titles) if t and t not in titles[:i] and t != 'statsH_txt' and t != 'statsE_txt']
+
+
+# Letters the lettering must keep apart: lower-case l against the digit one
+# and the capital I, the tall letters against the short ones.
+PROOF = ['0123456789  Il1 lIl1 1l1l', 'bdfhklt aceimnorsuvwxz gjpqy', 'Orlemarch II  File Error  Vaults']
+
+
 def titles_page(out):
+    """One page per font: the proof lines, then every title of the game."""
     import fonts
-    lines = [('Font', fonts.SMALL, 'Stats... Choose a Member'), ('Font24', fonts.LARGE, 'Victory is yours!'),
-             ('Font18g', fonts.SMALL, 'The Bandits of Greywood (3)'), ('Font24g', fonts.LARGE, "The Dragon's Keep")]
-    strips = [text_strip(f, t, s) for f, t, s in lines]
-    W = max(s.width for s in strips)
-    page = Image.new('RGB', (W, 34 * len(strips)), (200, 200, 200))
-    for i, s in enumerate(strips):
-        page.paste(s, (0, i * 34))
-    page.resize((W * 2, page.height * 2), Image.NEAREST).save(os.path.join(out, 'titles.png'))
+    cases = [('Font', fonts.SMALL, fonts.WHITE), ('Font18g', fonts.SMALL, fonts.PARCHMENT),
+             ('Font24', fonts.LARGE, fonts.WHITE), ('Font24g', fonts.LARGE, fonts.PARCHMENT)]
+    titles = game_titles()
+    for name, table, bg in cases:
+        strips = [text_strip(name, table, t, bg) for t in PROOF + titles]
+        cols = 3
+        per = (len(strips) + cols - 1) // cols
+        cw = max(s.width for s in strips) + 6
+        page = Image.new('RGB', (cw * cols, 32 * per), (200, 200, 200))
+        for i, s in enumerate(strips):
+            page.paste(s, ((i // per) * cw, (i % per) * 32))
+        page.save(os.path.join(out, 'titles-%s.png' % name))
 
 
 def arena_page(S, out):

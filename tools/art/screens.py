@@ -481,21 +481,22 @@ def intro():
     ridge(138, 8, (64, 50, 84), 24)
     c = (34, 28, 50)
     d.polygon([(0, H), (0, 160), (60, 150), (120, 140), (170, 150), (230, 156), (320, 148), (320, H)], fill=c)
-    # castle
-    d.rectangle((96, 104, 150, 142), fill=c)
+    # castle, low enough on its hill that the flag stays clear of the subtitle
+    cy = 14
+    d.rectangle((96, 104 + cy, 150, 142 + cy), fill=c)
     for x in (90, 140):
-        d.rectangle((x, 90, x + 14, 142), fill=c)
+        d.rectangle((x, 90 + cy, x + 14, 142 + cy), fill=c)
         for k in range(3):
-            d.rectangle((x + k * 5, 86, x + k * 5 + 3, 90), fill=c)
-        d.polygon([(x - 2, 90), (x + 7, 74), (x + 16, 90)], fill=c)
-    d.rectangle((116, 84, 130, 104), fill=c)
-    d.polygon([(114, 84), (123, 64), (132, 84)], fill=c)
-    d.line([(123, 64), (123, 56)], fill=c)
-    d.polygon([(124, 56), (132, 59), (124, 62)], fill=(200, 50, 40))
+            d.rectangle((x + k * 5, 86 + cy, x + k * 5 + 3, 90 + cy), fill=c)
+        d.polygon([(x - 2, 90 + cy), (x + 7, 74 + cy), (x + 16, 90 + cy)], fill=c)
+    d.rectangle((116, 84 + cy, 130, 104 + cy), fill=c)
+    d.polygon([(114, 84 + cy), (123, 66 + cy), (132, 84 + cy)], fill=c)
+    d.line([(123, 66 + cy), (123, 60 + cy)], fill=c)
+    d.polygon([(124, 60 + cy), (131, 63 + cy), (124, 66 + cy)], fill=(200, 50, 40))
     for x, y in ((97, 100), (145, 100), (121, 92), (110, 120), (134, 120)):
-        d.rectangle((x, y, x + 2, y + 3), fill=(255, 210, 110))
+        d.rectangle((x, y + cy, x + 2, y + 3 + cy), fill=(255, 210, 110))
     # a road winding from the castle gate down the hill, and the first stars
-    road = [(123, 142), (130, 152), (118, 162), (96, 172), (108, 184), (150, 200)]
+    road = [(123, 142 + cy), (128, 164), (112, 172), (98, 178), (108, 188), (150, 200)]
     d.line(road, fill=(70, 58, 72), width=5)
     d.line(road, fill=(92, 76, 90), width=2)
     for x, y in ((20, 8), (60, 30), (100, 6), (210, 4), (250, 34), (290, 12), (306, 44), (14, 46), (170, 40)):
@@ -517,8 +518,8 @@ def intro():
     sub = 'Four quests of heroes and monsters'
     sw = d.textlength(sub, font=f2)
     for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
-        d.text(((W - sw) / 2 + dx, 56 + dy), sub, font=f2, fill=(30, 18, 24))
-    d.text(((W - sw) / 2, 56), sub, font=f2, fill=(240, 226, 200))
+        d.text(((W - sw) / 2 + dx, 53 + dy), sub, font=f2, fill=(30, 18, 24))
+    d.text(((W - sw) / 2, 53), sub, font=f2, fill=(240, 226, 200))
     # three heroes on the near hill, in silhouette against the sun
     for hx in (206, 222, 238):
         d.ellipse((hx - 3, 138, hx + 3, 144), fill=(20, 16, 30))

@@ -13,6 +13,7 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw
 import artlib as A
+import forest
 
 T = 32
 NW, NE, SW, SE = 1, 2, 4, 8
@@ -166,6 +167,10 @@ def tex_water(seed, base=(40, 92, 164), dark=(30, 72, 136), light=(110, 160, 214
     return img
 
 
+def tex_ford(seed):
+    return tex_water(seed, (70, 130, 180), (56, 110, 160), (150, 196, 230))
+
+
 def tex_lava(seed):
     r = A.rng(seed)
     img = _img(_flat((196, 62, 18)))
@@ -184,25 +189,6 @@ def tex_void(seed):
     img = _img(_flat((14, 12, 20)))
     _speckle(img, r, [(26, 22, 36)], 20)
     return img
-
-
-def tex_canopy(seed, ramp=((22, 56, 30), (34, 82, 38), (52, 112, 48), (86, 146, 64))):
-    r = A.rng(seed)
-    img = _img(_flat(ramp[0]))
-    d = ImageDraw.Draw(img)
-    spots = [(r.randrange(T), r.randrange(T)) for _ in range(9)]
-    for x, y in spots:
-        for px, py in _wrap_points(x, y):
-            d.ellipse((px - 7, py - 7, px + 7, py + 7), fill=ramp[1])
-    for x, y in spots:
-        for px, py in _wrap_points(x, y):
-            d.ellipse((px - 6, py - 6, px + 3, py + 3), fill=ramp[2])
-            d.ellipse((px - 4, py - 4, px - 1, py - 1), fill=ramp[3])
-    return img
-
-
-def tex_pines(seed):
-    return tex_canopy(seed, ((20, 44, 36), (30, 70, 52), (48, 98, 70), (200, 220, 230)))
 
 
 def tex_rock(seed, base=(122, 116, 110)):
@@ -313,9 +299,9 @@ def tex_farmland(seed):
 TEX = {
     'grass': tex_grass, 'autumn': tex_autumn, 'dirt': tex_dirt, 'road': tex_road,
     'sand': tex_sand, 'snow': tex_snow, 'ice': tex_ice, 'swamp': tex_swamp,
-    'bog': tex_bog, 'water': tex_water, 'lava': tex_lava, 'void': tex_void,
-    'forest': tex_canopy, 'pines': tex_pines, 'rock': tex_rock,
-    'desertrock': lambda s: tex_rock(s, (168, 138, 98)),
+    'bog': tex_bog, 'water': tex_water, 'ford': tex_ford, 'lava': tex_lava, 'void': tex_void,
+    'forest': lambda s: forest.canopy('forest'), 'pines': lambda s: forest.canopy('pines'),
+    'rock': tex_rock,
     'snowrock': lambda s: tex_rock(s, (170, 176, 190)),
     'cavefloor': tex_cavefloor, 'cavewall': tex_cavewall, 'flags': tex_flags,
     'planks': tex_planks, 'bricks': tex_bricks, 'woodwall': tex_woodwall,
@@ -325,9 +311,9 @@ TEX = {
 # move class, see-through for each terrain
 PROPS = {
     'grass': (1, 1), 'autumn': (1, 1), 'dirt': (1, 1), 'road': (1, 1), 'sand': (1, 1),
-    'snow': (1, 1), 'ice': (1, 1), 'swamp': (1, 1), 'bog': (0, 1), 'water': (0, 1),
+    'snow': (1, 1), 'ice': (1, 1), 'swamp': (1, 1), 'bog': (0, 1), 'water': (0, 1), 'ford': (1, 1),
     'lava': (0, 1), 'void': (0, 1), 'forest': (0, 0), 'pines': (0, 0), 'rock': (0, 0),
-    'desertrock': (0, 0), 'snowrock': (0, 0), 'cavefloor': (1, 1), 'cavewall': (0, 0),
+    'snowrock': (0, 0), 'cavefloor': (1, 1), 'cavewall': (0, 0),
     'flags': (1, 1), 'planks': (1, 1), 'bricks': (0, 0), 'woodwall': (0, 0),
     'farmland': (1, 1),
 }
@@ -372,9 +358,12 @@ def corner_field(bits, seed, smooth=True):
     return f + _bump(seed)
 
 
-def blend(top, under, bits, seed, style):
-    """Terrain `top` over `under` where the corner field is above one half."""
+def blend(top, under, bits, seed, style, shape=None):
+    """Terrain `top` over `under` where the corner field (plus `shape`, which
+    must agree on the tile's border with its neighbours') is above one half."""
     f = corner_field(bits, seed, smooth=(style != 'wall'))
+    if shape is not None:
+        f = f + shape
     a = np.array(top).astype(int)
     b = np.array(under).astype(int)
     inside = f > 0.5
@@ -546,6 +535,15 @@ def obj(name):
             d.rectangle((x + 2, y + 2, x + 3, y + 5), fill=(230, 220, 200))
             d.ellipse((x, y - 1, x + 5, y + 3), fill=(196, 40, 40))
             d.point((x + 2, y), fill=(250, 250, 250))
+    elif name == 'giant_mushrooms':
+        for x, y, w, cap in ((4, 14, 12, A.ramp('red')), (16, 8, 13, A.ramp('orange')), (18, 22, 8, A.ramp('red'))):
+            _shadow(d, (x, y + w // 2 + 5, x + w, y + w // 2 + 9))
+            d.rectangle((x + w // 2 - 2, y + 3, x + w // 2 + 1, y + w // 2 + 6), fill=(226, 214, 190))
+            d.line([(x + w // 2 - 2, y + 3), (x + w // 2 - 2, y + w // 2 + 6)], fill=(246, 240, 222))
+            d.pieslice((x, y - 2, x + w, y + w // 2 + 4), 180, 360, fill=cap[1])
+            d.pieslice((x + 1, y - 1, x + w - 2, y + w // 2 + 2), 180, 300, fill=cap[2])
+            for dx, dy in ((w // 4, 2), (w // 2, 0), (3 * w // 4, 2)):
+                d.point((x + dx, y + dy), fill=(250, 246, 236))
     elif name.startswith('flowers'):
         col = {'flowers_y': (240, 212, 60), 'flowers_w': (246, 246, 250),
                'flowers_r': (220, 60, 70), 'flowers_b': (110, 130, 240)}[name]
@@ -789,7 +787,7 @@ def door(wall, floor, vertical, state, kind='wood'):
     from above and a brick face on the south side.  A horizontal wall runs
     across the tile with its face at the bottom; a vertical one runs down the
     middle of the tile."""
-    base = np.array(texture(floor)).astype(int)
+    base = np.array(floor if isinstance(floor, Image.Image) else texture(floor)).astype(int)
     wt = np.array(texture(wall)).astype(int)
     cap = np.clip(wt * 0.2 + np.array((38, 36, 50)), 0, 255)
     out = base.copy()
@@ -927,6 +925,60 @@ def arena(part):
 
 # ---------------------------------------------------------------- catalogue
 
+MARBLE = (206, 200, 196)
+DARK_FLAGS = (86, 82, 92)
+
+# A decoration stands in the battles on other floors than the one it was
+# first drawn on; each of these draws it on that floor (rows 42 and 43), so
+# that no square of a foreign ground shows around it.  The data compiler
+# picks the one that fits from the cells around (content/quests/grounds.tsv).
+ON_FLOORS = [
+    [('bush', 'farmland', 0, 1), ('oak', 'dirt', 0, 0), ('pine', 'dirt', 0, 0),
+     ('oak', 'swamp', 0, 0), ('pine', 'swamp', 0, 0), ('fence_h', 'farmland', 0, 1),
+     ('fence_h', 'dirt', 0, 1), ('fence_h', 'flagstones', 0, 1), ('hay', 'planks', 0, 1),
+     ('hay', 'dirt', 0, 1), ('boulder_cave', 'cave floor', 0, 1),
+     ('giant_mushrooms', 'cave floor', 0, 1), ('rubble', 'planks', 1, 1),
+     ('rubble', 'cave floor', 1, 1), ('bones', 'dark flagstones', 1, 1),
+     ('bones', 'cave floor', 1, 1), ('table', 'flagstones', 0, 1), ('chair', 'flagstones', 0, 1),
+     ('anvil', 'dark flagstones', 0, 1), ('blood', 'dark flagstones', 1, 1)],
+    [('brazier', 'dark flagstones', 0, 1), ('brazier', 'marble', 0, 1),
+     ('pillar', 'dark flagstones', 0, 1), ('pillar', 'marble', 0, 1),
+     ('pillar', 'cave floor', 0, 1), ('statue', 'dark flagstones', 0, 1),
+     ('statue', 'marble', 0, 1), ('statue', 'cave floor', 0, 1),
+     ('altar', 'dark flagstones', 0, 1), ('altar', 'marble', 0, 1), ('throne', 'marble', 0, 1),
+     ('open door', 'dark flagstones', 1, 1), ('open door across', 'dark flagstones', 1, 1),
+     ('iron gate', 'dark flagstones', 0, 1), ('stairs_down', 'dark flagstones', 1, 1),
+     ('brazier', 'cave floor', 0, 1), ('anvil', 'marble', 0, 1), ('rubble', 'dark flagstones', 1, 1),
+     ('table', 'dark flagstones', 0, 1), ('chair', 'dark flagstones', 0, 1)],
+]
+
+
+def floor_picture(name):
+    return {'farmland': lambda: texture('farmland', 20), 'dirt': lambda: texture('dirt'),
+            'swamp': lambda: texture('swamp'), 'flagstones': lambda: tex_flags(600),
+            'planks': lambda: tex_planks(630), 'cave floor': lambda: texture('cavefloor', 20),
+            'dark flagstones': lambda: tex_flags(620, DARK_FLAGS),
+            'marble': lambda: tex_flags(610, MARBLE)}[name]()
+
+
+def decorations_on_floors(put, draw):
+    for row, entries in zip((42, 43), ON_FLOORS):
+        for i, (name, floor, move, see) in enumerate(entries):
+            ground = floor_picture(floor)
+            if name == 'open door':
+                img = door('bricks', ground, True, 'open')
+                label = f'vertical wooden door in stone wall, open, on {floor}'
+            elif name == 'open door across':
+                img = door('bricks', ground, False, 'open')
+                label = f'horizontal wooden door in stone wall, open, on {floor}'
+            elif name == 'iron gate':
+                img = door('bricks', ground, True, 'closed', 'iron')
+                label = f'vertical iron gate in stone wall, closed, on {floor}'
+            else:
+                img = on(ground, draw(name))
+                label = f'{name.replace("_", " ")} on {floor}'
+            put(row * 20 + i, img, label, move, see)
+
 def build():
     tiles = {}
 
@@ -986,7 +1038,7 @@ def build():
         if i < 6:
             put(n, texture('water', i), f'deep water {i}', 0, 1)
         elif i < 10:
-            put(n, tex_water(500 + i, (70, 130, 180), (56, 110, 160), (150, 196, 230)),
+            put(n, tex_ford(500 + i),
                 f'shallow ford {i - 6}', 1, 1)
         elif i < 14:
             put(n, texture('lava', i), f'lava {i - 10}', 0, 1)
@@ -1017,6 +1069,24 @@ def build():
     def var(terrain, k):
         return [(f'{terrain} {k + i}', texture(terrain, k + i), *PROPS[terrain]) for i in range(4)]
 
+    def woods_row(row, wood, under, extras, bark=True):
+        """A wood over a ground: its edge follows the crowns, trunks show
+        under its southern rim, and a cell is wood when three or four of its
+        corners are (so the trees at its edge hide no walkable half cell)."""
+        shape = 0.3 * (forest.crown_field(wood) - 0.5)
+        for bits in range(16):
+            n = row * 20 + bits
+            img = blend(texture(wood), texture(under), bits, n, 'high', shape)
+            if bark:
+                img = forest.trunks(img, corner_field(bits, n) + shape > 0.5, wood)
+            props = PROPS[wood if bin(bits).count('1') >= 3 else under]
+            put(n, img, f'{wood} over {under} corners {bits:04b}', *props)
+        for i, (label, img, move, see) in enumerate(extras):
+            put(row * 20 + 16 + i, img, label, move, see)
+
+    def insides(wood):
+        return [(f'{wood}, inside {v}', forest.canopy(wood, v), *PROPS[wood]) for v in range(1, 5)]
+
     def trees(ground, names):
         return [(f'{nm} on {ground}', on(texture(ground), obj_or_tree(nm)), 0,
                  0 if 'pine' in nm or nm == 'oak' or nm == 'fruit' else 1) for nm in names]
@@ -1024,18 +1094,18 @@ def build():
     transition_row(6, 'dirt', 'grass', 'soft', var('dirt', 20), threshold=2)
     transition_row(7, 'road', 'grass', 'soft', var('road', 20), threshold=2)
     transition_row(8, 'sand', 'grass', 'soft', var('sand', 20), threshold=2)
-    transition_row(9, 'snow', 'grass', 'soft', var('snow', 20), threshold=2)
+    transition_row(9, 'water', 'ford', 'soft', var('ford', 20))
     transition_row(10, 'swamp', 'grass', 'soft', var('swamp', 20), threshold=2)
     transition_row(11, 'water', 'grass', 'shore', var('water', 20))
     transition_row(12, 'water', 'sand', 'shore', var('water', 24))
-    transition_row(13, 'water', 'snow', 'shore', var('ice', 20))
+    transition_row(13, 'ice', 'snow', 'soft', var('ice', 20), threshold=2)
     transition_row(14, 'lava', 'dirt', 'lava', var('lava', 20))
     transition_row(15, 'water', 'dirt', 'shore', var('water', 28))
-    transition_row(16, 'forest', 'grass', 'high', trees('grass', ['oak', 'pine', 'fruit', 'dead']), threshold=2)
-    transition_row(17, 'pines', 'snow', 'high', trees('snow', ['snowpine', 'snowpine', 'dead', 'bush']), threshold=2)
-    transition_row(18, 'rock', 'grass', 'high', trees('grass', ['boulder', 'boulder', 'standing', 'rubble']), threshold=2)
-    transition_row(19, 'desertrock', 'sand', 'high', trees('sand', ['boulder_sand', 'cactus', 'palm', 'bones']), threshold=2)
-    transition_row(20, 'snowrock', 'snow', 'high', trees('snow', ['boulder_snow', 'boulder_snow', 'standing', 'stones']), threshold=2)
+    woods_row(16, 'forest', 'grass', trees('grass', ['oak', 'pine', 'fruit', 'dead']))
+    woods_row(17, 'pines', 'snow', insides('pines'))
+    transition_row(18, 'rock', 'grass', 'high', trees('grass', ['boulder', 'boulder', 'standing', 'rubble']))
+    transition_row(19, 'sand', 'cavefloor', 'soft', var('sand', 40), threshold=2)
+    transition_row(20, 'snowrock', 'snow', 'high', trees('snow', ['boulder_snow', 'boulder_snow', 'standing', 'stones']))
     transition_row(21, 'cavewall', 'cavefloor', 'wall', var('cavefloor', 20), wall=True)
     transition_row(22, 'bricks', 'flags', 'wall', var('flags', 20), wall=True)
     transition_row(23, 'bricks', 'grass', 'wall', [
@@ -1051,9 +1121,9 @@ def build():
     for i in range(4):
         floors.append((f'flagstones {i}', tex_flags(600 + i), 1, 1))
     for i in range(4):
-        floors.append((f'marble {i}', tex_flags(610 + i, (206, 200, 196)), 1, 1))
+        floors.append((f'marble {i}', tex_flags(610 + i, MARBLE), 1, 1))
     for i in range(4):
-        floors.append((f'dark flagstones {i}', tex_flags(620 + i, (86, 82, 92)), 1, 1))
+        floors.append((f'dark flagstones {i}', tex_flags(620 + i, DARK_FLAGS), 1, 1))
     for i in range(4):
         floors.append((f'planks {i}', tex_planks(630 + i), 1, 1))
     for i in range(2):
@@ -1139,19 +1209,18 @@ def build():
     transition_row(31, 'lava', 'cavefloor', 'lava', var('lava', 30))
     transition_row(32, 'water', 'cavefloor', 'shore', var('water', 32))
     transition_row(33, 'bog', 'swamp', 'soft', var('bog', 30))
-    transition_row(34, 'ice', 'water', 'soft', var('ice', 30), threshold=2)
+    woods_row(34, 'forest', 'water', insides('forest'), bark=False)
     plain_row(35, 'autumn', plain(8, 'autumn') + objs('autumn', [
         ('flowers_y', 1, 1), ('flowers_r', 1, 1), ('stones', 1, 1), ('mushrooms', 1, 1),
         ('dead', 0, 1), ('bush', 0, 1), ('stump', 0, 1), ('log', 0, 1),
         ('grave', 0, 1), ('cross', 0, 1), ('boulder', 0, 1), ('hay', 0, 1)]))
     transition_row(36, 'autumn', 'grass', 'soft', var('autumn', 20), threshold=2)
-    transition_row(37, 'forest', 'autumn', 'high', trees('autumn', ['oak', 'dead', 'dead', 'pine']), threshold=2)
+    woods_row(37, 'forest', 'autumn', trees('autumn', ['oak', 'dead', 'dead', 'pine']))
     transition_row(38, 'farmland', 'grass', 'soft', var('farmland', 20), threshold=2)
-    transition_row(39, 'cavewall', 'void', 'wall', var('cavewall', 20), wall=True)
+    transition_row(39, 'ford', 'grass', 'shore', var('cavewall', 20), threshold=2)
     transition_row(40, 'water', 'swamp', 'shore', var('swamp', 30))
-    transition_row(41, 'rock', 'dirt', 'high', trees('dirt', ['boulder', 'rubble', 'standing', 'dead']), threshold=2)
-    transition_row(42, 'bricks', 'sand', 'wall', var('sand', 30), wall=True)
-    transition_row(43, 'bricks', 'snow', 'wall', var('snow', 30), wall=True)
+    transition_row(41, 'rock', 'dirt', 'high', trees('dirt', ['boulder', 'rubble', 'standing', 'dead']))
+    decorations_on_floors(put, obj_or_tree)
 
     # 44: the training arena at 882-889 and a few plain fills
     put(880, texture('void', 0), 'black void', 0, 0)

@@ -5,6 +5,7 @@
 #include "backend/headless/headless_backend.h"
 #include "backend/headless/script_runner.h"
 #include "kernel/process.h"
+#include "user/end_request.h"
 #include "shell/game/win_main.h"
 
 #include <cstdlib>
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     auto backend = std::make_unique<w32::plat::HeadlessBackend>();
     backend->SetIdleHandler([&runner] { return runner.OnIdle(); });
     w32::plat::InstallBackend(std::move(backend));
+    w32::plat::EndOnSystemRequest();
 
     char cmdLine[] = "";
     int code = WinMain(w32::plat::ProcessInstance(), nullptr, cmdLine, w32::SW_SHOWNORMAL);

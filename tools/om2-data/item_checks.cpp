@@ -107,7 +107,8 @@ bool CheckItemRow(const Where& where, int id, const ITEM& it, Diagnostics& diag)
     c.Require(!it.GetName().empty(), "an item needs a name");
     c.Require(it.GetName().find(',') == std::string_view::npos,
               "item names are listed with commas, so a name must not hold one");
-    c.Require(CheckItem(it) == RecordFault::None, "the sound must be 0 to 92");
+    c.Require(CheckItem(it) == RecordFault::None,
+              std::string("the game would refuse this item: ") + RecordFaultName(CheckItem(it)));
     if (id <= kNoSpellItem) {
         CheckNothingItem(c, id, it);
         c.Require(id != kNoSpellItem || it.GetName() == "NONE",

@@ -2,7 +2,6 @@
 
 #include "data/quest.h"
 #include "data/tbox.h"
-#include "data/tile.h"
 #include "tools/om2-data/enemies.h"
 #include "tools/om2-data/items.h"
 #include "tools/om2-data/lettering.h"
@@ -19,98 +18,6 @@ using Keys = std::map<std::string, KeyValue>;
 const std::vector<std::string> kBattleKeys{"title", "goal", "goal-cell", "goal-pic", "goal-item"};
 constexpr std::array<Named, 3> kGoalKinds{
     {{GOAL_DEFEAT_ALL, "all"}, {GOAL_FIND_ITEM, "item"}, {GOAL_DEFEAT_GOAL_ENEMY, "enemy"}}};
-
-bool ReadTiles(const Where& where, const std::string& field, std::vector<int>& out,
-               Diagnostics& diag) {
-    out.clear();
-    std::size_t dash = field.find('-');
-    if (dash != std::string::npos && dash > 0) {
-        long lo = 0, hi = 0;
-        if (!ReadInt(where, field.substr(0, dash), "tile", 0, kTileCount - 1, lo, diag) ||
-            !ReadInt(where, field.substr(dash + 1), "tile", lo, kTileCount - 1, hi, diag))
-            return false;
-        for (long t = lo; t <= hi; ++t)
-            out.push_back(int(t));
-        return true;
-    }
-    for (const std::string& part : SplitList(field)) {
-        long t = 0;
-        if (!ReadInt(where, part, "tile", 0, kTileCount - 1, t, diag)) return false;
-        out.push_back(int(t));
-    }
-    if (out.empty()) diag.Error(where, "a map character needs at least one tile");
-    return !out.empty();
-}
-
-int VariantOf(int x, int y, std::size_t count) {
-    unsigned h = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
-    h ^= h >> 13;
-    return int(h % count);
-}
-
-// The transition tile of an "under" cell from the characters around it, or
-// -1 when no corner touches an "over" character.
-int EdgeTile(const std::vector<std::string>& rows, int x, int y, const Edge& e) {
-    auto over = [&](int cx, int cy) {
-        return cx >= 0 && cx < kMapWidth && cy >= 0 && cy < kMapHeight &&
-               rows[std::size_t(cy)][std::size_t(cx)] == e.over;
-    };
-    auto corner = [&](int dx, int dy) {
-        return over(x + dx, y) || over(x, y + dy) || over(x + dx, y + dy);
-    };
-    int b = (corner(-1, -1) ? 1 : 0) | (corner(1, -1) ? 2 : 0) | (corner(-1, 1) ? 4 : 0) |
-            (corner(1, 1) ? 8 : 0);
-    return b == 0 ? -1 : e.firstTile + b;
-}
-
-void SoftenEdges(const std::vector<std::string>& rows, const Edges& edges, QUESTIMAGE& quest) {
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x)
-            for (const Edge& e : edges) {
-                if (rows[std::size_t(y)][std::size_t(x)] != e.under) continue;
-                if (int t = EdgeTile(rows, x, y, e); t >= 0) {
-                    quest.cells[y][x] = std::uint16_t(t);
-                    break;
-                }
-            }
-}
-
-void ReadMap(const std::string& file, const Section& section, const Legend& legend,
-             const Edges& edges, QUESTIMAGE& quest, Diagnostics& diag) {
-    std::vector<const SourceLine*> rows;
-    for (const SourceLine& l : section.lines)
-        if (!l.text.empty() || !rows.empty()) rows.push_back(&l);
-    while (!rows.empty() && rows.back()->text.empty())
-        rows.pop_back();
-    if (rows.size() != std::size_t(kMapHeight)) {
-        diag.Error(section.where, "the map has " + std::to_string(rows.size()) +
-                                      " lines; it needs 30 of 40 characters");
-        return;
-    }
-    for (int y = 0; y < kMapHeight; ++y) {
-        const SourceLine& l = *rows[std::size_t(y)];
-        if (l.text.size() != std::size_t(kMapWidth)) {
-            diag.Error(Where{file, l.line}, "a map line has " + std::to_string(l.text.size()) +
-                                                " characters; it needs 40");
-            continue;
-        }
-        for (int x = 0; x < kMapWidth; ++x) {
-            auto it = legend.find(l.text[std::size_t(x)]);
-            if (it == legend.end()) {
-                diag.Error(Where{file, l.line}, std::string("the legend has no character '") +
-                                                    l.text[std::size_t(x)] + "' (column " +
-                                                    std::to_string(x) + ")");
-                return;
-            }
-            const std::vector<int>& tiles = it->second.tiles;
-            quest.cells[y][x] = std::uint16_t(tiles[std::size_t(VariantOf(x, y, tiles.size()))]);
-        }
-    }
-    std::vector<std::string> text;
-    for (const SourceLine* l : rows)
-        if (l->text.size() == std::size_t(kMapWidth)) text.push_back(l->text);
-    if (text.size() == std::size_t(kMapHeight)) SoftenEdges(text, edges, quest);
-}
 
 void ReadBoxes(const Table& table, std::span<const ITEM> items, BattleSource& out,
                Diagnostics& diag) {
@@ -301,41 +208,13 @@ void ReadGoal(const SourceFile& source, const Keys& keys, const Where& section,
 
 } // namespace
 
-void ReadLegend(const Table& table, Legend& legend, Diagnostics& diag) {
-    for (const Row& row : table.Rows()) {
-        const std::string& c = table.Field(row, "char");
-        if (c.size() != 1 || c[0] < 0x21 || c[0] > 0x7e) {
-            diag.Error(row.where, "a map character is one printable character, not \"" + c + "\"");
-            continue;
-        }
-        LegendEntry e{row.where, {}};
-        if (ReadTiles(row.where, table.Field(row, "tiles"), e.tiles, diag)) legend[c[0]] = e;
-    }
-}
-
-Edges ReadEdges(const Table& table, Diagnostics& diag) {
-    Edges out;
-    for (const Row& row : table.Rows()) {
-        const std::string& over = table.Field(row, "over");
-        const std::string& under = table.Field(row, "under");
-        long first = 0;
-        bool ok =
-            ReadInt(row.where, table.Field(row, "tiles"), "tiles", 0, kTileCount - 16, first, diag);
-        if (over.size() != 1 || under.size() != 1 || over == under) {
-            diag.Error(row.where, "an edge joins two different map characters");
-            ok = false;
-        }
-        if (ok) out.push_back({over[0], under[0], int(first)});
-    }
-    return out;
-}
-
 int StoredBattleNumber(int battle) {
     return battle > kBattlesPerQuest ? kBattlesPerQuest - 1 : battle - 1;
 }
 
 BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int quest, int battle,
-                           std::span<const ITEM> items, Diagnostics& diag, const Edges& edges) {
+                           std::span<const ITEM> items, Diagnostics& diag, const Edges& edges,
+                           const DecorGrounds& grounds) {
     BattleSource out;
     const std::string& file = source.File();
     source.AllowOnly({"battle", "story", "legend", "map", "enemies", "boxes", "goal-enemy"}, diag);
@@ -358,12 +237,18 @@ BattleSource CompileBattle(const SourceFile& source, const Legend& shared, int q
             diag.Error(story->where, "the story is " + std::to_string(out.record.story.size()) +
                                          " bytes; with its ending zero at most 5120 fit");
     }
-    Legend legend = shared;
-    if (const Section* own = source.Find("legend"))
-        ReadLegend(ReadTableSection(file, *own, kLegendColumns, diag), legend, diag);
+    MapTables tables{shared, {}, edges, grounds};
+    if (const Section* own = source.Find("legend")) {
+        Legend battleLegend;
+        ReadLegend(ReadTableSection(file, *own, kLegendColumns, diag), battleLegend, diag);
+        for (const auto& [c, entry] : battleLegend) {
+            tables.legend[c] = entry;
+            tables.own.insert(c);
+        }
+    }
     if (const Section* map = source.Find("map", &diag)) {
         out.mapLine = map->where;
-        ReadMap(file, *map, legend, edges, q, diag);
+        ReadMap(file, *map, tables, q, diag);
     }
     if (const Section* enemies = source.Find("enemies", &diag))
         ReadEnemies(ReadTableSection(file, *enemies, kEnemyColumns, diag), items, out, diag);

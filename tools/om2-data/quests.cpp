@@ -100,6 +100,10 @@ CompiledQuests CompileQuests(const std::string& questsDir, std::span<const TILE>
     Edges edges;
     if (fs::exists(dir / "edges.tsv"))
         edges = ReadEdges(Table::Read((dir / "edges.tsv").string(), kEdgeColumns, diag), diag);
+    DecorGrounds grounds;
+    if (fs::exists(dir / "grounds.tsv"))
+        grounds = ReadDecorGrounds(
+            Table::Read((dir / "grounds.tsv").string(), kDecorGroundColumns, diag), diag);
     out.report = "| quest | battle | title | goal | enemies | total HP | total AP | boxes | gold "
                  "|\n|---|---|---|---|---|---|---|---|---|\n";
     for (int q = 0; q < kQuestCount; ++q) {
@@ -118,7 +122,7 @@ CompiledQuests CompileQuests(const std::string& questsDir, std::span<const TILE>
             std::size_t before = diag.Messages().size();
             SourceFile source = SourceFile::Read((dir / qdir / name).string(), shownBattle, diag);
             if (diag.Messages().size() != before) continue;
-            BattleSource battle = CompileBattle(source, shared, q, b, items, diag, edges);
+            BattleSource battle = CompileBattle(source, shared, q, b, items, diag, edges, grounds);
             // The map is checked once the battle reads without a fault.
             if (tiles.size() >= kTileCount && diag.Messages().size() == before)
                 CheckBattle(battle, tiles, q, b, diag);

@@ -3,6 +3,7 @@
 #include "w32/user.h"
 
 #include <cctype>
+#include <csignal>
 #include <sstream>
 
 namespace w32::plat {
@@ -138,6 +139,14 @@ struct LineParser {
         if (command == "expect-visible" || command == "expect-hidden") {
             step.kind = command == "expect-visible" ? K::ExpectVisible : K::ExpectHidden;
             return Id() && (rest.empty() || Fail("unexpected text after the id"));
+        }
+        if (command == "signal") {
+            step.kind = K::Signal;
+            step.signal = rest == "TERM"  ? SIGTERM
+                          : rest == "INT" ? SIGINT
+                          : rest == "HUP" ? SIGHUP
+                                          : 0;
+            return step.signal != 0 || Fail("needs TERM, INT or HUP");
         }
         if (command == "dump" || command == "end") {
             step.kind = command == "dump" ? K::Dump : K::End;

@@ -8,6 +8,7 @@
 #include "user/screen.h"
 
 #include <algorithm>
+#include <csignal>
 
 namespace w32::plat {
 namespace {
@@ -148,6 +149,10 @@ bool ScriptRunner::RunStep(const ScriptStep& s) {
     case Kind::Dump:
         if (options_.log) DumpWindowTree(*options_.log);
         return true;
+    case Kind::Signal:
+        std::raise(s.signal); // as the desktop or kill would send it
+        Next();
+        return false;
     case Kind::End:
         CloseMainWindow();
         Next();
@@ -167,6 +172,7 @@ bool ScriptRunner::OnIdle() {
         if (!RunStep(s)) return true;
         if (next_ < steps_.size() && &steps_[next_] == &s) Next();
     }
+    if (!options_.closeAtEnd) return false;
     if (!closing_) {
         CloseMainWindow();
         return true;

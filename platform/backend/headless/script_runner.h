@@ -30,6 +30,9 @@ struct ScriptOptions {
     // ScriptFailure (the runner program ends the process there, without
     // unwinding through the game). If it returns, the failure is thrown.
     std::function<void(const std::string&)> onFailure;
+    // Whether the runner closes the main window once the last step is done
+    // (a run made of several scripts keeps it open between them).
+    bool closeAtEnd = true;
 };
 
 class ScriptRunner {
@@ -41,6 +44,8 @@ class ScriptRunner {
     // Once the program has returned from its entry point: empty when the
     // whole script ran and the program ended as asked, else why not.
     std::string CheckEnd(int exitCode) const;
+    // Every step has been performed.
+    bool Done() const { return next_ >= steps_.size(); }
 
   private:
     bool RunStep(const ScriptStep& s); // true: next step now; false: let the program run

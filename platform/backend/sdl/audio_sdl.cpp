@@ -1,9 +1,12 @@
 #include "backend/sdl/audio_sdl.h"
 
 #include "mm/mixer.h"
+#include "mm/synth.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace w32::sdl {
@@ -19,10 +22,31 @@ void Callback(void*, Uint8* stream, int bytes) {
     mm::Mixer().Render(reinterpret_cast<float*>(stream), std::size_t(bytes) / (2 * sizeof(float)));
 }
 
-} // namespace
+// ALSA, which SDL loads for itself, prints every failed probe of a sound card
+// to the terminal. Its messages go nowhere: the game says once what is off.
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
-bool OpenAudio() {
-    if (g_device) return true;
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return; // no ALSA, nothing to quiet
+    using HANDLER = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(HANDLER)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(DropAlsaMessage);
+    // The library stays loaded with its handler for SDL to use.
+}
+
+// The one line a player sees when the game cannot be heard.
+void SayWhatIsOff(bool device) {
+    if (!device)
+        std::fputs("Orlemarch II: music and sound are off: no audio device was found.\n", stderr);
+    else if (mm::FindSoundFont().empty())
+        std::fputs("Orlemarch II: music is off: no General MIDI soundfont was found "
+                   "(Debian's fluid-soundfont-gm package provides one).\n",
+                   stderr);
+}
+
+bool OpenDevice() {
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES); // SDL's own audio messages too
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kRate;
@@ -38,6 +62,17 @@ bool OpenAudio() {
         return false;
     }
     mm::SetOutputRate(have.freq);
+    return true;
+}
+
+} // namespace
+
+bool OpenAudio() {
+    if (g_device) return true;
+    QuietAlsa();
+    bool opened = OpenDevice();
+    SayWhatIsOff(opened);
+    if (!opened) return false;
     static bool atExit = (std::atexit(CloseAudio), true);
     (void)atExit;
     SDL_PauseAudioDevice(g_device, 0);

@@ -5,6 +5,7 @@
 #include "backend/sdl/sdl_keys.h"
 #include "kernel/clock.h"
 #include "kernel/fatal.h"
+#include "res/pictures.h"
 #include "user/input.h"
 #include "user/screen.h"
 #include "user/window.h"
@@ -12,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace w32::plat {
@@ -23,9 +25,8 @@ class SdlBackend : public Backend {
     // that ends at once (another copy runs) never shows one.
     void Open() {
         if (window_) return;
-        // Ctrl+C and kill end the program as they end any other; only the
-        // window manager's close request becomes WM_CLOSE.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const WindowClass* mainClass = MainWindowClass();
+        if (mainClass) NameWindowClass(mainClass->name);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay();
         // Created at the desktop's size as well as full screen, so that it
         // covers the screen even where no window manager honours the request.
@@ -37,6 +38,7 @@ class SdlBackend : public Backend {
         window_ = SDL_CreateWindow("Orlemarch II", 0, 0, desktop.w, desktop.h,
                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
         if (!window_) NoDisplay();
+        if (mainClass) ShowIcon(mainClass->icon);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) NoDisplay();
@@ -134,6 +136,33 @@ class SdlBackend : public Backend {
         Fatal(why.c_str());
     }
 
+    // The main window is the first top-level window; the desktop knows the
+    // program by its class: the class's name groups and labels the window
+    // (matched against the desktop entry) and the class's icon shows it.
+    static const WindowClass* MainWindowClass() {
+        const auto& tops = TopLevelWindows();
+        return tops.empty() ? nullptr : tops.front()->wndClass;
+    }
+
+    // X11's WM_CLASS and Wayland's application id, which SDL reads from the
+    // environment when its video starts. A name already set there stays.
+    static void NameWindowClass(const std::string& name) {
+        setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
+    }
+
+    void ShowIcon(HICON icon) {
+        const Surface* s = IconSurface(icon);
+        if (!s) return;
+        // The icon's pixels are 0xAARRGGBB words.
+        SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(s->pixels.data()), s->width, s->height, 32,
+            s->width * int(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+        if (!sdl) return;
+        SDL_SetWindowIcon(window_, sdl);
+        SDL_FreeSurface(sdl);
+    }
+
     // The desktop shows the program under its main window's text.
     void UpdateTitle() {
         const auto& tops = TopLevelWindows();
@@ -193,6 +222,11 @@ class SdlBackend : public Backend {
 } // namespace
 
 void InstallSdlBackend() {
+    // SDL would turn SIGINT and SIGTERM into its quit event, the window
+    // manager's close request (WM_CLOSE, which asks or cancels): the layer
+    // ends the program on them itself (user/end_request.h). The hint counts
+    // before SDL's first subsystem starts, the audio device's included.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     InstallBackend(std::make_unique<SdlBackend>());
     sdl::OpenAudio(); // no audio device: the game plays on in silence
 }

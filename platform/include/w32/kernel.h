@@ -106,11 +106,16 @@ int _close(int fd);
 
 // ---- Files of the 32-bit interface.
 constexpr DWORD GENERIC_READ = 0x80000000u;
+constexpr DWORD GENERIC_WRITE = 0x40000000u;
 constexpr DWORD FILE_SHARE_READ = 0x00000001;
 constexpr DWORD FILE_SHARE_WRITE = 0x00000002;
+constexpr DWORD CREATE_NEW = 1;
+constexpr DWORD CREATE_ALWAYS = 2;
 constexpr DWORD OPEN_EXISTING = 3;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
 constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFFu;
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
+constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x00000008;
 inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));
 
 struct SECURITY_ATTRIBUTES;
@@ -118,18 +123,40 @@ using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 struct OVERLAPPED;
 using LPOVERLAPPED = OVERLAPPED*;
 
-// INVALID_HANDLE_VALUE on failure. Only reading (GENERIC_READ with
-// OPEN_EXISTING) is supported; `security` and `templ` are ignored.
+// INVALID_HANDLE_VALUE on failure (GetLastError says why). Reading
+// (GENERIC_READ with OPEN_EXISTING) and writing (GENERIC_WRITE with
+// CREATE_NEW, which never replaces a file or follows a link, or
+// CREATE_ALWAYS, which creates or empties it); other modes fail with
+// ERROR_INVALID_PARAMETER. Only regular files open. `share`, `flags`,
+// `security` and `templ` are ignored.
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
                    DWORD creation, DWORD flags, HANDLE templ);
 // TRUE with *read < bytes at the end of the file; FALSE on failure.
 // `overlapped` must be null.
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, LPDWORD read, LPOVERLAPPED overlapped);
+// TRUE only when every byte was written; a full disk gives FALSE with
+// *written the bytes that went in and ERROR_DISK_FULL. `overlapped` must be null.
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes, LPDWORD written,
+               LPOVERLAPPED overlapped);
+// Puts what was written on the disk (fsync); FALSE when that fails.
+BOOL FlushFileBuffers(HANDLE file);
 // The new position's low 32 bits, or INVALID_SET_FILE_POINTER. `high` must be null.
 DWORD SetFilePointer(HANDLE file, LONG distance, LPLONG high, DWORD method);
 // Closes any kernel handle (files here; other kernel objects register with
 // platform/kernel/kernel_objects.h). FALSE for an unknown or closed handle.
 BOOL CloseHandle(HANDLE object);
+BOOL DeleteFileA(LPCSTR path);
+// Renames in one step: at every moment `target` is either the old file or
+// the new one. Without MOVEFILE_REPLACE_EXISTING an existing target fails
+// (ERROR_FILE_EXISTS); MOVEFILE_WRITE_THROUGH returns only when the rename
+// is on the disk. Both names must lie on one file system.
+BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags);
+// With `unique` 0: creates a new empty file named `directory`, a '/', the
+// first three characters of `prefix`, four hexadecimal digits and ".TMP",
+// writes that name to `tempFile` and returns its number (0 on failure, with
+// GetLastError). A non-zero `unique` only makes the name. `tempFile` must
+// hold the directory and 14 characters more (paths here may pass MAX_PATH).
+UINT GetTempFileNameA(LPCSTR directory, LPCSTR prefix, UINT unique, LPSTR tempFile);
 
 // Copies the current directory (no trailing separator) into `buffer` and
 // returns its length; when it does not fit, returns the size needed
@@ -155,14 +182,20 @@ void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext
 int wsprintfA(LPSTR out, LPCSTR format, ...);
 int wvsprintfA(LPSTR out, LPCSTR format, std::va_list args);
 
-// ---- The error code of the calls that set it (the named mutex and the
-// single-instance block below), kept per thread.
+// ---- The error code of the calls that set it (the 32-bit file calls, the
+// named mutex and the single-instance block below), kept per thread.
 constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
 constexpr DWORD ERROR_ACCESS_DENIED = 5;
 constexpr DWORD ERROR_INVALID_HANDLE = 6;
+constexpr DWORD ERROR_GEN_FAILURE = 31;
+constexpr DWORD ERROR_FILE_EXISTS = 80;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_DISK_FULL = 112;
 constexpr DWORD ERROR_INVALID_NAME = 123;
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;
+constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
 constexpr DWORD ERROR_NOT_OWNER = 288;
 DWORD GetLastError();
 void SetLastError(DWORD code);

@@ -60,9 +60,10 @@ MMRESULT timeEndPeriod(UINT uPeriod);
 // callback in progress.
 MMRESULT timeSetEvent(UINT uDelay, UINT uResolution, LPTIMECALLBACK fptc, DWORD_PTR dwUser,
                       UINT fuEvent);
-// Stops the timer: no callback of it starts after this returns. Does not wait
-// for a callback already running (which may be waiting for a lock the caller
-// holds).
+// Stops the timer: once this returns no callback of it runs. A callback
+// already running on the timer thread is waited for, so never call it while
+// holding a lock that callback takes; called from the timer's own callback,
+// it returns at once.
 MMRESULT timeKillEvent(UINT uTimerID);
 // Milliseconds of the game's clock.
 DWORD timeGetTime();

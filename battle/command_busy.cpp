@@ -1,3 +1,0 @@
-#include "battle/command_busy.h"
-
-w32::WORD wCommandBusy = 0;
