@@ -146,6 +146,10 @@ TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
             }
     std::ofstream(path) << ReportTable(rows);
     std::printf("%s", ReportTable(rows).c_str());
+    long gameMs = 0;
+    for (const BATTLERECORD& r : rows)
+        gameMs += r.gameMs;
+    std::printf("%zu battles in %ld minutes of game time\n", rows.size(), gameMs / 60000);
 }
 
 } // namespace

@@ -6,9 +6,10 @@
 #include "battle/map_cells.h"
 #include "battle/panel_buttons.h"
 #include "battle/turn_state.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/game_flags.h"
 #include "shell/command_ids.h"
+#include "shell/process.h"
 #include "ui/message_box_layouts.h"
 
 #include "backend/headless/window_inspect.h"
@@ -18,6 +19,7 @@
 #include "w32.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace autoplay {
 namespace {
@@ -41,6 +43,17 @@ void ClickControl(HWND control) {
 HWND Button(HWND window, int id) {
     HWND b = GetDlgItem(window, id);
     return b && IsWindowVisible(b) && IsWindowEnabled(b) ? b : nullptr;
+}
+
+// A click on the button, or Enter when there is none. Always true.
+bool ClickOrEnter(HWND button) {
+    if (button) {
+        ClickControl(button);
+    } else {
+        QueueKey(VK_RETURN, true, false, 13);
+        QueueKey(VK_RETURN, false, false, 0);
+    }
+    return true;
 }
 
 std::string TextOf(HWND window, int id) {
@@ -87,14 +100,27 @@ bool BATTLEPLAYER::OnIdle() {
         Stop();
         return true;
     }
+    // The battle's end is announced (a victory, "Your party was defeated"):
+    // the record is taken as the battle stands then.
+    if (GameFlags.Get(flags::BattleResult) != 0 && !final_) final_ = Snapshot(seen);
     HWND top = GetActiveWindow();
     if (top && GetDlgItem(top, kMessageTextControlId)) return AnswerMessageBox(top);
     if (top && GetDlgItem(top, menucmd::Stay)) return ChooseFromMenu(top);
+    // Any other dialog over the battle (the battle's story, a victory) is
+    // read and closed with its OK, else Enter.
+    if (top && top != hWndMain) {
+        ++actions_;
+        return ClickOrEnter(Button(top, IDOK));
+    }
     if (GameFlags.Get(flags::BattleResult) != 0 || turns_ > turnLimit_) {
         Stop();
         return true;
     }
     if (bHeroWalking || !HeroesSide()) return false; // let the step run
+    if (pendingClick_) {
+        ClickCell(*pendingClick_);
+        return true;
+    }
     if (GameFlags.Get(flags::CommandMode) >= flags::CommandWaitsForTarget)
         return ClickTarget(seen);
     return TakeNextHero(seen);
@@ -104,7 +130,7 @@ bool BATTLEPLAYER::AnswerMessageBox(HWND box) {
     const std::string text = TextOf(box, kMessageTextControlId);
     if (notices_.empty() || notices_.back() != text) notices_.push_back(text);
     if (text.rfind("It is now your turn", 0) == 0) {
-        ++turns_;
+        sideCounted_ = false;
         hand_ = -1;
         refused_.clear();
         menusForHand_ = 0;
@@ -114,13 +140,7 @@ bool BATTLEPLAYER::AnswerMessageBox(HWND box) {
                          text.find("must stand beside") != std::string::npos))
         refused_.insert(lastCommand_);
     ++actions_;
-    if (HWND yes = Button(box, IDYES)) {
-        ClickControl(yes);
-        return true;
-    }
-    QueueKey(VK_RETURN, true, false, 13);
-    QueueKey(VK_RETURN, false, false, 0);
-    return true;
+    return ClickOrEnter(Button(box, IDYES));
 }
 
 bool BATTLEPLAYER::ChooseFromMenu(HWND menu) {
@@ -172,6 +192,7 @@ bool BATTLEPLAYER::TakeNextHero(const SEENBATTLE& seen) {
     for (std::size_t i = 0; i < seen.heroes.size(); ++i) {
         const SEENFIGURE& h = seen.heroes[i];
         if (!h.alive || h.acted) continue;
+        if (!sideCounted_) sideCounted_ = true, ++turns_;
         if (hand_ != int(i)) refused_.clear(), menusForHand_ = 0;
         hand_ = int(i);
         lastCommand_ = 0;
@@ -188,26 +209,50 @@ bool BATTLEPLAYER::TakeNextHero(const SEENBATTLE& seen) {
 }
 
 void BATTLEPLAYER::ClickCell(CELL c) {
-    // The player scrolls the cell into the middle of the view first.
-    const int x = std::clamp(32 * c.x + 16 - kViewWidth / 2, 0, kMaxScrollX);
-    const int y = std::clamp(32 * c.y + 16 - kViewHeight / 2, 0, kMaxScrollY);
-    Battle.SetScroll(std::int16_t(x), std::int16_t(y));
-    ClickAt(32 * c.x + 16 + kViewX - x, 32 * c.y + 16 + kViewY - y);
+    // One arrow scrolls the view a cell; a cell within two cells of the
+    // view's edge is brought further in first (the view stops at the map's
+    // edges, so the steps are counted against the scroll the view can take).
+    const int x = 32 * c.x + 16 - Battle.GetScrollX(), y = 32 * c.y + 16 - Battle.GetScrollY();
+    auto steps = [](int at, int size, int scroll, int maxScroll) {
+        if (at < 64) return -std::min((64 - at + 31) / 32, scroll / 32);
+        if (at > size - 64) return std::min((at - size + 64 + 31) / 32, (maxScroll - scroll) / 32);
+        return 0;
+    };
+    const int sx = steps(x, kViewWidth, Battle.GetScrollX(), kMaxScrollX);
+    const int sy = steps(y, kViewHeight, Battle.GetScrollY(), kMaxScrollY);
+    if (sx != 0 || sy != 0) {
+        for (int i = 0; i < std::abs(sx); ++i) {
+            QueueKey(sx < 0 ? VK_LEFT : VK_RIGHT, true, false, 0);
+            QueueKey(sx < 0 ? VK_LEFT : VK_RIGHT, false, false, 0);
+        }
+        for (int i = 0; i < std::abs(sy); ++i) {
+            QueueKey(sy < 0 ? VK_UP : VK_DOWN, true, false, 0);
+            QueueKey(sy < 0 ? VK_UP : VK_DOWN, false, false, 0);
+        }
+        pendingClick_ = c;
+        return;
+    }
+    pendingClick_.reset();
+    ClickAt(x + kViewX, y + kViewY);
 }
 
 void BATTLEPLAYER::Stop() {
     finished_ = true;
-    PostQuitMessage(0);
+    if (endsLoop_) PostQuitMessage(0);
 }
 
 BATTLERECORD BATTLEPLAYER::Record() const {
-    const SEENBATTLE seen = LookAtBattle();
+    return final_ ? *final_ : Snapshot(LookAtBattle());
+}
+
+BATTLERECORD BATTLEPLAYER::Snapshot(const SEENBATTLE& seen) const {
     BATTLERECORD r;
     r.won = GameFlags.Get(flags::BattleResult) == flags::ResultWon;
     r.turns = std::min(turns_, turnLimit_);
     r.heroesLost = CountDead(seen) - std::max(0, startDead_);
     r.gold = seen.gold;
     r.stalled = stalled_;
+    r.gameMs = long(Clock::Get().Now() - startMs_);
     return r;
 }
 

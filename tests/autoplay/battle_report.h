@@ -16,6 +16,7 @@ struct BATTLERECORD {
     int heroesLost = 0; // members dead at the end
     long gold = 0;      // the party's gold at the end
     bool stalled = false; // stopped after hours of game time without an end
+    long gameMs = 0;      // virtual time the battle took (not in the table)
 };
 
 // "| quest | battle | start | result | turns | heroes lost | gold |" and a row

@@ -9,7 +9,7 @@
 #include "battle/panel_commands.h"
 #include "battle/turn_engine.h"
 #include "battle/turn_state.h"
-#include "battle/turn_words.h"
+#include "battle/battle_words.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_paths.h"
@@ -93,6 +93,14 @@ LRESULT StandInBattleScreen(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN:
         OnViewClick(hwnd, POINT{std::int16_t(LOWORD(lParam)), std::int16_t(HIWORD(lParam))});
+        return 0;
+    case WM_KEYDOWN:
+        // The arrows scroll the view a cell, as on the battle screen.
+        if (wParam == VK_LEFT) Battle.ScrollLeft();
+        if (wParam == VK_RIGHT) Battle.ScrollRight();
+        if (wParam == VK_UP) Battle.ScrollUp();
+        if (wParam == VK_DOWN) Battle.ScrollDown();
+        InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_TIMER:
         if (bHeroWalking)
@@ -195,7 +203,7 @@ void QuestBattleTest::LoadBattle(int quest_, int battle, long start) {
 }
 
 BATTLERECORD QuestBattleTest::Play(int turnLimit) {
-    player = std::make_unique<BATTLEPLAYER>(turnLimit);
+    player = std::make_unique<BATTLEPLAYER>(turnLimit, true);
     MSG m;
     while (GetMessageA(&m, nullptr, 0, 0)) {
         TranslateMessage(&m);

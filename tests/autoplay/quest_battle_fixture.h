@@ -2,11 +2,12 @@
 // tests set one up: the start-up data read from the run directory, one
 // battle of a quest file copied into the global Battle with its map composed,
 // a preset party led by the quest's hero on its start cells, and the panel
-// buttons. The battle screen itself is not built yet: a stand-in main window
-// does the little of its work that the hero commands need (a click on a
+// buttons. So that one battle can be played alone, a stand-in main window
+// does the little of the battle screen's work that the hero commands need (a click on a
 // hero's cell takes it in hand, a click in the view while a command waits
-// goes to the command's second step, the panel's ids reach their commands,
-// and its 100 ms timer walks the hero and runs the enemies' side).
+// goes to the command's second step, the arrows scroll, the panel's ids
+// reach their commands, and its 100 ms timer walks the hero and runs the
+// enemies' side).
 #pragma once
 
 #include "battle_player.h"

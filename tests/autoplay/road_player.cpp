@@ -60,8 +60,8 @@ void Click(HWND button) {
 
 } // namespace
 
-ROADPLAYER::ROADPLAYER(std::string quest, std::string preset)
-    : quest_(std::move(quest)), preset_(std::move(preset)) {}
+ROADPLAYER::ROADPLAYER(std::string quest, std::string preset, int battles)
+    : quest_(std::move(quest)), preset_(std::move(preset)), battles_(battles) {}
 
 bool ROADPLAYER::OnIdle() {
     HWND top = GetActiveWindow();
@@ -74,15 +74,22 @@ bool ROADPLAYER::OnIdle() {
         Click(b);
         return true;
     };
-    // The road meets one question, the main menu's Quit: Yes. A notice is
-    // closed with Enter.
-    if (Find(buttons, "Yes") && Find(buttons, "No")) return press("Yes");
+    // The main menu's Quit asks: Yes. Any other question on the road (the
+    // services' Exit offers a save) is answered No. A notice is closed with
+    // Enter.
+    if (Find(buttons, "Yes") && Find(buttons, "No"))
+        return press(!clicks_.empty() && clicks_.back() == "Quit" ? "Yes" : "No");
     if (GetDlgItem(top, kMessageTextControlId)) {
         QueueKey(VK_RETURN, true, false, 13);
         QueueKey(VK_RETURN, false, false, 0);
         return true;
     }
     if (Find(buttons, "Quit")) return press(partyTaken_ ? "Quit" : quest_);
+    if (Find(buttons, "Play Quest")) {
+        if (started_ >= battles_) return press("Exit");
+        ++started_;
+        return press("Play Quest");
+    }
     if (press("Jinn") || press("Premade Party") || press(preset_)) return true;
     if (Find(buttons, "Continue") && Find(buttons, "View")) {
         partyTaken_ = true;

@@ -1,21 +1,15 @@
-// The automatic player walks the front end's road in the real game, reading
-// the buttons each screen shows: the start-up screen, the first quest on the
-// main menu, the quest map, the first genie, a preset party and its members'
-// Continue, to the genie's services. The services are another screen, not
-// built yet: a stand-in takes the party and leads back to the main menu,
-// where the player quits the game.
+// The automatic player plays the real game through the input a person gives:
+// the start-up screen, the first quest on the main menu, the quest map, the
+// first genie, a preset party and its members' Continue, the genie's
+// services' Play Quest, the quest's first battle on the battle screen, the
+// notices of its end, the services' Exit and the main menu's Quit.
 #include "private_runtime_dir.h"
 
-#include "autoplay/road_player.h"
+#include "autoplay/game_player.h"
 
-#include "data/game_flags.h"
-#include "data/game_records.h"
-#include "frontend/frontend_dialogs.h"
-#include "frontend/screen_chain.h"
 #include "shell/game/one_instance.h"
 #include "shell/game/win_main.h"
 #include "shell/process.h"
-#include "ui/dialog_table.h"
 
 #include "backend/headless/headless_backend.h"
 #include "backend/headless/window_inspect.h"
@@ -34,36 +28,18 @@ using namespace w32;
 
 namespace {
 
-PARTY servedParty;
-int servicesRuns = 0;
-
-INT_PTR ServicesStandIn(HWND dialog, UINT msg, WPARAM, LPARAM) {
-    if (msg != WM_INITDIALOG) return 0;
-    ++servicesRuns;
-    servedParty = PlayerParty;
-    EndDialog(dialog, 0); // Exit: back to the main menu
-    return 1;
-}
-
-const DIALOGITEM kNoRows[] = {kEndControlRow, kTerminatorRow};
-
-TEST(AutoplayRoad, APresetPartyIsTakenToTheGenieServicesAndTheGameQuit) {
+TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     PrivateRuntimeDir runtime;
     std::filesystem::current_path(OM2_RUN_DIR);
     plat::Clock::Get().UseVirtualTime(1000);
-    autoplay::ROADPLAYER player("The Emberfell Crown", "The Fighter's Circle");
+    autoplay::GAMEPLAYER player(autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1),
+                                60);
     auto backend = std::make_unique<plat::HeadlessBackend>();
-    bool seamTaken = false;
     int idles = 0;
     backend->SetIdleHandler([&] {
-        if (!seamTaken) {
-            seamTaken = true;
-            if (!PartyScreens.genieServices) SetGenieServicesScreen(ServicesStandIn);
-            if (!GetDialogItems(kGenieServicesDialog)) SetDialogItems(kGenieServicesDialog, kNoRows);
-        }
-        if (++idles > 500) {
+        if (++idles > 20000) {
             std::string clicks;
-            for (const std::string& c : player.Clicks())
+            for (const std::string& c : player.Road().Clicks())
                 clicks += " \"" + c + "\"";
             std::ostringstream tree;
             plat::DumpWindowTree(tree);
@@ -77,13 +53,20 @@ TEST(AutoplayRoad, APresetPartyIsTakenToTheGenieServicesAndTheGameQuit) {
 
     const std::vector<std::string> road = {"OK",   "The Emberfell Crown", "OK",
                                            "Jinn", "Premade Party",       "The Fighter's Circle",
-                                           "Continue", "Quit",            "Yes"};
-    EXPECT_EQ(player.Clicks(), road);
-    EXPECT_TRUE(player.PartyTaken());
-    ASSERT_EQ(servicesRuns, 1);
-    EXPECT_EQ(servedParty.GetCount(), 6);
-    EXPECT_EQ(servedParty.member[1].creature.GetName(),
-              PresetParties[1].member[1].creature.GetName());
+                                           "Continue", "Play Quest"};
+    const std::vector<std::string>& clicks = player.Road().Clicks();
+    ASSERT_GE(clicks.size(), road.size() + 4);
+    EXPECT_EQ(std::vector<std::string>(clicks.begin(), clicks.begin() + long(road.size())), road);
+    EXPECT_EQ(std::vector<std::string>(clicks.end() - 4, clicks.end()),
+              (std::vector<std::string>{"Exit", "No", "Quit", "Yes"}));
+    EXPECT_EQ(player.Road().BattlesStarted(), 1);
+    ASSERT_EQ(player.Records().size(), 1u);
+    const autoplay::BATTLERECORD& r = player.Records()[0];
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(r.quest, "The Emberfell Crown");
+    EXPECT_EQ(r.battle, 1);
+    EXPECT_GE(r.turns, 2);
+    std::printf("%s", autoplay::ReportTable(player.Records()).c_str());
 
     CloseHandle(OneInstance.hMutexOneInstance);
     OneInstance.hMutexOneInstance = nullptr;
