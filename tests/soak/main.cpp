@@ -137,32 +137,43 @@ GAMEEND PlayOneGame(const soak::SOAKRUN& run, std::map<std::string, int>& screen
     return end;
 }
 
-// A private copy of the run directory (saved games and settings the soak
-// makes stay out of it) and a private runtime directory for the game's lock.
-std::string PrivateCopies(const std::string& runDir) {
+// A private directory for the soak: the runtime directory of the game's lock,
+// and the copies of the run directory the games run in.
+std::string PrivateRoot() {
     std::string templ = (fs::temp_directory_path() / "om2-soak-XXXXXX").string();
     if (!mkdtemp(templ.data())) Usage("no temporary directory");
     const fs::path root = templ;
     std::error_code ec;
-    fs::copy(runDir, root / "run", fs::copy_options::recursive, ec);
-    if (ec) Usage("cannot copy " + runDir + ": " + ec.message());
     fs::create_directories(root / "runtime");
     fs::permissions(root / "runtime", fs::perms::owner_all, ec);
     setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
-    fs::current_path(root / "run");
     return templ;
+}
+
+// A fresh copy of the run directory for each seed: what the games of one
+// seed save stays out of the run directory and out of the next seed's
+// games, so a seed plays the same alone as in a longer run.
+void FreshRunCopy(const std::string& root, const std::string& runDir) {
+    std::error_code ec;
+    fs::current_path(root, ec);
+    fs::remove_all(fs::path(root) / "run", ec);
+    fs::copy(runDir, fs::path(root) / "run", fs::copy_options::recursive, ec);
+    if (ec) Usage("cannot copy " + runDir + ": " + ec.message());
+    fs::current_path(fs::path(root) / "run");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const ARGUMENTS args = Parse(argc, argv);
-    const std::string temp = PrivateCopies(args.dir);
+    const std::string runDir = fs::absolute(args.dir).string();
+    const std::string temp = PrivateRoot();
     std::map<std::string, int> screens;
     long steps = 0;
     int games = 0, crashes = 0, hangs = 0;
     for (int s = 0; s < args.seeds; ++s) {
         const std::uint64_t seed = args.firstSeed + std::uint64_t(s);
+        FreshRunCopy(temp, runDir);
         int done = 0;
         for (int game = 0; done < args.steps; ++game) {
             soak::SOAKRUN run;
