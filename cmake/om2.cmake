@@ -1,7 +1,8 @@
 # Shared build rules: warnings, sanitizers, and one library per folder.
 
 add_library(om2_warnings INTERFACE)
-target_compile_options(om2_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(om2_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter -Wshadow
+                       -Wsuggest-override)
 if(OM2_WERROR)
   target_compile_options(om2_warnings INTERFACE -Werror)
 endif()

@@ -20,7 +20,7 @@ void SystemMessageBox(HWND owner, const char* text, const char* caption) {
     MessageBoxA(owner, text, caption, MB_TASKMODAL);
 }
 
-FatalMessageSink messageSink = SystemMessageBox;
+MESSAGESINK messageSink = SystemMessageBox;
 
 [[noreturn]] void Fail() {
     ShowFatalError();
@@ -29,7 +29,7 @@ FatalMessageSink messageSink = SystemMessageBox;
 
 } // namespace
 
-void SetFatalMessageSink(FatalMessageSink sink) {
+void SetFatalMessageSink(MESSAGESINK sink) {
     messageSink = sink != nullptr ? sink : SystemMessageBox;
 }
 

@@ -4,6 +4,7 @@
 // shutdown), and the process exits with code 1.
 #pragma once
 
+#include "data/message_sink.h"
 #include "w32/base.h"
 
 // Each returns normally when its value is non-zero.
@@ -22,5 +23,4 @@ extern const char* const kFatalErrorCaption;
 
 // How the fatal message reaches the player: the system message box unless a
 // test puts its own sink in place (null restores the message box).
-using FatalMessageSink = void (*)(w32::HWND owner, const char* text, const char* caption);
-void SetFatalMessageSink(FatalMessageSink sink);
+void SetFatalMessageSink(MESSAGESINK sink);

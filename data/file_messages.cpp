@@ -17,11 +17,11 @@ void MessageBoxSink(HWND owner, const char* text, const char* caption) {
     ShowMessageBox(owner, text, caption, kBoxOk);
 }
 
-FILEMESSAGESINK sink = MessageBoxSink;
+MESSAGESINK sink = MessageBoxSink;
 
 } // namespace
 
-void SetFileMessageSink(FILEMESSAGESINK s) {
+void SetFileMessageSink(MESSAGESINK s) {
     sink = s ? s : MessageBoxSink;
 }
 

@@ -3,11 +3,11 @@
 // place. Closing the main window ends the game through its normal shutdown.
 #pragma once
 
+#include "data/message_sink.h"
 #include "w32/base.h"
 
-using FILEMESSAGESINK = void (*)(w32::HWND owner, const char* text, const char* caption);
 // Null restores the message box.
-void SetFileMessageSink(FILEMESSAGESINK sink);
+void SetFileMessageSink(MESSAGESINK sink);
 
 void ShowFileMessage(w32::HWND owner, const char* text, const char* caption);
 // The string-table text `textId` under the caption `captionId`.

@@ -25,6 +25,12 @@ constexpr int ITEMSTAT_APMOD = ItemStatOfAbility(ABILITY_APMOD);
 constexpr int ITEMSTAT_RANGE = ItemStatOfAbility(ABILITY_RANGE);
 constexpr int ITEMSTAT_RESIST = ItemStatOfAbility(ABILITY_RESIST);
 constexpr int ITEMSTAT_HITMOD = ItemStatOfAbility(ABILITY_HITMOD);
+// The words in the places of the creature's maximum HP and MP: the HP a spell
+// takes or a potion or healing gives; the MP a spell costs, which is also the
+// word of the MP a magic potion gives.
+constexpr int ITEMSTAT_HPEFFECT = STAT_HP;
+constexpr int ITEMSTAT_MPCOST = STAT_MP;
+constexpr int ITEMSTAT_MPGIVEN = STAT_MP;
 
 // What an item does. Kinds 0 and 5 have no behaviour.
 enum ItemKind : std::int16_t {

@@ -3,7 +3,7 @@
 namespace {
 
 const ITEM* boundTable = nullptr;
-const ITEM noItem{};
+const ITEM kNoItem{};
 
 } // namespace
 
@@ -16,6 +16,6 @@ const ITEM* GetItemTable() {
 }
 
 const ITEM& GetItem(std::uint16_t id) {
-    if (boundTable == nullptr || id >= kItemCount) return noItem;
+    if (boundTable == nullptr || id >= kItemCount) return kNoItem;
     return boundTable[id];
 }

@@ -79,7 +79,7 @@ class QUEST {
     QUESTIMAGE& Image() { return image; }
     const QUESTIMAGE& Image() const { return image; }
 
-    void SetMagic(std::string_view text) { SetTag(image.tag, text); }
+    void SetMagic(std::string_view magic) { SetTag(image.tag, magic); }
     std::uint16_t GetTextSize() const { return image.textSize; }
     std::uint16_t GetTitleSize() const { return image.titleSize; }
     std::uint16_t GetEnemyCount() const { return image.enemyCount; }

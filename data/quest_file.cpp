@@ -6,6 +6,7 @@
 #include "data/game_records.h"
 #include "data/record_check.h"
 #include "data/record_file.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 
 #include "w32/user.h"
@@ -117,7 +118,8 @@ bool SeekBattle(RECORDFILE& file, int battle, std::uint32_t& length) {
 
 std::string questPaths[kQuestCount];
 std::string trainingPath;
-void (*questToBattle)() = nullptr;
+QUESTTOBATTLECOPIER questToBattle = nullptr;
+const bool kRegistered = RegisterHook("QuestToBattleCopier", &questToBattle);
 
 const char* const kQuestFileNames[kQuestCount] = {"om2_gam1.dta", "om2_gam2.dta", "om2_gam3.dta",
                                                   "om2_gam4.dta"};
@@ -187,7 +189,7 @@ int LoadQuestData(HWND window, int q) {
     return 0;
 }
 
-void SetQuestToBattleCopier(void (*copy)()) {
+void SetQuestToBattleCopier(QUESTTOBATTLECOPIER copy) {
     questToBattle = copy;
 }
 

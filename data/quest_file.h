@@ -41,8 +41,11 @@ int LoadQuestBattle(const char* path, PROGRESS& progress, QUEST& record);
 // quest as loaded; on failure shows the quest file's message and closes the
 // main window. Always 0.
 int LoadQuestData(w32::HWND window, int q);
-// The battle installs how the loaded quest is copied into it; null removes it.
-void SetQuestToBattleCopier(void (*copy)());
+// How the loaded quest is copied into the battle (CopyQuestToBattle, installed
+// by InstallBattleScreen from InstallGameSeams).
+using QUESTTOBATTLECOPIER = void (*)();
+// Absent (or null): the quest is loaded but not copied.
+void SetQuestToBattleCopier(QUESTTOBATTLECOPIER copy);
 
 // The quest files' bare names and the paths kept for them at start-up.
 const char* QuestFileName(int q);

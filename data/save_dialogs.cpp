@@ -2,6 +2,7 @@
 
 #include "data/file_messages.h"
 #include "data/game_paths.h"
+#include "shell/hook_registry.h"
 #include "ui/res_strings.h"
 #include "ui/table_dialog.h"
 
@@ -26,6 +27,9 @@ FILECHOOSER openChooser = GetOpenFileNameA;
 FILECHOOSER saveChooser = GetSaveFileNameA;
 SAVEDGAMEFN saveGame = nullptr;
 SAVEDGAMEFN loadGame = nullptr;
+const bool kRegistered =
+    RegisterHook("SaveGame", &saveGame) && RegisterHook("LoadGame", &loadGame) &&
+    RegisterHook("OpenFileChooser", &openChooser) && RegisterHook("SaveFileChooser", &saveChooser);
 
 const char* const kFileErrorTitle = "File Error";
 

@@ -46,9 +46,12 @@ int ChooseAndSaveGame(w32::HWND owner, const char* filter);
 // The Open loop: 1 when the chosen saved game was loaded.
 int ChooseAndLoadGame(w32::HWND owner, const char* filter);
 
-// The saved-game writer and reader (1 on success) that the loops call.
+// The saved-game writer and reader (1 on success) that the loops call, set by
+// InstallSavedGames from InstallGameSeams. Absent: saving and loading fail
+// with their messages.
 using SAVEDGAMEFN = int (*)(const char* path);
 void SetSavedGameFunctions(SAVEDGAMEFN save, SAVEDGAMEFN load);
-// What shows the file dialogs; null restores the platform's dialogs.
+// What shows the file dialogs: the platform's dialogs unless a test puts its
+// own in place; null restores the platform's, so they are never absent.
 using FILECHOOSER = w32::BOOL (*)(w32::OPENFILENAMEA* ofn);
 void SetFileChoosers(FILECHOOSER open, FILECHOOSER save);

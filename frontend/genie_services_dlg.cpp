@@ -11,8 +11,8 @@
 
 #include "sheets/picture_fillers.h"
 
-#include "battle/battle.h"
-#include "battle/saved_game.h"
+#include "battle/screen/battle.h"
+#include "battle/saves/saved_game.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
 #include "data/random.h"

@@ -3,7 +3,7 @@
 #include "frontend/frontend_dialogs.h"
 #include "frontend/info_dlgs.h"
 
-#include "battle/battle_quest.h"
+#include "battle/screen/battle_quest.h"
 #include "data/fatal.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"

@@ -9,6 +9,7 @@
 #include "data/game_records.h"
 #include "sheets/member_editor.h"
 #include "sheets/picture_fillers.h"
+#include "shell/hook_registry.h"
 #include "shell/missing_hook.h"
 #include "ui/message_box.h"
 #include "ui/table_dialog.h"
@@ -28,6 +29,7 @@ constexpr int kMembersMade = 1;     // the new member dialog's acceptance
 constexpr int kNoMembers = 1;       // Continue on a party of no members
 
 DLGPROC memberStatsDlgProc = nullptr;
+const bool kRegistered = RegisterHook("MemberStatsDlgProc", &memberStatsDlgProc);
 
 // The Edit buttons of slots the party does not have are hidden, so that no
 // member is made for a slot that is never drawn or counted.

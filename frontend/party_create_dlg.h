@@ -9,8 +9,8 @@
 // party of no members ends it with 1, and Cancel with 2.
 constexpr int kPartyComplete = 118;
 
-// The statistics dialog that View runs on dialog 12 (it shows slot 0). While
-// none is installed View does nothing.
+// The statistics dialog that View runs on dialog 12 (it shows slot 0), set by
+// InstallGameSeams. Absent: View does nothing (and says so once in the log).
 void SetMemberStatsDlgProc(w32::DLGPROC proc);
 
 // Dialog 9, on the player's party as it was started.

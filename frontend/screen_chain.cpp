@@ -9,12 +9,18 @@
 #include "data/game_flags.h"
 #include "data/quest_file.h"
 #include "shell/command_ids.h"
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/table_dialog.h"
 
 using namespace w32;
 
 PARTYSCREENS PartyScreens;
+
+namespace {
+const bool kRegistered = RegisterHook("PartyTypeScreen", &PartyScreens.partyType) &&
+                         RegisterHook("GenieServicesScreen", &PartyScreens.genieServices);
+} // namespace
 
 namespace {
 
@@ -29,15 +35,17 @@ void EnterBattleScreen(int command) {
     PostCommand(command);
 }
 
-// Runs the genie's services and follows their result; `loadQuest` first
-// loads the saved quest's battle before Play Quest starts it.
-void RunGenieServices(HWND hwnd, bool loadQuest) {
+// Whether Play Quest first loads the saved quest's battle.
+enum class QuestBattle { Loaded, LoadFirst };
+
+// Runs the genie's services and follows their result.
+void RunGenieServices(HWND hwnd, QuestBattle battle) {
     SetGenieEntryFlags();
     const int result = RunTableDialog(hwnd, kGenieServicesDialog, PartyScreens.genieServices);
     if (result == kServicesTraining) {
         EnterBattleScreen(cmd::StartTraining);
     } else if (result == kServicesPlayQuest) {
-        if (loadQuest) {
+        if (battle == QuestBattle::LoadFirst) {
             ClearQuestBuffers();
             LoadQuestData(hwnd, GameFlags.Get(flags::QuestNumber));
             if (!IsWindow(hWndMain)) return; // the read failed and ended the game
@@ -76,7 +84,7 @@ bool RunPartyType(HWND hwnd) {
         return true;
     }
     if (!PartyScreens.genieServices) return true;
-    RunGenieServices(hwnd, false);
+    RunGenieServices(hwnd, QuestBattle::Loaded);
     return true;
 }
 
@@ -87,7 +95,7 @@ bool ContinueLoadedGame(HWND hwnd) {
         return true;
     }
     if (!PartyScreens.genieServices) return false;
-    RunGenieServices(hwnd, true);
+    RunGenieServices(hwnd, QuestBattle::LoadFirst);
     return true;
 }
 

@@ -5,19 +5,18 @@
 #include "w32/controls.h"
 
 // The screens of party creation (dialog 7) and of the genie's services
-// (dialog 19). They are installed by the code that owns them, through the
-// two setters; while one is missing, the command that would run it is left
-// to DefWindowProcA.
+// (dialog 19). InstallGameSeams sets them through the two setters; while
+// one is missing, the command that would run it is left to DefWindowProcA.
 struct PARTYSCREENS {
     w32::DLGPROC partyType = nullptr;
     w32::DLGPROC genieServices = nullptr;
 };
 extern PARTYSCREENS PartyScreens;
 // Party creation: ends with 209 once the party is complete; any other result
-// goes back to the genie choice.
+// goes back to the genie choice. Absent: 114 is left to DefWindowProcA.
 void SetPartyTypeScreen(w32::DLGPROC proc);
-// Installs the genie's services (dialog 19); while none is installed, 114
-// ends after party creation and 115 (saved between battles) does nothing.
+// The genie's services (dialog 19). Absent: 114 ends after party creation
+// and 115 (saved between battles) does nothing.
 void SetGenieServicesScreen(w32::DLGPROC proc);
 
 // Posts WM_COMMAND `id` to the main window.

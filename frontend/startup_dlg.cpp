@@ -60,7 +60,7 @@ INT_PTR StartupDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {
     case WM_INITDIALOG:
         CenterDialog(dialog, kStartupDialog, 0);
-        SongList().Init(g_aSongNames, static_cast<int>(reinterpret_cast<std::intptr_t>(hWndMain)));
+        SongList().Init(kSongNames, static_cast<int>(reinterpret_cast<std::intptr_t>(hWndMain)));
         return 1;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:

@@ -3,10 +3,10 @@
 // every flood, pass, set-up, list and path search of the battle analysis.
 // Every path must start at its start, stay on walkable cells and step to one
 // of the eight (or four) neighbours each time.
-#include "battle/map_cells.h"
-#include "battle/moves.h"
-#include "battle/node_list.h"
-#include "battle/path_finder.h"
+#include "battle/grid/map_cells.h"
+#include "battle/grid/moves.h"
+#include "battle/grid/node_list.h"
+#include "battle/grid/path_finder.h"
 #include "data/enemy.h"
 #include "data/hero.h"
 #include "data/item_table.h"

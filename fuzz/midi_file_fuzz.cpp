@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::uint8_t status = MIDI_NO_STATUS;
             MIDIEVENT event;
             while (track.ReadVarLen() >= 0 &&
-                   ReadMidiEvent(track.pCursor, track.End(), status, event) == MIDIFRAMEERROR::None &&
+                   ReadMidiEvent(track.pCursor, track.End(), status, event) ==
+                       MidiFrameError::None &&
                    !event.IsEndOfTrack()) {
             }
         }

@@ -3,8 +3,8 @@
 // very bytes it was read from; one it refuses must leave the game untouched.
 #include "data_file_fuzz_util.h"
 
-#include "battle/battle_quest.h"
-#include "battle/saved_game.h"
+#include "battle/screen/battle_quest.h"
+#include "battle/saves/saved_game.h"
 #include "data/game_records.h"
 
 #include <algorithm>

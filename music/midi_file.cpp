@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 
-
 using w32::BYTE;
 
 namespace {
@@ -26,31 +25,40 @@ constexpr std::size_t kHeaderBytes = 14;
 constexpr std::size_t kRiffSkip = 6;
 constexpr int kMaxRiffWrappers = 1; // a second "RIFF" fails the header test
 
-char g_szTrackError[128];
-char g_szFileError[192];
+char szTrackError[128];
+char szFileError[192];
 
 const char* TrackError(int index, std::ptrdiff_t offset, const char* what) {
-    std::snprintf(g_szTrackError, sizeof g_szTrackError, "Track %i Offset %i%s", index,
-                  int(offset), what);
-    return g_szTrackError;
+    std::snprintf(szTrackError, sizeof szTrackError, "Track %i Offset %i%s", index, int(offset),
+                  what);
+    return szTrackError;
 }
 
-const char* FrameErrorText(MIDIFRAMEERROR error, BYTE metaType) {
+const char* FrameErrorText(MidiFrameError error, BYTE metaType) {
     bool varLenMeta = metaType < 7 || metaType == 0x7F;
     switch (error) {
-    case MIDIFRAMEERROR::FirstByte: return ": First byte problem.";
-    case MIDIFRAMEERROR::IncorrectFirstByte: return ": Incorrect first byte.";
-    case MIDIFRAMEERROR::MetaType: return ": Second byte problem on meta-event.";
-    case MIDIFRAMEERROR::MetaLength:
+    case MidiFrameError::FirstByte:
+        return ": First byte problem.";
+    case MidiFrameError::IncorrectFirstByte:
+        return ": Incorrect first byte.";
+    case MidiFrameError::MetaType:
+        return ": Second byte problem on meta-event.";
+    case MidiFrameError::MetaLength:
         return varLenMeta ? ": Variable-length problem on meta-event."
                           : ": Length problem on meta-event.";
-    case MIDIFRAMEERROR::MetaData:
-        return varLenMeta ? ": Variable-length data on meta-event." : ": Data problem on meta-event.";
-    case MIDIFRAMEERROR::SysExLength: return ": Variable-length problem on SysEx message.";
-    case MIDIFRAMEERROR::SysExData: return " Variable-Length data on SysEx message.";
-    case MIDIFRAMEERROR::FirstData: return ": Message first data byte problem.";
-    case MIDIFRAMEERROR::SecondData: return ": Message second data byte problem.";
-    case MIDIFRAMEERROR::None: break;
+    case MidiFrameError::MetaData:
+        return varLenMeta ? ": Variable-length data on meta-event."
+                          : ": Data problem on meta-event.";
+    case MidiFrameError::SysExLength:
+        return ": Variable-length problem on SysEx message.";
+    case MidiFrameError::SysExData:
+        return " Variable-Length data on SysEx message.";
+    case MidiFrameError::FirstData:
+        return ": Message first data byte problem.";
+    case MidiFrameError::SecondData:
+        return ": Message second data byte problem.";
+    case MidiFrameError::None:
+        break;
     }
     return nullptr;
 }
@@ -76,7 +84,8 @@ struct FILEREADER {
     }
 };
 
-// Steps 2 and 3: the header, past up to two RIFF wrappers.
+// The header chunk, past up to two RIFF wrappers (a song saved as RIFF MIDI
+// wraps the standard file).
 const char* ReadHeader(FILEREADER& file, const BYTE*& header) {
     for (int wrappers = 0;; ++wrappers) {
         header = file.Take(kHeaderBytes);
@@ -96,7 +105,8 @@ const char* CheckHeaderFields(const MIDISONG* song) {
     return nullptr;
 }
 
-// Step 11 for one track: its chunk, its buffer and its check.
+// One track: its chunk, its buffer and its check; the first bad track ends
+// the read with its message.
 const char* ReadTrack(FILEREADER& file, MIDISONG* song, int index) {
     const BYTE* chunk = file.Take(8);
     if (!chunk || std::memcmp(chunk, "MTrk", 4) != 0) return kTrackChunk;
@@ -108,8 +118,8 @@ const char* ReadTrack(FILEREADER& file, MIDISONG* song, int index) {
     track.nLength = int(length);
     std::memcpy(track.pData, file.Take(length), length);
     if (const char* text = CheckMidiTrack(song, &track, index)) {
-        std::snprintf(g_szFileError, sizeof g_szFileError, "Error encountered in file: %s", text);
-        return g_szFileError;
+        std::snprintf(szFileError, sizeof szFileError, "Error encountered in file: %s", text);
+        return szFileError;
     }
     if (track.nTotalTicks > song->nSongLength) song->nSongLength = track.nTotalTicks;
     return nullptr;
@@ -128,7 +138,8 @@ const char* ReadSong(std::span<const BYTE> bytes, MIDISONG* song) {
     if (const char* text = CheckHeaderFields(song)) return text;
     song->pTracks = new (std::nothrow) MIDITRACK[song->nTracks > 0 ? song->nTracks : 1]();
     if (!song->pTracks) return kAllocation;
-    for (MIDICHANNEL& channel : song->aChannels) channel = MIDICHANNEL{};
+    for (MIDICHANNEL& channel : song->aChannels)
+        channel = MIDICHANNEL{};
     for (int j = 0; j < song->nTracks; ++j)
         if (const char* text = ReadTrack(file, song, j)) return text;
     return nullptr;
@@ -151,8 +162,8 @@ const char* CheckMidiTrack(MIDISONG* song, MIDITRACK* track, int index) {
             return TrackError(index, cursor - start, ": Total ticks can't fit in integer.");
         track->nTotalTicks = int(total);
         MIDIEVENT event;
-        MIDIFRAMEERROR error = ReadMidiEvent(cursor, end, status, event);
-        if (error != MIDIFRAMEERROR::None)
+        MidiFrameError error = ReadMidiEvent(cursor, end, status, event);
+        if (error != MidiFrameError::None)
             return TrackError(index, cursor - start, FrameErrorText(error, event.bMetaType));
         if (event.IsEndOfTrack()) return nullptr;
         if (event.kind == MIDIEVENTKIND::Channel) NoteChannel(song, event);
@@ -161,7 +172,8 @@ const char* CheckMidiTrack(MIDISONG* song, MIDITRACK* track, int index) {
 
 void FreeMidiTracks(MIDISONG* song) {
     if (song->pTracks) {
-        for (int j = 0; j < song->nTracks; ++j) delete[] song->pTracks[j].pData;
+        for (int j = 0; j < song->nTracks; ++j)
+            delete[] song->pTracks[j].pData;
         delete[] song->pTracks;
         song->pTracks = nullptr;
     }
@@ -173,4 +185,3 @@ const char* CheckMidiBytes(std::span<const BYTE> file, MIDISONG* song) {
     if (text) FreeMidiTracks(song);
     return text;
 }
-

@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 
-
 using namespace w32;
 
 namespace {
@@ -32,7 +31,8 @@ int TempoOf(const MIDIEVENT& event) {
 
 HMIDIOUT OpenMidiOut(int deviceId) {
     HMIDIOUT device = nullptr;
-    if (midiOutOpen(&device, UINT(deviceId), 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return nullptr;
+    if (midiOutOpen(&device, UINT(deviceId), 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+        return nullptr;
     midiOutReset(device);
     for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
         SendProgramChange(device, channel, 0);
@@ -41,7 +41,9 @@ HMIDIOUT OpenMidiOut(int deviceId) {
     return device;
 }
 
-void SendShortMsg(HMIDIOUT device, DWORD msg) { midiOutShortMsg(device, msg); }
+void SendShortMsg(HMIDIOUT device, DWORD msg) {
+    midiOutShortMsg(device, msg);
+}
 
 void SendChannelMsg(HMIDIOUT device, int status, int channel, int data1, int data2) {
     SendShortMsg(device, DWORD(status | channel) | (DWORD(data1) << 8) | (DWORD(data2) << 16));
@@ -68,7 +70,7 @@ void MIDIMESSAGES::Play(const char* path) {
     }
     if (path) pszFileName = path;
     Stop();
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     FreeMidiTracks(&song);
     song = fresh;
     bLoaded = 1;
@@ -89,7 +91,7 @@ void MIDIMESSAGES::Stop() {
     // Returns once a tick in progress has ended; never under the lock, which
     // that tick may be waiting for.
     timeKillEvent(uTimerId);
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     bTimerRunning = 0;
     timeEndPeriod(UINT(nTimerPeriod));
     midiOutReset(hMidiOut);
@@ -97,7 +99,7 @@ void MIDIMESSAGES::Stop() {
 
 void MIDIMESSAGES::Unload() {
     Stop();
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     FreeMidiTracks(&song);
     nPosition = 0;
 }
@@ -108,7 +110,7 @@ void MIDIMESSAGES::Close() {
         midiOutClose(hMidiOut);
         hMidiOut = nullptr;
     }
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(playerLock);
     FreeMidiTracks(&song);
 }
 
@@ -144,8 +146,8 @@ void MIDIMESSAGES::SendEvent(const MIDIEVENT& event, int play) {
 int MIDIMESSAGES::DoEvent(int j, int play) {
     MIDITRACK& track = song.pTracks[j];
     MIDIEVENT event;
-    MIDIFRAMEERROR error = ReadMidiEvent(track.pCursor, track.End(), track.bRunningStatus, event);
-    if (error != MIDIFRAMEERROR::None || event.IsEndOfTrack()) {
+    MidiFrameError error = ReadMidiEvent(track.pCursor, track.End(), track.bRunningStatus, event);
+    if (error != MidiFrameError::None || event.IsEndOfTrack()) {
         track.bEnded = 1; // the data ran out: the track ends there
     } else if (event.kind == MIDIEVENTKIND::Meta && event.bMetaType == 0x51) {
         if (int tempo = TempoOf(event); tempo > 0) song.nTempo = tempo;
@@ -155,7 +157,8 @@ int MIDIMESSAGES::DoEvent(int j, int play) {
     return track.bEnded;
 }
 
-// Step 3 of a tick for one track that has not ended.
+// One track's share of a timer period (Step runs it for every track that has
+// not ended, before it moves the song's position on): the events now due.
 void MIDIMESSAGES::StepTrack(int j, int play) {
     MIDITRACK& track = song.pTracks[j];
     if (!track.bDeltaPending) {
@@ -198,8 +201,7 @@ void MIDIMESSAGES::Step() {
 
 void TimerProc(UINT uTimerID, UINT, DWORD_PTR dwUser, DWORD_PTR, DWORD_PTR) {
     auto* player = reinterpret_cast<MIDIMESSAGES*>(dwUser);
-    std::lock_guard<std::mutex> guard(player->m_lock);
+    std::lock_guard<std::mutex> guard(player->playerLock);
     if (!player->bTimerRunning || player->uTimerId != uTimerID) return;
     player->Step();
 }
-

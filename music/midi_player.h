@@ -8,12 +8,11 @@
 
 #include <mutex>
 
-
 constexpr int MIDI_DEVICE_MAPPER = -1;
 constexpr int MIDI_DEVICE_FAILED = -2;
 
 class MIDIMESSAGES {
-public:
+  public:
     MIDIMESSAGES() = default;
     MIDIMESSAGES(const MIDIMESSAGES&) = delete;
     MIDIMESSAGES& operator=(const MIDIMESSAGES&) = delete;
@@ -40,7 +39,7 @@ public:
     // One timer period of the song (the body of TimerProc). Caller holds the lock.
     void Step();
 
-    std::mutex& Lock() { return m_lock; }
+    std::mutex& Lock() { return playerLock; }
     w32::UINT TimerId() const { return uTimerId; }
     w32::HMIDIOUT Device() const { return hMidiOut; }
     const MIDISONG& Song() const { return song; }
@@ -48,7 +47,7 @@ public:
 
     friend void TimerProc(w32::UINT, w32::UINT, w32::DWORD_PTR, w32::DWORD_PTR, w32::DWORD_PTR);
 
-private:
+  private:
     float TicksPerPeriod() const;
     void StepTrack(int j, int play);
     void SendEvent(const struct MIDIEVENT& event, int play);
@@ -65,7 +64,7 @@ private:
     int nPosition = 0;
     int nDeviceId = MIDI_DEVICE_MAPPER;
     const char* pszFileName = nullptr;
-    std::mutex m_lock; // the player lock
+    std::mutex playerLock; // the player lock
 };
 
 // The periodic multimedia-timer callback; dwUser is the player.
@@ -77,4 +76,3 @@ w32::HMIDIOUT OpenMidiOut(int deviceId);
 void SendShortMsg(w32::HMIDIOUT device, w32::DWORD msg);
 void SendChannelMsg(w32::HMIDIOUT device, int status, int channel, int data1, int data2);
 void SendProgramChange(w32::HMIDIOUT device, int channel, int program);
-

@@ -6,12 +6,13 @@
 #include <cstdarg>
 #include <cstdio>
 
-
 namespace {
-std::atomic<MUSICLOGSINK> g_sink{nullptr};
+std::atomic<MUSICLOGSINK> musicLogSink{nullptr};
 }
 
-void SetMusicLogSink(MUSICLOGSINK sink) { g_sink = sink; }
+void SetMusicLogSink(MUSICLOGSINK sink) {
+    musicLogSink = sink;
+}
 
 void MusicLog(const char* format, ...) {
     char line[512];
@@ -19,7 +20,8 @@ void MusicLog(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    if (MUSICLOGSINK sink = g_sink) sink(line);
-    else LogMessage("%s", line);
+    if (MUSICLOGSINK sink = musicLogSink)
+        sink(line);
+    else
+        LogMessage("%s", line);
 }
-

@@ -6,52 +6,54 @@
 #include <filesystem>
 #include <system_error>
 
-
-const char* const g_aSongNames[SONG_COUNT] = {"om2town.mid", "om2batt.mid", "om2batt2.mid"};
+const char* const kSongNames[SONG_COUNT] = {"om2town.mid", "om2batt.mid", "om2batt2.mid"};
 
 void SONGFILE::SetName(const char* name, const std::string& directory) {
-    m_pszName = name;
+    pszName = name;
     BuildPath(directory);
 }
 
 void SONGFILE::BuildPath(const std::string& directory) {
-    m_szPath = (std::filesystem::path(directory) / (m_pszName ? m_pszName : "")).string();
+    szPath = (std::filesystem::path(directory) / (pszName ? pszName : "")).string();
 }
 
 void SONGLIST::Init(const char* const names[SONG_COUNT], int owner) {
     std::error_code error;
     std::filesystem::path directory = std::filesystem::current_path(error);
-    if (error || m_bClosed) return;
-    for (int i = 0; i < SONG_COUNT; ++i) m_aSongs[i].SetName(names[i], directory.string());
-    m_bReady = 1;
-    m_player.Open(owner);
+    if (error || bClosed) return;
+    for (int i = 0; i < SONG_COUNT; ++i)
+        aSongs[i].SetName(names[i], directory.string());
+    bReady = 1;
+    rPlayer.Open(owner);
     Play();
 }
 
 void SONGLIST::SetSong(int song) {
-    if (song >= 0 && song < SONG_COUNT) m_nCurrentSong = song;
+    if (song >= 0 && song < SONG_COUNT) nCurrentSong = song;
 }
 
 void SONGLIST::Play() {
-    if (m_bActive != 0 && m_bMusicOff != 1 && m_bPaused != 1 && m_bReady != 0)
-        m_player.Play(m_aSongs[m_nCurrentSong].GetPath());
+    if (bActive != 0 && bMusicOff != 1 && bPaused != 1 && bReady != 0)
+        rPlayer.Play(aSongs[nCurrentSong].GetPath());
 }
 
 void SONGLIST::Restart() {
-    if (!m_bReady) return;
-    m_player.Unload();
+    if (!bReady) return;
+    rPlayer.Unload();
     Play();
 }
 
 void SONGLIST::Pause() {
-    m_bPaused = 1;
+    bPaused = 1;
     Restart();
 }
 
-void SONGLIST::Resume() { m_bPaused = 0; }
+void SONGLIST::Resume() {
+    bPaused = 0;
+}
 
 void SONGLIST::SetActive(int active) {
-    m_bActive = active;
+    bActive = active;
     if (active != 0)
         Play();
     else
@@ -59,31 +61,32 @@ void SONGLIST::SetActive(int active) {
 }
 
 void SONGLIST::Close() {
-    if (m_bClosed) return;
-    m_bClosed = 1;
-    m_bReady = 0;
-    m_player.Close();
+    if (bClosed) return;
+    bClosed = 1;
+    bReady = 0;
+    rPlayer.Close();
 }
 
 namespace {
 
 class MIDIPLAYERPORT : public SONGPLAYER {
-public:
-    void Open(int owner) override { m_player.Open(owner); }
-    void Play(const char* path) override { m_player.Play(path); }
-    void Unload() override { m_player.Unload(); }
-    void Close() override { m_player.Close(); }
+  public:
+    void Open(int owner) override { rPlayer.Open(owner); }
+    void Play(const char* path) override { rPlayer.Play(path); }
+    void Unload() override { rPlayer.Unload(); }
+    void Close() override { rPlayer.Close(); }
 
-private:
-    MIDIMESSAGES m_player;
+  private:
+    MIDIMESSAGES rPlayer;
 };
 
 // Built in the game's fixed order of global objects (shell/global_order.h):
 // the song list before its player, so the player goes first at exit.
 MIDIPLAYERPORT player __attribute__((init_priority(globalorder::kMidiPlayer)));
-SONGLIST songList __attribute__((init_priority(globalorder::kSongList)))(player);
+SONGLIST songList __attribute__((init_priority(globalorder::kSongList))) (player);
 
 } // namespace
 
-SONGLIST& SongList() { return songList; }
-
+SONGLIST& SongList() {
+    return songList;
+}

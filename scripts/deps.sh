@@ -8,7 +8,7 @@ set -euo pipefail
 play_pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
            fonts-liberation2 libpng-dev liblz4-dev libfluidsynth-dev libsamplerate0-dev fluid-soundfont-gm
            libgtest-dev libgmock-dev libbenchmark-dev)
-test_pkgs=(clang libclang-rt-14-dev timgm6mb-soundfont xvfb xauth desktop-file-utils xdotool
+test_pkgs=(clang clang-format clang-tidy libclang-rt-14-dev timgm6mb-soundfont xvfb xauth desktop-file-utils xdotool
            x11-utils)
 
 want=("${play_pkgs[@]}")

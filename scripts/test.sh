@@ -11,6 +11,9 @@ echo "== build and test (RelWithDebInfo)"
 bash "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOM2_WERROR=ON
 ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" --timeout 600
 
+echo "== the layout and the names of the files changed since main"
+bash "$root/scripts/style.sh" "$root/build/test"
+
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DOM2_SANITIZE=ON \
     -DOM2_WERROR=ON -DOM2_BENCH=OFF

@@ -42,21 +42,19 @@ int CheckShield(const HERO& hero, int line) {
     return kEquipAllowed;
 }
 
-// Puts the misc item on and keeps it when the four other worn items still fit
-// the changed stats; otherwise the hero is put back as it was.
-int CheckMiscItem(HERO& hero, int p) {
-    const HERO before = hero;
+// Tries the misc item on a copy of the hero: allowed when the four other worn
+// items still fit the stats it changes.
+int CheckMiscItem(const HERO& wearer, int p) {
+    HERO hero = wearer;
     EquipPosition(hero, SLOT_MISC, p);
     for (int slot : {SLOT_HELMET, SLOT_ARMOR, SLOT_WEAPON, SLOT_SHIELD}) {
-        if (!HeroMeetsRequirements(hero, slot, hero.GetEquippedItem(slot))) {
-            hero = before;
-            return kMiscNeededText;
-        }
+        if (!HeroMeetsRequirements(hero, slot, hero.GetEquippedItem(slot))) return kMiscNeededText;
     }
     return kEquipAllowed;
 }
 
-int ShopKind() {
+// The slot the equip item dialog lists: the shop-or-slot field of the flags.
+int DialogSlot() {
     return GameFlags.Get(flags::ShopKind);
 }
 
@@ -95,7 +93,7 @@ void EquipPosition(HERO& hero, int slot, int p) {
     hero.EquipInSlot(slot, p);
 }
 
-int CheckEquip(HERO& hero, int slot, int line, int p) {
+int CheckEquip(const HERO& hero, int slot, int line, int p) {
     if (!IsWearSlot(slot)) return kEquipRefusedSilently;
     if (line < 0 || p < 0 || p >= kInventorySize || !SlotListsKind(slot, ItemAt(hero, p).GetKind()))
         return kEquipRefusedSilently;
@@ -114,7 +112,7 @@ int CheckEquip(HERO& hero, int slot, int line, int p) {
 }
 
 int CanEquip(HWND dialog, int line) {
-    const int answer = CheckEquip(CurrentHero, ShopKind(), line, ListMapEntry(line));
+    const int answer = CheckEquip(CurrentHero, DialogSlot(), line, ListMapEntry(line));
     if (answer == kEquipAllowed) return 1;
     if (answer != kEquipRefusedSilently) {
         const std::string text = LoadResString(answer, 0);
@@ -125,5 +123,5 @@ int CanEquip(HWND dialog, int line) {
 
 void EquipSelected(int line) {
     if (line < 0) return;
-    EquipPosition(CurrentHero, ShopKind(), ListMapEntry(line));
+    EquipPosition(CurrentHero, DialogSlot(), ListMapEntry(line));
 }

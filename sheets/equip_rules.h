@@ -11,8 +11,6 @@
 
 #include <cstdint>
 
-constexpr int kSlotValues = 8;
-
 // String ids of the refusals.
 constexpr int kNoBaseStatsText = 566;
 constexpr int kShieldWornText = 524;
@@ -39,9 +37,9 @@ int MeetsRequirements(int slot, std::int16_t id);
 // the slot lists (a line that no list showed).
 void EquipPosition(HERO& hero, int slot, int p);
 
-// The rules for line `line` showing position p in the slot. For the misc slot
-// an allowed item is left equipped; a refused one leaves the hero as it was.
-int CheckEquip(HERO& hero, int slot, int line, int p);
+// The rules for line `line` showing position p in the slot; the hero is not
+// changed (EquipPosition equips an allowed line).
+int CheckEquip(const HERO& hero, int slot, int line, int p);
 
 // The dialog's forms on the current-hero record, the slot of the game flags
 // and the list map: CanEquip answers 1, or 0 after the refusal's message box

@@ -19,10 +19,13 @@ void FreeMem(void* p);
 // test puts in its place to fail on demand. A replacement's blocks must be
 // ones FreeMem can release (it may hand on to the source it replaced).
 using BLOCKSOURCE = void* (*)(std::size_t bytes);
-// Installs the source (null: the system's) and returns the previous one.
+// Installs the source (null: the system's) and returns the previous one (the
+// one setter that answers the old value: a failing source wraps the one it
+// replaces and a test puts it back).
 BLOCKSOURCE SetBlockSource(BLOCKSOURCE source);
 
-// Installs the handler and returns the previous one.
+// Installs the handler and returns the previous one, for a test to put back;
+// InitInstance installs OutOfMemoryBox. Absent: AllocMem gives up at once.
 OUTOFMEMORYHANDLER SetOutOfMemoryHandler(OUTOFMEMORYHANDLER handler);
 // The handler's answer, or 0 when none is installed or when a handler call is
 // already in progress (a handler that runs out of memory gives up at once).

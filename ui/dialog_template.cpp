@@ -10,9 +10,9 @@ namespace {
 
 // Writes into the zero-filled template block; any write past its end marks
 // the block as overflowed and writes nothing.
-class TemplateWriter {
+class TEMPLATEWRITER {
   public:
-    explicit TemplateWriter(BYTE* block) : base(block) {}
+    explicit TEMPLATEWRITER(BYTE* block) : base(block) {}
 
     void Bytes(const void* p, std::size_t n) {
         if (!Room(n)) return;
@@ -43,16 +43,16 @@ class TemplateWriter {
     bool overflow = false;
 };
 
-struct BaseUnits {
+struct BASEUNITS {
     int x, y;
 };
 
-BaseUnits DialogBaseUnits() {
+BASEUNITS DialogBaseUnits() {
     const LONG base = GetDialogBaseUnits();
-    return BaseUnits{LOWORD(DWORD(base)), HIWORD(DWORD(base))};
+    return BASEUNITS{LOWORD(DWORD(base)), HIWORD(DWORD(base))};
 }
 
-void WriteHeader(TemplateWriter& out, const DIALOGHEADER& h, BaseUnits units) {
+void WriteHeader(TEMPLATEWRITER& out, const DIALOGHEADER& h, BASEUNITS units) {
     DLGTEMPLATE t{};
     t.style = h.style;
     t.x = SHORT(h.x);
@@ -69,7 +69,7 @@ void WriteHeader(TemplateWriter& out, const DIALOGHEADER& h, BaseUnits units) {
     }
 }
 
-void WriteItem(TemplateWriter& out, const DIALOGITEM& row, BaseUnits units) {
+void WriteItem(TEMPLATEWRITER& out, const DIALOGITEM& row, BASEUNITS units) {
     out.AlignDword();
     DLGITEMTEMPLATE t{};
     t.style = row.style | WS_CHILD;
@@ -87,11 +87,11 @@ void WriteItem(TemplateWriter& out, const DIALOGITEM& row, BaseUnits units) {
 } // namespace
 
 DLGTEMPLATE* BuildTemplateFrom(const DIALOGHEADER& header, const DIALOGITEM* rows) {
-    const BaseUnits units = DialogBaseUnits();
+    const BASEUNITS units = DialogBaseUnits();
     if (units.x <= 0 || units.y <= 0) return nullptr;
     auto* block = static_cast<BYTE*>(static_cast<void*>(GlobalAlloc(GPTR, kTemplateBytes)));
     if (block == nullptr) return nullptr;
-    TemplateWriter out(block);
+    TEMPLATEWRITER out(block);
     WriteHeader(out, header, units);
     WORD count = 0;
     for (const DIALOGITEM* row = rows; row && row->cls; ++row, ++count)

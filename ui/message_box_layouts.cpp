@@ -7,7 +7,7 @@ using namespace w32;
 
 namespace {
 
-using Layout = std::array<DIALOGITEM, 7>;
+using BOXLAYOUT = std::array<DIALOGITEM, 7>;
 
 constexpr DWORD kShown = WS_VISIBLE;
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP;
@@ -23,38 +23,38 @@ constexpr DIALOGITEM Button(int x, int y, int id, DWORD style, const char* text)
     return {x, y, 38, 14, DWORD(id), style, "BUTTON", text};
 }
 
-constexpr Layout kSystemOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"),
-                           Text(SS_LEFT), kEndControlRow, kTerminatorRow};
-constexpr Layout kOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"), Text(SS_CENTER),
-                     kEndControlRow, kTerminatorRow};
-constexpr Layout kYesNo{Title(7, 14, 138, 14),
-                        Button(32, 52, IDYES, kDefault, "&Yes"),
-                        Button(82, 52, IDNO, kButton, "&No"),
-                        Text(SS_CENTER),
-                        kEndControlRow,
-                        kTerminatorRow};
-constexpr Layout kYesNoCancel{Title(7, 14, 138, 12),
-                              Button(12, 52, IDYES, kDefault, "&Yes"),
-                              Button(56, 52, IDNO, kButton, "&No"),
-                              Button(101, 52, IDCANCEL, kButton, "&Cancel"),
-                              Text(SS_CENTER),
-                              kEndControlRow,
-                              kTerminatorRow};
-constexpr Layout kQuestionUnused{Title(1, 12, 104, 14), Button(10, 38, IDYES, kDefault, "&Yes"),
-                                 Button(60, 38, IDNO, kButton, "&No"), kEndControlRow,
+constexpr BOXLAYOUT kSystemOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"),
+                              Text(SS_LEFT), kEndControlRow, kTerminatorRow};
+constexpr BOXLAYOUT kOk{Title(7, 14, 138, 14), Button(57, 52, IDOK, kDefault, "&OK"),
+                        Text(SS_CENTER), kEndControlRow, kTerminatorRow};
+constexpr BOXLAYOUT kYesNo{Title(7, 14, 138, 14),
+                           Button(32, 52, IDYES, kDefault, "&Yes"),
+                           Button(82, 52, IDNO, kButton, "&No"),
+                           Text(SS_CENTER),
+                           kEndControlRow,
+                           kTerminatorRow};
+constexpr BOXLAYOUT kYesNoCancel{Title(7, 14, 138, 12),
+                                 Button(12, 52, IDYES, kDefault, "&Yes"),
+                                 Button(56, 52, IDNO, kButton, "&No"),
+                                 Button(101, 52, IDCANCEL, kButton, "&Cancel"),
+                                 Text(SS_CENTER),
+                                 kEndControlRow,
                                  kTerminatorRow};
-constexpr Layout kQuestion{Title(1, 10, 104, 14), Button(12, 30, IDYES, kDefault, "&Yes"),
-                           Button(57, 30, IDNO, kButton, "&No"), kEndControlRow, kTerminatorRow};
+constexpr BOXLAYOUT kQuestionUnused{Title(1, 12, 104, 14), Button(10, 38, IDYES, kDefault, "&Yes"),
+                                    Button(60, 38, IDNO, kButton, "&No"), kEndControlRow,
+                                    kTerminatorRow};
+constexpr BOXLAYOUT kQuestion{Title(1, 10, 104, 14), Button(12, 30, IDYES, kDefault, "&Yes"),
+                              Button(57, 30, IDNO, kButton, "&No"), kEndControlRow, kTerminatorRow};
 
 // Indexes 50 to 59: spares are constant, shown layouts are grown in place.
-Layout shownSystemOk = kSystemOk;
-Layout shownOk = kOk;
-Layout shownYesNo = kYesNo;
-Layout shownYesNoCancel = kYesNoCancel;
+BOXLAYOUT shownSystemOk = kSystemOk;
+BOXLAYOUT shownOk = kOk;
+BOXLAYOUT shownYesNo = kYesNo;
+BOXLAYOUT shownYesNoCancel = kYesNoCancel;
 
-const Layout* const kSpares[kMessageBoxLayoutCount] = {
+const BOXLAYOUT* const kSpares[kMessageBoxLayoutCount] = {
     &kSystemOk, nullptr, &kOk, nullptr, &kYesNo, nullptr, &kYesNoCancel, nullptr, nullptr, nullptr};
-Layout* const kShownLayouts[kMessageBoxLayoutCount] = {
+BOXLAYOUT* const kShownLayouts[kMessageBoxLayoutCount] = {
     nullptr,     &shownSystemOk, nullptr,           &shownOk, nullptr,
     &shownYesNo, nullptr,        &shownYesNoCancel, nullptr,  nullptr};
 

@@ -1,5 +1,6 @@
 #include "ui/table_dialog.h"
 
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/dialog_template.h"
 #include "ui/res_strings.h"
@@ -12,7 +13,8 @@ using namespace w32;
 
 namespace {
 
-void (*edgeScrollStopper)() = nullptr;
+EDGESCROLLSTOPPER edgeScrollStopper = nullptr;
+const bool kRegistered = RegisterHook("EdgeScrollStopper", &edgeScrollStopper);
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
@@ -35,7 +37,7 @@ int RunTableDialog(HWND parent, int index, DLGPROC proc) {
     return RunDialogFrom(parent, DialogHeaders[index], GetDialogItems(index), proc);
 }
 
-void SetEdgeScrollStopper(void (*stop)()) {
+void SetEdgeScrollStopper(EDGESCROLLSTOPPER stop) {
     edgeScrollStopper = stop;
 }
 

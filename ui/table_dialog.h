@@ -24,8 +24,11 @@ int RunDialogFrom(w32::HWND parent, const DIALOGHEADER& header, const DIALOGITEM
 // the control font to every control of its table; index -1 sends no font.
 // First it stops whatever the edge-scroll stopper stops (the battle view).
 void CenterDialog(w32::HWND dialog, int index, int dy);
-// The battle installs what CenterDialog calls first; null removes it.
-void SetEdgeScrollStopper(void (*stop)());
+// What CenterDialog calls first: the battle view's StopEdgeScroll, installed
+// by InstallBattleScreen from InstallGameSeams.
+using EDGESCROLLSTOPPER = void (*)();
+// Absent (or null): nothing is stopped.
+void SetEdgeScrollStopper(EDGESCROLLSTOPPER stop);
 
 // GetControlRect flags: what is added to the dialog's top-left corner.
 constexpr int kRectCaption = 1; // the caption height

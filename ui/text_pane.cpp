@@ -1,5 +1,6 @@
 #include "ui/text_pane.h"
 
+#include "shell/hook_registry.h"
 #include "shell/process.h"
 #include "ui/dialog_table.h"
 #include "ui/table_dialog.h"
@@ -36,6 +37,7 @@ struct PANESTATE {
 PANESTATE QuestPane;
 PANESTATE StatsPane;
 PANETEXTSOURCE QuestTextSource = nullptr;
+const bool kRegistered = RegisterHook("QuestPaneTextSource", &QuestTextSource);
 std::string StatsText; // the help, up to its first zero byte
 
 const char* QuestText() {

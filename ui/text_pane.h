@@ -21,8 +21,8 @@ extern int nHelpSelector;
 constexpr int kHeroHelp = 0;
 constexpr int kEnemyHelp = 1;
 
-// What the quest pane shows; asked afresh at every message. The front end
-// installs it; without one (or when it gives null) the pane is empty.
+// What the quest pane shows; asked afresh at every message. InstallGameSeams
+// sets the front end's QuestPaneText. Absent (or giving null): an empty pane.
 using PANETEXTSOURCE = const char* (*)();
 void SetQuestPaneTextSource(PANETEXTSOURCE source);
 

@@ -5,13 +5,13 @@
 // one: the quest files of the run directory, started by StartQuestBattle on
 // a window of PlayWndProc, on the headless backend with virtual time (so
 // the scenes' busy waits cost no wall time), six heroes and twenty enemies.
-#include "battle/battle.h"
-#include "battle/battle_songs.h"
-#include "battle/battle_start.h"
-#include "battle/battle_words.h"
-#include "battle/enemy_turn.h"
-#include "battle/play_wnd_proc.h"
-#include "battle/screen_input.h"
+#include "battle/screen/battle.h"
+#include "battle/screen/battle_songs.h"
+#include "battle/screen/battle_start.h"
+#include "battle/screen/battle_words.h"
+#include "battle/enemies/enemy_turn.h"
+#include "battle/screen/play_wnd_proc.h"
+#include "battle/screen/screen_input.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_paths.h"
@@ -19,7 +19,7 @@
 #include "data/quest_file.h"
 #include "data/startup_load.h"
 #include "music/song_list.h"
-#include "battle/battle_quest.h"
+#include "battle/screen/battle_quest.h"
 #include "shell/process.h"
 #include "shell/startup_bitmaps.h"
 #include "ui/bitmap_font.h"
@@ -72,7 +72,7 @@ struct GAME {
             return true;
         });
         plat::InstallBackend(std::move(backend));
-        songs.Init(g_aSongNames, 0);
+        songs.Init(kSongNames, 0);
         songs.SetActive(1);
         SetBattleSongList(&songs);
         AllocGameBuffers();

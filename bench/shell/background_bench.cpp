@@ -1,7 +1,7 @@
 // The dotted background as every screen outside a battle paints it (7,500
 // blits of the 8x8 pattern into a memory picture, then one 800x600 blit),
 // beside one memcpy of the 800x600x4 bytes that reach the window.
-#include "shell/game/tiled_background.h"
+#include "game/tiled_background.h"
 #include "shell/startup_bitmaps.h"
 
 #include "w32/gdi.h"

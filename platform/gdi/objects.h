@@ -30,15 +30,15 @@ struct BitmapObject : GdiObject {
 };
 
 struct BrushObject : GdiObject {
-    explicit BrushObject(COLORREF c, bool hollow = false)
-        : GdiObject(Kind::Brush), pixel(PixelFromColor(c)), hollow(hollow) {}
+    explicit BrushObject(COLORREF c, bool isHollow = false)
+        : GdiObject(Kind::Brush), pixel(PixelFromColor(c)), hollow(isHollow) {}
     std::uint32_t pixel;
     bool hollow;
 };
 
 struct PenObject : GdiObject {
-    PenObject(int style, int width, COLORREF c)
-        : GdiObject(Kind::Pen), pixel(PixelFromColor(c)), width(width < 1 ? 1 : width),
+    PenObject(int style, int penWidth, COLORREF c)
+        : GdiObject(Kind::Pen), pixel(PixelFromColor(c)), width(penWidth < 1 ? 1 : penWidth),
           hollow(style == PS_NULL) {}
     std::uint32_t pixel;
     int width;
@@ -55,7 +55,7 @@ struct FontObject : GdiObject {
 struct DcObject : GdiObject {
     DcObject() : GdiObject(Kind::Dc) {}
     Surface* surface = nullptr;
-    POINT origin{0, 0}; // where the DC's (0,0) lies on the surface
+    POINT origin{0, 0};    // where the DC's (0,0) lies on the surface
     RECT clip{0, 0, 0, 0}; // surface coordinates drawing may touch
     bool memory = false;
     HBITMAP bitmap = nullptr;
@@ -100,11 +100,19 @@ template <class T> T* Find(const void* handle, Kind kind) {
     GdiObject* o = FindObject(reinterpret_cast<std::uintptr_t>(handle));
     return (o && o->kind == kind) ? static_cast<T*>(o) : nullptr;
 }
-inline DcObject* FindDc(HDC dc) { return Find<DcObject>(dc, Kind::Dc); }
-inline BitmapObject* FindBitmap(HGDIOBJ h) { return Find<BitmapObject>(h, Kind::Bitmap); }
-inline FontObject* FindFont(HGDIOBJ h) { return Find<FontObject>(h, Kind::Font); }
+inline DcObject* FindDc(HDC dc) {
+    return Find<DcObject>(dc, Kind::Dc);
+}
+inline BitmapObject* FindBitmap(HGDIOBJ h) {
+    return Find<BitmapObject>(h, Kind::Bitmap);
+}
+inline FontObject* FindFont(HGDIOBJ h) {
+    return Find<FontObject>(h, Kind::Font);
+}
 
-template <class H> H HandleOf(std::uintptr_t v) { return reinterpret_cast<H>(v); }
+template <class H> H HandleOf(std::uintptr_t v) {
+    return reinterpret_cast<H>(v);
+}
 
 // The stock objects, made on first use and never deleted.
 HGDIOBJ StockObject(int which);

@@ -19,7 +19,7 @@ namespace {
 
 class OpenFileObject : public plat::KernelObject {
   public:
-    explicit OpenFileObject(int fd) : fd(fd) {}
+    explicit OpenFileObject(int file) : fd(file) {}
     ~OpenFileObject() override { ::close(fd); }
     const int fd;
 };
@@ -100,8 +100,7 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, LPDWORD read, LPOVERLAPPE
     return TRUE;
 }
 
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes, LPDWORD written,
-               LPOVERLAPPED overlapped) {
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes, LPDWORD written, LPOVERLAPPED overlapped) {
     if (written) *written = 0;
     auto* f = FindFile(file);
     if (!f || overlapped || (!buffer && bytes)) {
@@ -170,7 +169,8 @@ UINT GetTempFileNameA(LPCSTR directory, LPCSTR prefix, UINT unique, LPSTR tempFi
         char name[16];
         std::snprintf(name, sizeof name, "%s%04X.TMP", pre, n);
         if (!unique) {
-            int fd = plat::OpenRegular(resolvedDir + name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            int fd =
+                plat::OpenRegular(resolvedDir + name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
             if (fd < 0 && errno == EEXIST) continue;
             if (fd < 0) break;
             ::close(fd);

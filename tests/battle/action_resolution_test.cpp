@@ -1,4 +1,4 @@
-#include "battle/action_resolution.h"
+#include "battle/turn/action_resolution.h"
 
 #include "battle_map.h"
 #include "data/random.h"
@@ -47,8 +47,8 @@ struct Fight {
     }
     void Item(std::uint16_t id, std::int16_t strength, std::int16_t mp, std::int16_t effect,
               std::int16_t sound) {
-        items.items[id].stat[STAT_HP] = strength;
-        items.items[id].stat[STAT_MP] = mp;
+        items.items[id].stat[ITEMSTAT_HPEFFECT] = strength;
+        items.items[id].stat[ITEMSTAT_MPCOST] = mp;
         items.items[id].effectPicture = effect;
         items.items[id].sound = sound;
     }

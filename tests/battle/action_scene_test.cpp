@@ -5,12 +5,12 @@
 
 #include "ui/ui_test_util.h"
 
-#include "battle/action_resolution.h"
-#include "battle/action_scene.h"
-#include "battle/combat.h"
-#include "battle/scene_dialogs.h"
-#include "battle/scene_script.h"
-#include "battle/turn_engine.h"
+#include "battle/turn/action_resolution.h"
+#include "battle/scene/action_scene.h"
+#include "battle/turn/combat.h"
+#include "battle/scene/scene_dialogs.h"
+#include "battle/scene/scene_script.h"
+#include "battle/turn/turn_engine.h"
 #include "data/game_flags.h"
 #include "shell/command_ids.h"
 #include "shell/startup_bitmaps.h"

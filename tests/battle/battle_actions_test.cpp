@@ -2,9 +2,9 @@
 // the game's combat block and random source.
 #include "battle_map.h"
 
-#include "battle/action_resolution.h"
-#include "battle/enemy_ai.h"
-#include "battle/battle.h"
+#include "battle/turn/action_resolution.h"
+#include "battle/enemies/enemy_ai.h"
+#include "battle/screen/battle.h"
 #include "data/random.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // windows: the Cast checks, the gates of Use, Give and Discard, the potion
 // and area kinds, the self-heal, the resurrect buttons, the closing texts
 // and the game menu's way out.
-#include "battle/battle_dialog_rules.h"
-#include "battle/combat.h"
-#include "battle/item_commands.h"
-#include "battle/magic_commands.h"
+#include "battle/dialogs/battle_dialog_rules.h"
+#include "battle/turn/combat.h"
+#include "battle/commands/item_commands.h"
+#include "battle/commands/magic_commands.h"
 
 #include "battle_map.h"
 #include "sheets/member_choice.h"
@@ -45,7 +45,7 @@ TEST(CastChecks, IntelligenceComesBeforeManaAndManaBeforeMp) {
     ITEM& scroll = items.table.items[kScroll];
     scroll.requirement[STAT_INTELLIGENCE] = 20;
     scroll.requirement[STAT_MANA] = 30;
-    scroll.stat[STAT_MP] = 10;
+    scroll.stat[ITEMSTAT_MPCOST] = 10;
     struct CASE {
         std::int16_t intelligence, mana, mp;
         int refusal;
@@ -144,9 +144,9 @@ TEST(ClosingTexts, ByQuestAndBattleCounter) {
     struct CASE {
         int quest, counter, id;
     } cases[] = {
-        {0, 9, 726}, {0, 10, 729}, {1, 3, 722}, {1, 10, 727}, {2, 3, 723},
-        {2, 4, 724}, {2, 8, 725},  {2, 10, 728}, {0, 3, 0},   {1, 9, 0},
-        {2, 5, 0},   {3, 10, 0},   {3, 3, 0},    {5, 10, -1}, {-1, 3, -1},
+        {0, 9, 726}, {0, 10, 729}, {1, 3, 722},  {1, 10, 727}, {2, 3, 723},
+        {2, 4, 724}, {2, 8, 725},  {2, 10, 728}, {0, 3, 0},    {1, 9, 0},
+        {2, 5, 0},   {3, 10, 0},   {3, 3, 0},    {5, 10, -1},  {-1, 3, -1},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(ClosingTextId(c.quest, c.counter), c.id) << c.quest << "," << c.counter;

@@ -172,8 +172,8 @@ TEST_F(BattleDialogs, TheVictoryOverTheGoalEnemyClosesWithTheQuestsText) {
     Battle.GetGoalEnemy()->creature.picture = 3;
     GameFlags.Set(flags::QuestNumber, 2);
     QuestProgress.SetBattle(8);
-    const std::string text = LoadResString(725, 0);
-    ExpectText(bdlg::kQuestEndText, text);
+    const std::string questText = LoadResString(725, 0);
+    ExpectText(bdlg::kQuestEndText, questText);
     ShotOverBattle("victory_goal_enemy_61");
     Key(VK_RETURN);
     EXPECT_EQ(RunTableDialog(hWndMain, bdlg::kQuestEndSmall, QuestEndDlgProc), 1);
@@ -199,8 +199,8 @@ TEST_F(BattleDialogs, TheVictoryOfAFoundItemShowsItAndKeepsTheGoal) {
     Load({"H....", "H...G"}, GOAL_FIND_ITEM);
     Battle.GetQuest()->GetGoal()->item = 7;
     VictoryGoal = GOAL{};
-    const std::string text = LoadResString(722, 0);
-    ExpectText(bdlg::kQuestEndText, text);
+    const std::string questText = LoadResString(722, 0);
+    ExpectText(bdlg::kQuestEndText, questText);
     ShotOverBattle("victory_goal_item");
     Key(VK_RETURN);
     EXPECT_EQ(RunTableDialog(hWndMain, bdlg::kQuestEnd, QuestEndDlgProc), 1);

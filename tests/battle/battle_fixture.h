@@ -9,7 +9,7 @@
 #include "user/message_queue.h"
 #include "user/screen.h"
 
-#include "battle/battle.h"
+#include "battle/screen/battle.h"
 #include "data/game_flags.h"
 #include "shell/startup_bitmaps.h"
 

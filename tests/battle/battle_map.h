@@ -13,8 +13,8 @@
 // Units, boxes and marks stand on open ground and are numbered in row order.
 #pragma once
 
-#include "battle/map_cells.h"
-#include "battle/moves.h"
+#include "battle/grid/map_cells.h"
+#include "battle/grid/moves.h"
 #include "data/enemy.h"
 #include "data/hero.h"
 #include "data/item.h"

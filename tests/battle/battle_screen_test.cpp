@@ -4,13 +4,14 @@
 // as screenshots (BUILD/tests/shots/battle_*.png). Also the rules that show
 // and hide the panel buttons, and the frame's shape.
 #include "battle_fixture.h"
+#include "game_data_fixture.h"
 
-#include "battle/battle_colors.h"
-#include "battle/battle_quest.h"
-#include "battle/command_busy.h"
-#include "battle/node_list.h"
-#include "battle/panel_buttons.h"
-#include "battle/screen_frame.h"
+#include "battle/screen/battle_colors.h"
+#include "battle/screen/battle_quest.h"
+#include "battle/commands/command_busy.h"
+#include "battle/grid/node_list.h"
+#include "battle/screen/panel_buttons.h"
+#include "battle/screen/screen_frame.h"
 #include "data/game_buffers.h"
 #include "data/game_paths.h"
 #include "data/game_records.h"
@@ -24,6 +25,7 @@
 using namespace w32;
 using battletest::BattleTest;
 using battletest::CANVAS;
+using battletest::LoadGameData;
 
 namespace {
 
@@ -212,17 +214,6 @@ TEST_F(BattleScreen, TheCopiedFrameIsThePaintedFrameEverywhereOutsideTheView) {
 }
 
 // --- Real battles ------------------------------------------------------------
-
-// The game's data from the run directory, once per process.
-void LoadGameData() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    ASSERT_EQ(AllocGameBuffers(), 1);
-    AimQuestRecordsAtBuffers();
-    SetGameDirectory(OM2_RUN_DIR);
-    ASSERT_EQ(LoadStartupData(nullptr), 1);
-}
 
 // Battle b (0 to 9) of quest q into the battle, as a battle start does, with
 // the first preset party and the quest's own hero in slot 0.

@@ -2,8 +2,8 @@
 // map cells, the composed map, and what the view draws over it.
 #include "battle_fixture.h"
 
-#include "battle/node_list.h"
-#include "battle/start_cells.h"
+#include "battle/grid/node_list.h"
+#include "battle/grid/start_cells.h"
 #include "data/game_buffers.h"
 #include "shell/process.h"
 

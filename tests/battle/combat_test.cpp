@@ -1,5 +1,5 @@
-#include "battle/combat.h"
-#include "battle/enemy_attack_pictures.h"
+#include "battle/turn/combat.h"
+#include "battle/enemies/enemy_attack_pictures.h"
 #include "data/hero.h"
 #include "data/random.h"
 

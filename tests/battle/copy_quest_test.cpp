@@ -1,8 +1,8 @@
 // CopyQuestToBattle: what of the current quest record reaches the battle's
 // record, and what stays.
-#include "battle/battle.h"
-#include "battle/battle_quest.h"
-#include "battle/battle_start.h"
+#include "battle/screen/battle.h"
+#include "battle/screen/battle_quest.h"
+#include "battle/screen/battle_start.h"
 #include "data/game_buffers.h"
 #include "data/game_records.h"
 

@@ -1,8 +1,8 @@
 // Plans on random maps with random records, damaged ones among them: the plan
 // always ends, and what it hands the enemy turn is a place the enemy may be.
-#include "battle/enemy_ai.h"
+#include "battle/enemies/enemy_ai.h"
 
-#include "battle/node_list.h"
+#include "battle/grid/node_list.h"
 
 #include "battle_map.h"
 
@@ -64,9 +64,14 @@ template <class CHECK>
 void PlanRandomBattle(std::mt19937& rng, int trial, bool walled, CHECK check) {
     SpellTable items;
     for (std::uint16_t id = 5; id < kItemCount; ++id) {
-        items.Set(id, Any(rng, 0, 17), Any(rng, -2, 30), Any(rng, -1, 6));
-        items.items[id].stat[STAT_HP] = Any(rng, -50, 400);
-        items.items[id].stat[STAT_MP] = Any(rng, -5, 60);
+        // One draw a statement: the order of a call's arguments is the
+        // compiler's, and the battles must be the same with every compiler.
+        const std::int16_t kind = Any(rng, 0, 17);
+        const std::int16_t range = Any(rng, -2, 30);
+        const std::int16_t area = Any(rng, -1, 6);
+        items.Set(id, kind, range, area);
+        items.items[id].stat[ITEMSTAT_HPEFFECT] = Any(rng, -50, 400);
+        items.items[id].stat[ITEMSTAT_MPCOST] = Any(rng, -5, 60);
     }
     Rows picture = RandomPicture(rng);
     if (walled) WallInTheFirstEnemy(picture, Any(rng, 1, 4));
@@ -78,8 +83,11 @@ void PlanRandomBattle(std::mt19937& rng, int trial, bool walled, CHECK check) {
     e.behavior = walled ? kBehaviorAggressive : Any(rng, 0, 2);
     e.spell = trial % 7 == 0 ? std::int16_t(-3) : Any(rng, 0, 170);
     e.magicPoints = Any(rng, 0, 80);
-    if (e.behavior == kBehaviorDefensive)
-        e.SetGuardLocation(PackPos(Any(rng, 0, 39) * kCellPixels, Any(rng, 0, 29) * kCellPixels));
+    if (e.behavior == kBehaviorDefensive) {
+        const int x = Any(rng, 0, 39);
+        const int y = Any(rng, 0, 29);
+        e.SetGuardLocation(PackPos(x * kCellPixels, y * kCellPixels));
+    }
     for (int i = 0; i < map.heroCount; ++i) {
         HERO& h = map.Hero(i);
         h.hitPoints = trial % 9 == 0 ? std::int16_t(INT16_MAX) : Any(rng, -3, 120);
@@ -171,7 +179,7 @@ TEST(EnemyPlanOnRandomMaps, ChoosesWhatItAlwaysChose) {
         PlanRandomBattle(rng, trial, trial % 3 == 0, [&](BattleMap&, ENEMY&, ENEMYAI& ai) {
             all = all * 31 + Fingerprint(ai);
         });
-    EXPECT_EQ(all, 14959154798225144091u);
+    EXPECT_EQ(all, 14581659155366802760u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "battle/enemy_ai.h"
-#include "battle/action_resolution.h"
-#include "battle/node_list.h"
+#include "battle/enemies/enemy_ai.h"
+#include "battle/turn/action_resolution.h"
+#include "battle/grid/node_list.h"
 #include "data/random.h"
 
 #include "battle_map.h"
@@ -39,8 +39,8 @@ struct Planner {
     void Spell(std::uint16_t id, std::int16_t strength, std::int16_t cost, std::int16_t range,
                std::int16_t area, std::int16_t mp) {
         items.Set(id, id == kDeathsDoor ? KIND_LEAVE_ONE_HP_SPELL : KIND_ATTACK_SPELL, range, area);
-        items.items[id].stat[STAT_HP] = strength;
-        items.items[id].stat[STAT_MP] = cost;
+        items.items[id].stat[ITEMSTAT_HPEFFECT] = strength;
+        items.items[id].stat[ITEMSTAT_MPCOST] = cost;
         map.Enemy(0).spell = std::int16_t(id);
         map.Enemy(0).magicPoints = mp;
     }

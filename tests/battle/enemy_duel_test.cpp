@@ -2,8 +2,8 @@
 // enemy plans, walks where its plan says (the walk itself is the enemy turn's
 // business; here it stands there at once) and strikes, and the blow is
 // applied as the scene would. The same seed gives the same duel.
-#include "battle/action_resolution.h"
-#include "battle/enemy_ai.h"
+#include "battle/turn/action_resolution.h"
+#include "battle/enemies/enemy_ai.h"
 
 #include "battle_map.h"
 #include "data/random.h"

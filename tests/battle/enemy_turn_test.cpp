@@ -9,12 +9,12 @@
 
 #include "ui/ui_test_util.h"
 
-#include "battle/combat.h"
-#include "battle/enemy_ai.h"
-#include "battle/enemy_turn.h"
-#include "battle/enemy_turn_grid.h"
-#include "battle/turn_engine.h"
-#include "battle/battle_words.h"
+#include "battle/turn/combat.h"
+#include "battle/enemies/enemy_ai.h"
+#include "battle/enemies/enemy_turn.h"
+#include "battle/enemies/enemy_turn_grid.h"
+#include "battle/turn/turn_engine.h"
+#include "battle/screen/battle_words.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "shell/command_ids.h"
@@ -295,8 +295,8 @@ TEST_F(EnemyTurnTest, AnAreaSpellHitsEveryHeroAroundItsTarget) {
     Load({"HHH", "...", ".E."});
     constexpr std::uint16_t kFireball = 120;
     items.Set(kFireball, KIND_ATTACK_SPELL, 4, 3);
-    items.items[kFireball].stat[STAT_HP] = 15;
-    items.items[kFireball].stat[STAT_MP] = 6;
+    items.items[kFireball].stat[ITEMSTAT_HPEFFECT] = 15;
+    items.items[kFireball].stat[ITEMSTAT_MPCOST] = 6;
     Foe(0).spell = std::int16_t(kFireball);
     Foe(0).magicPoints = 10;
     Foe(0).creature.stat[STAT_MOVEMENT] = 0;
@@ -323,13 +323,13 @@ TEST_F(EnemyTurnTest, ASpellWithNoWorthwhileTargetLeavesTheEnemyToBeEnded) {
     Load({"H...E"});
     constexpr std::uint16_t kBolt = 121;
     items.Set(kBolt, KIND_ATTACK_SPELL, 6, 1);
-    items.items[kBolt].stat[STAT_HP] = 15;
+    items.items[kBolt].stat[ITEMSTAT_HPEFFECT] = 15;
     Foe(0).spell = std::int16_t(kBolt);
     Foe(0).magicPoints = 10;
     map->Hero(0).creature.SetResist(100);
     Start();
     ENEMYAI* plan = new ENEMYAI(pActingEnemy, Battle.GetParty(), PlanGroundOf(Battle));
-    Battle.SetEnemyPlan(plan, DeleteEnemyPlan);
+    Battle.SetEnemyPlan(plan);
     plan->Plan();
     pActingEnemy->SetActionState(kEnemyMoved);
     EXPECT_EQ(ListEnemyMagicTargets(Battle), 1);

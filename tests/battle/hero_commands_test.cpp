@@ -2,8 +2,8 @@
 // marking commands and their target clicks, the walk and the way back.
 #include "command_fixture.h"
 
-#include "battle/command_menu_dlg.h"
-#include "battle/turn_engine.h"
+#include "battle/commands/command_menu_dlg.h"
+#include "battle/turn/turn_engine.h"
 
 #include <cstring>
 
@@ -42,7 +42,7 @@ TEST_F(HeroCommands, MenuShowsTheHeroBesideTheViewAndStayEndsTheAction) {
         EXPECT_EQ(r.top, 114);
         EXPECT_EQ(Text(Top(), 2000), "Hero 0");
         EXPECT_EQ(Text(Top(), 2010), "20/25");
-        EXPECT_EQ(nCommandStep, 1);
+        EXPECT_EQ(nCommandStep, kFirstMenuStep);
         EXPECT_EQ(wCommandBusy, kBusyMenuOpen);
         EXPECT_TRUE(Visible(Top(), menucmd::Move));
     });
@@ -51,7 +51,7 @@ TEST_F(HeroCommands, MenuShowsTheHeroBesideTheViewAndStayEndsTheAction) {
     WM_LB_Hero(hWndMain);
     EXPECT_EQ(Member(0).creature.GetActionState(), 1);
     EXPECT_EQ(Member(1).creature.GetActionState(), 0);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
     EXPECT_EQ(wCommandBusy, 0);
     EXPECT_EQ(Mode(), 0);
 }
@@ -60,7 +60,7 @@ TEST_F(HeroCommands, CancelInTheFirstMenuPutsTheHeroDownWithoutActing) {
     Load({"H..", "H.."});
     Press('C');
     WM_LB_Hero(hWndMain);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
     EXPECT_EQ(wCommandBusy, 0);
     EXPECT_EQ(Member(0).creature.GetActionState(), 0);
     EXPECT_TRUE(PostedCommands().empty()) << "no menu comes back";
@@ -72,7 +72,7 @@ TEST_F(HeroCommands, AHeroBoxedInIsToldSoAndKeepsMoveInTheNextMenu) {
     Press('M');
     ExpectMessage("Hero 0 is unable to move.");
     WM_LB_Hero(hWndMain);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
     ExpectMenu(true, 'S');
     ReopenMenu();
     EXPECT_EQ(Member(0).creature.GetActionState(), 1);
@@ -161,7 +161,7 @@ TEST_F(HeroCommands, AttackChosenAfterAWalkAndCancelledKeepsTheHeroWhereItWalked
     ExpectMessage("Hero 0 is either unable to attack at\nthis range or cannot see the target.");
     ReopenMenu();
     // The refusal took the hero back to the after-walk menu.
-    EXPECT_EQ(nCommandStep, 2);
+    EXPECT_EQ(nCommandStep, kFirstCommandStep);
     ExpectMenu(false, 'S');
     ReopenMenu();
     EXPECT_EQ(Member(0).creature.GetLocation(), CellPos(3, 0));
@@ -176,7 +176,7 @@ TEST_F(HeroCommands, AfterAGiveTheMenuRefusesMoveAndCancel) {
         EXPECT_FALSE(Visible(Top(), menucmd::Cancel));
         SendMessageA(Top(), WM_COMMAND, menucmd::Move, 0);
         SendMessageA(Top(), WM_COMMAND, menucmd::Cancel, 0);
-        EXPECT_EQ(nCommandStep, 1) << "neither was counted";
+        EXPECT_EQ(nCommandStep, kFirstMenuStep) << "neither was counted";
     });
     Press('S'); // the menu is still up
     WM_LB_Hero(hWndMain);

@@ -3,8 +3,8 @@
 // with their question (two in a row), and items thrown away.
 #include "item_magic_fixture.h"
 
-#include "battle/combat.h"
-#include "battle/command_menu_dlg.h"
+#include "battle/turn/combat.h"
+#include "battle/commands/command_menu_dlg.h"
 
 using namespace w32;
 using namespace itemtest;
@@ -96,7 +96,7 @@ TEST_F(ItemCommands, AHeroWithoutPotionsOrItemsIsToldSo) {
     ClickButton(2);
     WM_LB_Hero(hWndMain);
     EXPECT_EQ(Mode(), 0);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
     EXPECT_EQ(PostedCommands(), std::vector<int>{cmd::HeroChosen}) << "back to the menu";
 }
 
@@ -109,9 +109,9 @@ TEST_F(ItemCommands, TwoGivesInARowLeaveTheMenuWithoutMoveOrCancel) {
     EXPECT_EQ(nItemUseMode, kItemGive);
     EXPECT_EQ(Battle.GetHighlights()->GetCount(), 2) << "the two cells beside";
     Step([] {
-        char text[512] = {};
-        GetDlgItemTextA(Top(), kMessageTextControlId, text, sizeof text);
-        EXPECT_EQ(std::string(text), "Do you want to give this\nShort Sword to Hero 1.");
+        char shown[512] = {};
+        GetDlgItemTextA(Top(), kMessageTextControlId, shown, sizeof shown);
+        EXPECT_EQ(std::string(shown), "Do you want to give this\nShort Sword to Hero 1.");
     });
     Shot("give_question");
     Press('Y');
@@ -192,9 +192,9 @@ TEST_F(ItemCommands, ThrowingTheLastItemAwayEmptiesTheListAndGiveThenRefuses) {
     ClickButton(bdlg::kDiscardButton);
     ClickButton(bdlg::kDiscardButton);
     Step([] {
-        char text[512] = {};
-        GetDlgItemTextA(Top(), kMessageTextControlId, text, sizeof text);
-        EXPECT_EQ(std::string(text), "Do you want to discard this\nShort Sword?");
+        char shown[512] = {};
+        GetDlgItemTextA(Top(), kMessageTextControlId, shown, sizeof shown);
+        EXPECT_EQ(std::string(shown), "Do you want to discard this\nShort Sword?");
     });
     Press('Y');
     Step([] { EXPECT_EQ(ListLines(), 0); });

@@ -6,13 +6,13 @@
 
 #include "command_fixture.h"
 
-#include "battle/battle_dialog_ids.h"
-#include "battle/battle_dialogs.h"
-#include "battle/command_steps.h"
-#include "battle/item_choices.h"
-#include "battle/item_commands.h"
-#include "battle/magic_commands.h"
-#include "battle/panel_commands.h"
+#include "battle/dialogs/battle_dialog_ids.h"
+#include "battle/dialogs/battle_dialogs.h"
+#include "battle/commands/command_steps.h"
+#include "battle/commands/item_choices.h"
+#include "battle/commands/item_commands.h"
+#include "battle/commands/magic_commands.h"
+#include "battle/commands/panel_commands.h"
 #include "sheets/battle_lists.h"
 #include "user/input.h"
 
@@ -86,10 +86,9 @@ class ItemMagicTest : public commandtest::CommandTest {
         item.category = category;
         item.kind = kind;
         std::strcpy(item.name, name);
-        std::snprintf(item.description, sizeof item.description, "%s: HP %i MP %i", name, hp,
-                      mp);
-        item.stat[STAT_HP] = hp;
-        item.stat[STAT_MP] = mp;
+        std::snprintf(item.description, sizeof item.description, "%s: HP %i MP %i", name, hp, mp);
+        item.stat[ITEMSTAT_HPEFFECT] = hp;
+        item.stat[ITEMSTAT_MPCOST] = mp;
         item.area = 1;
     }
     void Scroll(std::uint16_t id, std::int16_t kind, const char* spell, std::int16_t hp,

@@ -86,20 +86,20 @@ struct LiteralPathSearch {
     void AddSuccessor(Node* parent, int x, int y, int gx, int gy) {
         const int g = parent->g + 1;
         const int tile = x + 40 * y;
-        if (Node* old = Check(open, tile)) {
-            Link(parent, old);
-            if (g < old->g) {
-                old->parent = parent;
-                old->g = g;
-                old->f = g + old->h;
+        if (Node* waiting = Check(open, tile)) {
+            Link(parent, waiting);
+            if (g < waiting->g) {
+                waiting->parent = parent;
+                waiting->g = g;
+                waiting->f = g + waiting->h;
             }
-        } else if (Node* old = Check(closed, tile)) {
-            Link(parent, old);
-            if (g < old->g) {
-                old->parent = parent;
-                old->g = g;
-                old->f = g + old->h;
-                PropagateDown(old);
+        } else if (Node* expanded = Check(closed, tile)) {
+            Link(parent, expanded);
+            if (g < expanded->g) {
+                expanded->parent = parent;
+                expanded->g = g;
+                expanded->f = g + expanded->h;
+                PropagateDown(expanded);
             }
         } else {
             Node* n = Make();

@@ -4,7 +4,7 @@
 // caster through the resurrect choice.
 #include "item_magic_fixture.h"
 
-#include "battle/combat.h"
+#include "battle/turn/combat.h"
 #include "data/goal.h"
 #include "sheets/member_choice.h"
 

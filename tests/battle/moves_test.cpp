@@ -1,5 +1,5 @@
-#include "battle/moves.h"
-#include "battle/node_list.h"
+#include "battle/grid/moves.h"
+#include "battle/grid/node_list.h"
 
 #include "battle_map.h"
 

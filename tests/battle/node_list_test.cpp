@@ -1,5 +1,5 @@
-#include "battle/map_cells.h"
-#include "battle/node_list.h"
+#include "battle/grid/map_cells.h"
+#include "battle/grid/node_list.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // box, a full pack, clicks beside the candidates, and a blow at an enemy.
 #include "command_fixture.h"
 
-#include "battle/combat.h"
+#include "battle/turn/combat.h"
 #include "data/goal.h"
 
 using namespace w32;
@@ -68,7 +68,7 @@ TEST_F(OpenAndAttack, ABoxGivesWhatItHoldsOrStaysShutForAFullPack) {
         std::vector<int> posted = PostedCommands();
         EXPECT_EQ(posted.size(), c.opens ? 0u : 1u) << "a refusal reopens the menu";
         if (!c.opens) {
-            EXPECT_EQ(nCommandStep, 0);
+            EXPECT_EQ(nCommandStep, kNoCommandStep);
             EXPECT_EQ(wCommandBusy, 0);
         }
         DestroyPanelButtons();
@@ -128,7 +128,7 @@ TEST_F(OpenAndAttack, ABlowAtAnEnemyInRangePlaysTheSceneAndEndsTheAction) {
     EXPECT_EQ(Member(0).creature.GetActionState(), 1);
     EXPECT_EQ(wCommandBusy, 0);
     EXPECT_EQ(Mode(), 0);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
 }
 
 TEST_F(OpenAndAttack, TheGoalEnemyIsStruckAsTheGoalsOwn) {

@@ -4,7 +4,7 @@
 // up.
 #include "command_fixture.h"
 
-#include "battle/panel_commands.h"
+#include "battle/commands/panel_commands.h"
 
 using namespace w32;
 using commandtest::CommandTest;
@@ -115,7 +115,7 @@ TEST_F(PanelCommands, CancelOfAnAttackAfterAWalkReturnsToTheAfterWalkMenu) {
     EXPECT_EQ(Mode(), flags::CommandAttack + flags::CommandWaitsForTarget);
     EXPECT_TRUE(IsWindowVisible(QuestPanelButtons[3].hWnd));
     EXPECT_EQ(OnCancelButton(hWndMain), 1);
-    EXPECT_EQ(nCommandStep, 2);
+    EXPECT_EQ(nCommandStep, kFirstCommandStep);
     EXPECT_EQ(Mode(), 0);
     Step([] { EXPECT_FALSE(IsWindowVisible(GetDlgItem(Top(), 226))) << "no Move after the walk"; });
     Press('S');

@@ -1,15 +1,22 @@
-#include "battle/path_finder.h"
+#include "battle/grid/path_finder.h"
 
-#include "battle/moves.h"
-#include "battle/node_list.h"
+#include "battle/grid/moves.h"
+#include "battle/grid/node_list.h"
+#include "battle/grid/start_cells.h"
+
+#include "data/quest_file.h"
+#include "data/tile.h"
 
 #include "battle_map.h"
+#include "game_data_fixture.h"
 #include "literal_path_search.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -156,6 +163,41 @@ TEST(PathFinder, MarksTheCellsItExamined) {
     EXPECT_EQ(s.grid->GetC(0, 0), 0); // the start was not offered
 }
 
+// The cells the search marked as examined.
+std::set<std::pair<int, int>> Examined(MOVES& grid) {
+    std::set<std::pair<int, int>> cells;
+    for (int y = 0; y < kMapRows; ++y)
+        for (int x = 0; x < kMapCols; ++x)
+            if (grid.GetC(x, y) == 15) cells.insert({x, y});
+    return cells;
+}
+
+// Runs ours and the literal rules from (sx, sy) to (gx, gy) on a grid whose
+// cMoves is clear, and holds them to the same path and the same examined
+// cells; the path steps to neighbours over walkable cells.
+void ExpectLikeTheLiteralRules(MOVES& grid, int sx, int sy, int gx, int gy, int eight,
+                               const std::string& what) {
+    NODELIST path;
+    PATHFINDER finder;
+    finder.FindPathToList(sx, sy, gx, gy, &path, &grid, eight);
+    Cells ours;
+    for (const NODE& n : path)
+        ours.push_back({n.x / 32, n.y / 32});
+
+    LiteralPathSearch literal;
+    literal.eight = eight;
+    literal.walkable = [&](int x, int y) { return grid.GetA(x, y) == 15; };
+    ASSERT_EQ(ours, literal.Find(sx, sy, gx, gy)) << what;
+    const std::set<std::pair<int, int>> examined(literal.examined.begin(), literal.examined.end());
+    ASSERT_EQ(Examined(grid), examined) << what;
+    for (std::size_t i = 1; i < ours.size(); ++i) {
+        const int dx = ours[i].first - ours[i - 1].first;
+        const int dy = ours[i].second - ours[i - 1].second;
+        ASSERT_TRUE(dx * dx + dy * dy == 1 || (eight && dx * dx + dy * dy == 2)) << what;
+        ASSERT_EQ(grid.GetA(ours[i].first, ours[i].second), 15) << what;
+    }
+}
+
 // The battle's search against the rules as they read, on many random maps:
 // the same path and the same examined cells.
 TEST(PathFinder, AgreesWithTheLiteralRulesOnRandomMaps) {
@@ -171,21 +213,55 @@ TEST(PathFinder, AgreesWithTheLiteralRulesOnRandomMaps) {
         const int eight = int(rng() % 4 != 0);
         Search s(picture);
         s.grid->ClearC(0);
-        const Cells ours = s.Run(sx, sy, gx, gy, eight);
-
-        LiteralPathSearch literal;
-        literal.eight = eight;
-        literal.walkable = [&](int x, int y) { return picture[y][x] == '.'; };
-        ASSERT_EQ(ours, literal.Find(sx, sy, gx, gy)) << "trial " << trial;
-        for (auto [x, y] : literal.examined)
-            ASSERT_EQ(s.grid->GetC(x, y), 15) << "trial " << trial;
-        for (std::size_t i = 1; i < ours.size(); ++i) {
-            const int dx = ours[i].first - ours[i - 1].first;
-            const int dy = ours[i].second - ours[i - 1].second;
-            ASSERT_TRUE(dx * dx + dy * dy == 1 || (eight && dx * dx + dy * dy == 2));
-            ASSERT_EQ(picture[ours[i].second][ours[i].first], '.');
-        }
+        ExpectLikeTheLiteralRules(*s.grid, sx, sy, gx, gy, eight, "trial " + std::to_string(trial));
     }
+}
+
+// The same on the forty quest battles' own maps, prepared over the bare
+// terrain and with every obstacle in the way, with four and eight neighbours:
+// from each of the first five enemies to each hero's start cell and between
+// random cells.
+TEST(PathFinder, AgreesWithTheLiteralRulesOnTheQuestMaps) {
+    battletest::LoadGameData();
+    std::mt19937 rng(40);
+    for (int q = 0; q < kQuestCount; ++q)
+        for (int b = 0; b < kBattlesPerQuest; ++b) {
+            QuestProgress.SetBattle(std::uint16_t(b + 1));
+            ASSERT_EQ(LoadQuestBattle(QuestFilePath(q), QuestProgress, CurrentQuest), 1);
+            PARTY party = PresetParties[0];
+            for (int i = 0; i < party.MemberCount(); ++i) {
+                STARTCELL at;
+                ASSERT_TRUE(FindHeroStart(q, b, i, &at));
+                party.member[i].creature.SetLocation(PackLocation(at.x, at.y));
+            }
+            GRIDCONTEXT context;
+            context.tiles = GameBuffers.pTileTable;
+            context.tileCount = kTileCount;
+            ENEMY* enemy = CurrentQuest.GetEnemy(0);
+            context.actingEnemy = enemy;
+            MOVES grid(&party, &CurrentQuest, nullptr, enemy, &CurrentQuest.GetCells()[0][0],
+                       context);
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> walks; // cells
+            auto cellOf = [](std::uint32_t pixels) {
+                return PackPos(PosX(pixels) / kCellPixels, PosY(pixels) / kCellPixels);
+            };
+            for (int e = 0; e < std::min<int>(CurrentQuest.GetEnemyCount(), 5); ++e)
+                for (int i = 0; i < party.MemberCount(); ++i)
+                    walks.push_back({cellOf(CurrentQuest.GetEnemy(std::uint16_t(e))->creature.GetLocation()),
+                                     cellOf(party.member[i].creature.GetLocation())});
+            for (int k = 0; k < 20; ++k)
+                walks.push_back({PackPos(int(rng() % kMapCols), int(rng() % kMapRows)),
+                                 PackPos(int(rng() % kMapCols), int(rng() % kMapRows))});
+            for (auto prepare : {&MOVES::PrepareTerrainMap, &MOVES::PrepareMapAllObstacles})
+                for (int eight = 0; eight < 2; ++eight)
+                    for (auto [from, to] : walks) {
+                        (grid.*prepare)();
+                        grid.ClearC(0);
+                        ExpectLikeTheLiteralRules(
+                            grid, PosX(from), PosY(from), PosX(to), PosY(to), eight,
+                            "quest " + std::to_string(q + 1) + " battle " + std::to_string(b + 1));
+                    }
+        }
 }
 
 } // namespace

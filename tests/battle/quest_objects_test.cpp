@@ -2,8 +2,8 @@
 // picture, where; which one a click finds; and the minimap's dots for them.
 #include "battle_fixture.h"
 
-#include "battle/battle_colors.h"
-#include "battle/quest_objects.h"
+#include "battle/screen/battle_colors.h"
+#include "battle/screen/quest_objects.h"
 #include "data/game_buffers.h"
 #include "sheets/enemy_pictures.h"
 

@@ -1,6 +1,6 @@
 #include "saved_game_fixture.h"
 
-#include "battle/saved_game_blocks.h"
+#include "battle/saves/saved_game_blocks.h"
 
 #include <gtest/gtest.h>
 

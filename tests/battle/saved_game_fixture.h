@@ -2,7 +2,7 @@
 // blocks joined into file bytes, and a folder of its own for each test.
 #pragma once
 
-#include "battle/saved_game_blocks.h"
+#include "battle/saves/saved_game_blocks.h"
 #include "data/game_flags.h"
 
 #include <gtest/gtest.h>

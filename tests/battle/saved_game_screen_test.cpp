@@ -6,9 +6,9 @@
 
 #include "ui/ui_test_util.h"
 
-#include "battle/battle.h"
-#include "battle/battle_quest.h"
-#include "battle/saved_game.h"
+#include "battle/screen/battle.h"
+#include "battle/screen/battle_quest.h"
+#include "battle/saves/saved_game.h"
 #include "data/game_buffers.h"
 #include "data/game_paths.h"
 #include "data/game_records.h"

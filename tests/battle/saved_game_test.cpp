@@ -1,8 +1,8 @@
 #include "saved_game_fixture.h"
 
-#include "battle/battle.h"
-#include "battle/battle_quest.h"
-#include "battle/saved_game.h"
+#include "battle/screen/battle.h"
+#include "battle/screen/battle_quest.h"
+#include "battle/saves/saved_game.h"
 #include "data/file_messages.h"
 #include "data/game_buffers.h"
 #include "data/game_records.h"

@@ -1,7 +1,7 @@
 // The action scene's script as data: which steps each kind plays, how long it
 // pauses, where the effect pictures sit, which dialog and names it shows.
-#include "battle/combat.h"
-#include "battle/scene_script.h"
+#include "battle/turn/combat.h"
+#include "battle/scene/scene_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The battle screen's rules as tables: what a tick does, the edge-scroll
 // code of a point, where clicks go, what the end of a battle shows and does,
 // and the training arena with its opponent.
-#include "battle/battle.h"
-#include "battle/screen_input.h"
-#include "battle/screen_rules.h"
+#include "battle/screen/battle.h"
+#include "battle/screen/screen_input.h"
+#include "battle/screen/screen_rules.h"
 #include "data/game_flags.h"
 #include "data/goal.h"
 #include "data/quest.h"

@@ -1,5 +1,5 @@
-#include "battle/map_cells.h"
-#include "battle/sight.h"
+#include "battle/grid/map_cells.h"
+#include "battle/grid/sight.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and the resurrect questions.
 #include "turn_fixture.h"
 
-#include "battle/command_busy.h"
-#include "battle/turn_engine.h"
-#include "battle/battle_words.h"
+#include "battle/commands/command_busy.h"
+#include "battle/turn/turn_engine.h"
+#include "battle/screen/battle_words.h"
 #include "shell/breadcrumb.h"
 #include "shell/command_ids.h"
 
@@ -17,7 +17,7 @@ class TurnEngine : public TurnTest {
     void SetUp() override {
         TurnTest::SetUp();
         ResetBattleWords();
-        nCommandStep = 3;
+        nCommandStep = kMenuAfterWalkStep;
     }
     void TearDown() override {
         SetEnemyTurnStarter(nullptr);
@@ -41,7 +41,7 @@ TEST_F(TurnEngine, TheGoalEnemysFallWinsAtOnce) {
     EXPECT_EQ(GameFlags.Get(flags::BattleResult), flags::ResultWon);
     EXPECT_EQ(PostedCommands(), std::vector<int>{cmd::EndOfBattle});
     EXPECT_EQ(Hero(2).creature.GetActionState(), 1);
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
     EXPECT_STREQ(szStep, "ActionComplete 2");
 }
 
@@ -126,7 +126,7 @@ TEST_F(TurnEngine, ACancelListsTheWaitingHeroesAgain) {
     AddEnemy(10, 10);
     TurnCanceled(*battle, nullptr);
     EXPECT_EQ(Values(*battle->GetHighlights()), (std::vector<int>{2, 3}));
-    EXPECT_EQ(nCommandStep, 0);
+    EXPECT_EQ(nCommandStep, kNoCommandStep);
     EXPECT_STREQ(szStep, "TurnCanceled");
 }
 

@@ -5,8 +5,8 @@
 
 #include "ui/ui_test_util.h"
 
-#include "battle/battle.h"
-#include "battle/node_list.h"
+#include "battle/screen/battle.h"
+#include "battle/grid/node_list.h"
 #include "data/game_flags.h"
 #include "ui/message_box_layouts.h"
 

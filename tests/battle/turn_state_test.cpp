@@ -2,7 +2,7 @@
 // the hand-over from one side to the other with its messages.
 #include "turn_fixture.h"
 
-#include "battle/turn_engine.h"
+#include "battle/turn/turn_engine.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ TEST_P(Standing, CountsAndVictory) {
     EXPECT_EQ(Turn().IsVictory(), c.won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Goals, Standing, ::testing::ValuesIn(kStanding), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Goals, Standing, ::testing::ValuesIn(kStanding), [](const auto& test) {
     std::string n;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = test.param.name; *p; ++p)
         n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return n;
 });

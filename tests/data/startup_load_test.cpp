@@ -92,11 +92,11 @@ TEST_F(StartupLoadTest, ADamagedTableIsRefusedAndChangesNothing) {
         std::function<Bytes()> held;
         std::function<void(Bytes&)> badRecord; // a value no table of the game holds
     } tables[] = {
-        {"items.dta", "ITEMS.DTA", [&b] { return Held(b.pItemTable, kItemCount); },
+        {"items.dta", "ITEMS.DTA", [&] { return Held(b.pItemTable, kItemCount); },
          [](Bytes& f) { f[7 * sizeof(ITEM) + offsetof(ITEM, kind)] = 18; }},
-        {"tiles.dta", "TILES.DTA", [&b] { return Held(b.pTileTable, kTileCount); },
+        {"tiles.dta", "TILES.DTA", [&] { return Held(b.pTileTable, kTileCount); },
          [](Bytes& f) { f[899 * sizeof(TILE) + offsetof(TILE, flags)] = 0x08; }},
-        {"ph.dta", "PH.DTA", [&b] { return Held(b.pPremadeHeroes, kPremadeHeroCount); },
+        {"ph.dta", "PH.DTA", [&] { return Held(b.pPremadeHeroes, kPremadeHeroCount); },
          [](Bytes& f) { f[41 * sizeof(HERO) + offsetof(HERO, creature.picture)] = 29; }},
         {"phq.dta", "PHQ.DTA", [] { return Held(QuestHeroes, kQuestCount); },
          [](Bytes& f) { f[2 * sizeof(HERO) + offsetof(HERO, alive)] = 0; }}, // a dead quest hero
@@ -152,8 +152,9 @@ TEST_F(StartupLoadTest, EachFailingFileShowsItsOwnMessage) {
          "The file, ITEMS.DTA" + tail},
         {"an item with a bad sound",
          [](StartupLoadTest& t) {
-             t.Write("items.dta",
-                     Table<ITEM>(kItemCount, [](ITEM& item, int i) { item.sound = 93 * (i == 9); }));
+             t.Write("items.dta", Table<ITEM>(kItemCount, [](ITEM& item, int i) {
+                         item.sound = 93 * (i == 9);
+                     }));
          },
          "The file, ITEMS.DTA" + tail},
         {"tiles missing", [](StartupLoadTest& t) { std::filesystem::remove(t.Path("tiles.dta")); },
@@ -164,10 +165,10 @@ TEST_F(StartupLoadTest, EachFailingFileShowsItsOwnMessage) {
         {"a quest hero with a bad item",
          [badHero](StartupLoadTest& t) {
              t.Write("phq.dta", Table<HERO>(kQuestCount, [badHero](HERO& h, int i) {
-                 h = badHero;
-                 h.SetAlive(1);
-                 if (i != 1) h.inventory[7] = 0;
-             }));
+                         h = badHero;
+                         h.SetAlive(1);
+                         if (i != 1) h.inventory[7] = 0;
+                     }));
          },
          "The file, PHQ.DTA" + tail},
         {"the second quest file missing",

@@ -9,10 +9,10 @@
 
 #include "private_runtime_dir.h"
 
-#include "battle/battle.h"
-#include "battle/battle_screen_hooks.h"
-#include "battle/battle_songs.h"
-#include "battle/start_cells.h"
+#include "battle/screen/battle.h"
+#include "battle/screen/battle_screen_hooks.h"
+#include "battle/screen/battle_songs.h"
+#include "battle/grid/start_cells.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
@@ -22,8 +22,8 @@
 #include "frontend/screen_chain.h"
 #include "music/song_list.h"
 #include "shell/command_ids.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 
 #include "backend/headless/headless_backend.h"
@@ -102,9 +102,10 @@ inline void GiveParty(int q, int members) {
 // quest map, the genie choice. It ends where party creation would open.
 inline std::string ToPartyCreation(int questButton, bool fromStartup = true) {
     return std::string(fromStartup ? "wait-control 1 ticks=50\nkey ESCAPE\n" : "") +
-           "wait-control 112 ticks=50\nclick-control " + std::to_string(questButton) +
-           "\nwait-text \"&Cancel\" ticks=50\nclick-control 1\nwait-control 2102 ticks=50\n"
-           "click-control 113\nticks 3\n";
+           "wait-control 112 ticks=50\n# main menu: the quest's button\nclick-control " +
+           std::to_string(questButton) +
+           "\nwait-text \"&Cancel\" ticks=50\n# quest map: OK\nclick-control 1\n"
+           "wait-control 2102 ticks=50\n# genie choice: Jinni\nclick-control 113\nticks 3\n";
 }
 // What party creation and the genie's services do for Play Quest (or
 // Training): the play screen, then 142 (174). After the battle the
@@ -162,7 +163,7 @@ struct BATTLESONGS {
     SONGRECORDER player;
     SONGLIST list{player};
     BATTLESONGS() {
-        list.Init(g_aSongNames, 0);
+        list.Init(kSongNames, 0);
         list.SetActive(1);
         player.calls.clear();
         SetBattleSongList(&list);

@@ -4,9 +4,9 @@
 // services are built); the training battle; a saved battle resumed.
 #include "battle_road.h"
 
-#include "battle/battle_words.h"
-#include "battle/command_menu_dlg.h"
-#include "battle/saved_game.h"
+#include "battle/screen/battle_words.h"
+#include "battle/commands/command_menu_dlg.h"
+#include "battle/saves/saved_game.h"
 #include "data/hero.h"
 #include "frontend/frontend_dialogs.h"
 #include "frontend/screen_chain.h"
@@ -64,10 +64,12 @@ TEST_F(BattleRoad, AQuestBattleStartedBy142IsWonAndEndsInTheGeniesServices) {
          [&] {
              const std::uint32_t hero = Battle.GetHero(0)->creature.GetLocation();
              return "click " + At(hero) + "\nwait-control " + std::to_string(menucmd::Move) +
-                    " ticks=20\nticks 1\nshot road_command_menu\nclick-control " +
+                    " ticks=20\nticks 1\nshot road_command_menu\n# command menu: "
+                    "Move\nclick-control " +
                     std::to_string(menucmd::Move) + "\nticks 2\nclick " + At(walkTo) +
                     "\nticks 3\nshot road_hero_walking\nwait-control " +
-                    std::to_string(menucmd::Stay) + " ticks=40\nclick-control " +
+                    std::to_string(menucmd::Stay) +
+                    " ticks=40\n# command menu: Stay\nclick-control " +
                     std::to_string(menucmd::Stay) +
                     "\nwait-text \"It is now the enemy's turn.\" ticks=20\n";
          }},
@@ -86,8 +88,8 @@ TEST_F(BattleRoad, AQuestBattleStartedBy142IsWonAndEndsInTheGeniesServices) {
          },
          [&] {
              return "click " + At(walkTo) + "\nwait-control " + std::to_string(menucmd::Attack) +
-                    " ticks=20\nclick-control " + std::to_string(menucmd::Attack) +
-                    "\nticks 2\nclick " + At(enemyAt) +
+                    " ticks=20\n# command menu: Attack\nclick-control " +
+                    std::to_string(menucmd::Attack) + "\nticks 2\nclick " + At(enemyAt) +
                     "\nwait-text \"you will meet with the genie.\" ticks=100\nticks 1\n"
                     "shot road_victory\nkey RETURN\nticks 5\n";
          }},
@@ -149,10 +151,11 @@ TEST_F(BattleRoad, ALostBattleLeavesThePartyAsItWasAndOffersTheSameBattleAgain) 
              focusSongs = songs.Take();
          },
          [] {
-             return std::string("char e\nwait-text \"end your turn\" ticks=20\nclick-control 6\n"
-                                "wait-text \"It is now the enemy's turn.\" ticks=20\nkey RETURN\n"
-                                "wait-text \"Your party was defeated.\" ticks=100\nticks 1\n"
-                                "shot road_defeat\nkey RETURN\n") +
+             return std::string(
+                        "char e\nwait-text \"end your turn\" ticks=20\n# Yes\nclick-control 6\n"
+                        "wait-text \"It is now the enemy's turn.\" ticks=20\nkey RETURN\n"
+                        "wait-text \"Your party was defeated.\" ticks=100\nticks 1\n"
+                        "shot road_defeat\nkey RETURN\n") +
                     FirstPaint("road_lost_offered_again");
          }},
         // Leaving the battle as the game menu's exit does.
@@ -204,7 +207,8 @@ void WeakEnemyBesideTheFirstHeroNow(int dy) {
 std::string StrikeAbove(const std::string& notice, int dy = -1) {
     const std::uint32_t hero = Battle.GetHero(0)->creature.GetLocation();
     return "click " + At(hero) + "\nwait-control " + std::to_string(menucmd::Attack) +
-           " ticks=20\nclick-control " + std::to_string(menucmd::Attack) + "\nticks 2\nclick " +
+           " ticks=20\n# command menu: Attack\nclick-control " + std::to_string(menucmd::Attack) +
+           "\nticks 2\nclick " +
            At(PackLocation(LocationX(hero), std::int16_t(LocationY(hero) + 32 * dy))) +
            "\nwait-text \"" + notice + "\" ticks=100\nticks 1\n";
 }
@@ -305,7 +309,7 @@ TEST_F(BattleRoad, AQuestFileThatCannotBeReadAtTheEndOfABattleEndsTheGame) {
          [] { return FirstPaint("road_quest_file_gone_first_paint"); }},
         {[] { SetQuestFilePath(0, "/nonexistent/om2_gam1.dta"); },
          [] {
-             return std::string("char x\nwait-control 6 ticks=20\nclick-control 6\n"
+             return std::string("char x\nwait-control 6 ticks=20\n# Yes\nclick-control 6\n"
                                 "wait-text \"om2_gam1.dta, is missing or damaged\" ticks=20\n"
                                 "shot road_quest_file_gone\nkey RETURN\n");
          }},
@@ -450,7 +454,8 @@ TEST_F(BattleRoad, PlayQuestAfterAFailedQuestReadStartsNoBattle) {
              PostMessageA(hWndMain, WM_COMMAND, cmd::MainMenu, 0);
          },
          [&] {
-             return "wait-control 112 ticks=20\nclick-control 105\nwait-text \"Load Game\" "
+             return "wait-control 112 ticks=20\n# main menu: Continue previously saved "
+                    "quest...\nclick-control 105\nwait-text \"Load Game\" "
                     "ticks=20\ntype " +
                     saved +
                     "\nkey RETURN\nwait-text \"om2_gam1.dta, is missing or damaged\" ticks=20\n"

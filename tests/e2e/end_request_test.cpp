@@ -4,7 +4,7 @@
 #include "private_runtime_dir.h"
 
 #include "data/game_buffers.h"
-#include "shell/game/win_main.h"
+#include "game/win_main.h"
 #include "shell/startup_bitmaps.h"
 
 #include "backend/headless/headless_backend.h"
@@ -62,9 +62,11 @@ TEST(EndRequest, EachSignalEndsTheGameFromItsScreensThroughItsShutdown) {
         const char* steps;
     } cases[] = {
         {"the start-up screen", "TERM", "wait-control 1 ticks=50\nticks 3\n"},
-        {"the main menu", "INT", "wait-control 1 ticks=50\nkey ESCAPE\nwait-control 112 ticks=50\n"},
+        {"the main menu", "INT",
+         "wait-control 1 ticks=50\nkey ESCAPE\nwait-control 112 ticks=50\n"},
         {"the quest map", "HUP",
-         "wait-control 1 ticks=50\nkey ESCAPE\nwait-control 112 ticks=50\nclick-control 113\n"
+         "wait-control 1 ticks=50\nkey ESCAPE\nwait-control 112 ticks=50\n# main menu: the second "
+         "quest's button\nclick-control 113\n"
          "wait-text \"&Cancel\" ticks=50\n"},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 
 #include "data/game_flags.h"
 #include "frontend/genie_choice_dlg.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 
 #include "backend/headless/headless_backend.h"
@@ -35,8 +35,10 @@ key ESCAPE
 wait-control 112 ticks=50
 ticks 3
 shot main_menu
+# main menu: Info
 click-control 104
 wait-control 110 ticks=50
+# information: Music Option
 click-control 107
 wait-control 108 ticks=50
 ticks 2
@@ -45,18 +47,23 @@ key ESCAPE
 ticks 2
 key ESCAPE
 ticks 2
+# main menu: the second quest's button
 click-control 113
 wait-text "&Cancel" ticks=50
 ticks 3
 shot quest_map
+# quest map: Cancel
 click-control 2
 wait-control 112 ticks=50
+# main menu: the fourth quest's button
 click-control 115
 wait-text "&Cancel" ticks=50
+# quest map: OK
 click-control 1
 wait-control 2102 ticks=50
 ticks 3
 shot genie_choice
+# genie choice: Jinni
 click-control 113
 ticks 5
 end
@@ -73,8 +80,20 @@ std::uint32_t PicturePixel(const char* name, int x, int y) {
     return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 
+// Puts the single-copy guard, the backend and the real clock back when the
+// test ends, also when an assertion ends it early.
+struct TOURCLEANUP {
+    ~TOURCLEANUP() {
+        CloseHandle(OneInstance.hMutexOneInstance);
+        OneInstance.hMutexOneInstance = nullptr;
+        plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
+        plat::Clock::Get().UseRealTime();
+    }
+};
+
 TEST(FrontEndTour, FromTheStartupScreenToTheGenieChoice) {
     PrivateRuntimeDir runtime;
+    TOURCLEANUP cleanup;
     const std::string shots = (std::filesystem::temp_directory_path() / "om2_e2e_tour").string();
     std::filesystem::remove_all(shots);
     std::filesystem::create_directories(shots);
@@ -118,11 +137,6 @@ TEST(FrontEndTour, FromTheStartupScreenToTheGenieChoice) {
     const int left = (800 - 342) / 2 + 1, top = (600 - 314) / 2 + 1;
     for (int d : {5, 100, 190})
         EXPECT_EQ(startup.Row(top + 10 + d)[left + 11 + d], PicturePixel("IntroScr", d, d)) << d;
-
-    CloseHandle(OneInstance.hMutexOneInstance);
-    OneInstance.hMutexOneInstance = nullptr;
-    plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
-    plat::Clock::Get().UseRealTime();
 }
 
 } // namespace

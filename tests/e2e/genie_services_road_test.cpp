@@ -12,8 +12,8 @@
 #include "data/item_table.h"
 #include "frontend/front_end_wnd_proc.h"
 #include "frontend/screen_chain.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 #include "ui/dialog_table.h"
 
@@ -59,164 +59,218 @@ std::string Road(const std::string& save) {
 wait-control 1 ticks=50
 key ESCAPE
 wait-control 112 ticks=50
+# main menu: the first quest's button, The Emberfell Crown
 click-control 112
 wait-text "&Cancel" ticks=50
+# quest map: OK
 click-control 1
 wait-control 2102 ticks=50
+# genie choice: Jinn
 click-control 112
 wait-control 101 ticks=50
+# party type: Premade Party
 click-control 1
 wait-control 116 ticks=50
+# preset parties: the first party's button
 click-control 112
 wait-control 118 ticks=50
+# Continue with the party
 click-control 118
 wait-control 246 ticks=50
 ticks 3
 shot services
 expect-text 214 600
 # A broadsword for member 0, bought and sold back; a mace bought.
+# services: Weapons (the weapon shop)
 click-control 202
 wait-control 215 ticks=50
 ticks 2
 shot who_shops
+# who shops: Sir Aldwin (member 0)
 click-control 210
 wait-control 216 ticks=50
 ticks 2
 shot shop
+# shop: Buy
 click-control 216
 wait-control 238 ticks=50
+# the shop's item list
 click-control 202
 )" + Keys("DOWN", 9) +
            R"(key RETURN
 ticks 2
 shot buy
+# the item: Buy
 click-control 1
 wait-text "Do you want to purchase this" ticks=50
 ticks 2
 shot buy_question
+# Yes
 click-control 6
 ticks 2
 expect-text 2002 460
+# shop: Exit
 click-control 238
 wait-control 215 ticks=50
+# who shops: Sir Aldwin
 click-control 210
 wait-control 216 ticks=50
+# shop: Sell
 click-control 217
 wait-control 238 ticks=50
 ticks 2
 shot sell
 expect-text 2004 70
+# the item: Sell
 click-control 1
 wait-text "Do you want to sell this" ticks=50
+# Yes
 click-control 6
 ticks 2
 expect-text 2002 530
+# shop: Exit
 click-control 238
 wait-control 215 ticks=50
+# who shops: Sir Aldwin
 click-control 210
 wait-control 216 ticks=50
+# shop: Buy
 click-control 216
 wait-control 238 ticks=50
+# the shop's item list
 click-control 202
 )" + Keys("DOWN", 8) +
            R"(key RETURN
+# the item: Buy
 click-control 1
 wait-text "Do you want to purchase this" ticks=50
+# Yes
 click-control 6
 ticks 2
+# shop: Exit
 click-control 238
 # A dagger and a club for member 1.
 wait-control 215 ticks=50
+# who shops: Elowen Green (member 1)
 click-control 211
 wait-control 216 ticks=50
+# shop: Buy
 click-control 216
 wait-control 238 ticks=50
+# the shop's item list
 click-control 202
 key DOWN
 key RETURN
+# the item: Buy
 click-control 1
 wait-text "Do you want to purchase this" ticks=50
+# Yes
 click-control 6
 ticks 2
+# the shop's item list
 click-control 202
 key UP
 key RETURN
+# the item: Buy
 click-control 1
 wait-text "Do you want to purchase this" ticks=50
+# Yes
 click-control 6
 ticks 2
 expect-text 2002 410
+# shop: Exit
 click-control 238
 wait-control 215 ticks=50
+# who shops: Exit
 click-control 1
 wait-control 246 ticks=50
 ticks 2
 expect-text 214 410
 # The mace worn by member 0.
+# services: Equip
 click-control 207
 wait-control 215 ticks=50
+# who equips: Sir Aldwin
 click-control 210
 wait-control 241 ticks=50
 ticks 2
 shot equip_character
+# equip character: Weapon
 click-control 241
 wait-control 202 ticks=50
+# equip item: the item list
 click-control 202
 key DOWN
 key RETURN
 ticks 2
 shot equip_item
+# equip item: Equip
 click-control 1
 wait-control 241 ticks=50
 ticks 2
 expect-text 222 Mace
 shot equip_character_after
+# equip character: OK
 click-control 1
 wait-control 215 ticks=50
 ticks 2
 shot who_equips_after
+# who equips: Exit
 click-control 1
 wait-control 246 ticks=50
 # Member 1 gives the dagger to member 3 and discards the club.
+# services: Inventory
 click-control 206
 wait-control 215 ticks=50
+# whose inventory: Elowen Green
 click-control 211
 wait-control 218 ticks=50
 ticks 2
+# inventory: the item list
 click-control 202
 key DOWN
 key RETURN
 ticks 2
 shot inventory
+# inventory: Give
 click-control 218
 wait-control 214 ticks=50
 ticks 2
 shot give_to_whom
+# give to whom: Corwen Ashbow
 click-control 212
 wait-text "Do you want to give this" ticks=50
 ticks 2
 shot give_question
+# Yes
 click-control 6
 wait-control 219 ticks=50
+# inventory: the item list
 click-control 202
 key DOWN
 key RETURN
 ticks 2
+# inventory: Discard
 click-control 219
 wait-text "Do you want to discard this" ticks=50
 ticks 2
 shot discard_question
+# Yes
 click-control 6
 ticks 2
+# inventory: OK
 click-control 1
 wait-control 215 ticks=50
+# whose inventory: Exit
 click-control 1
 wait-control 246 ticks=50
 # The statistics over the six members.
+# services: Stats
 click-control 246
 wait-control 204 ticks=50
 ticks 2
 shot stats_first
+# stats: > (next member), five times
 click-control 204
 click-control 204
 click-control 204
@@ -224,24 +278,31 @@ click-control 204
 click-control 204
 ticks 2
 shot stats_last
+# stats: < (previous member)
 click-control 205
 ticks 2
+# stats: OK
 click-control 1
 wait-control 246 ticks=50
 # The advice for battle 1 of the first quest.
+# services: Advice
 click-control 249
 wait-text "Goblin raiders" ticks=50
 ticks 2
 shot advice
+# advice: OK
 click-control 1
 wait-control 246 ticks=50
 # Exit asks to save first; Yes, and the Save dialog.
+# services: Exit
 click-control 1
 wait-text "game before exiting?" ticks=50
 ticks 2
 shot exit_question
+# Yes (save first)
 click-control 6
 wait-control 1152 ticks=50
+# Save dialog: the file name
 click-control 1152
 type )" + save +
            R"(
@@ -251,11 +312,14 @@ key RETURN
 wait-text "Your game has been saved." ticks=50
 ticks 2
 shot saved
+# OK
 click-control 1
 # The save posted Exit again: the main menu, then the saved game continued.
 wait-control 105 ticks=50
+# main menu: Continue previously saved quest...
 click-control 105
 wait-control 1152 ticks=50
+# Open dialog: the file name
 click-control 1152
 key END
 )" + Keys("BACK", 40) +
@@ -267,10 +331,12 @@ wait-control 246 ticks=50
 ticks 3
 shot services_continued
 expect-text 214 410
+# services: Play Quest
 click-control 209
 wait-text "&Cancel" ticks=50
 ticks 3
 shot quest_map_battle
+# quest map: OK
 click-control 1
 )";
 }

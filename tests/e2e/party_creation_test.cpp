@@ -10,8 +10,8 @@
 #include "data/game_flags.h"
 #include "data/game_records.h"
 #include "frontend/screen_chain.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 #include "ui/dialog_table.h"
 #include "ui/message_box.h"
@@ -78,10 +78,13 @@ constexpr const char* kToPartyType = R"(
 wait-control 1 ticks=50
 key ESCAPE
 wait-control 112 ticks=50
+# main menu: the first quest's button
 click-control 112
 wait-text "&Cancel" ticks=50
+# quest map: OK
 click-control 1
 wait-control 2102 ticks=50
+# genie choice: Jinn
 click-control 112
 wait-control 101 ticks=50
 ticks 2
@@ -145,20 +148,25 @@ class PartyCreation : public ::testing::Test {
 
 TEST_F(PartyCreation, APresetPartyGoesOnWithSixMembers600GoldAndTheQuestHero) {
     Play(std::string(kToPartyType) + R"(
+# party type: Premade Party
 click-control 1
 wait-control 116 ticks=50
 ticks 2
 shot preset_party
+# preset parties: the second party's button
 click-control 113
 wait-control 118 ticks=50
 ticks 2
 shot preset_members
+# create party: View (slot 0's statistics)
 click-control 119
 wait-control 105 ticks=50
 ticks 2
 shot quest_hero_stats
+# statistics: OK
 click-control 1
 wait-control 118 ticks=50
+# create party: Continue
 click-control 118
 )" + kBackToMenu);
     ASSERT_EQ(visit.runs, 1) << log_.str();
@@ -177,10 +185,11 @@ click-control 118
         << windows;
 }
 
-// Clicks the middle of bar `id` (a page right, which also gives it the
-// focus), then presses Page Down `presses` times.
-std::string SpendOnBar(int id, int presses) {
-    std::string steps = "click-control " + std::to_string(id) + "\n";
+// Clicks the middle of bar `id`, the bar of `stat` (a page right, which also
+// gives it the focus), then presses Page Down `presses` times.
+std::string SpendOnBar(int id, const char* stat, int presses) {
+    std::string steps = std::string("# edit member: the ") + stat + " bar\nclick-control " +
+                        std::to_string(id) + "\n";
     for (int i = 0; i < presses; ++i)
         steps += "key NEXT\n";
     return steps;
@@ -189,43 +198,53 @@ std::string SpendOnBar(int id, int presses) {
 // Endurance, Dexterity and Intelligence from 1 to 100, Strength to 98: the
 // points left go 394, 295, 196, 97, 0.
 std::string BarSteps() {
-    return SpendOnBar(620, 9) + "expect-text 2010 100\nexpect-text 2004 295\n" +
-           SpendOnBar(621, 9) + "expect-text 2004 196\n" + SpendOnBar(622, 9) +
-           "expect-text 2004 97\n" + SpendOnBar(623, 9);
+    return SpendOnBar(620, "Endurance", 9) + "expect-text 2010 100\nexpect-text 2004 295\n" +
+           SpendOnBar(621, "Dexterity", 9) + "expect-text 2004 196\n" +
+           SpendOnBar(622, "Intelligence", 9) + "expect-text 2004 97\n" +
+           SpendOnBar(623, "Strength", 9);
 }
 
 // Slot 1: a hero of the player's own making, every check met in its turn.
 const std::string kCustomMember = R"(
+# create party: Edit of slot 1
 click-control 120
 wait-control 126 ticks=50
 ticks 2
 shot new_member
+# new member: Custom
 click-control 126
 wait-control 620 ticks=50
 ticks 2
 shot edit_member_new
 expect-text 2004 394
 expect-text 2000 "Not Specified"
+# edit member: OK (refused: no name)
 click-control 1
 wait-control 3000 ticks=50
 ticks 2
 shot message_507
 key RETURN
 wait-control 620 ticks=50
+# edit member: the name box
 click-control 602
 type Arden
+# edit member: OK (refused: no species)
 click-control 1
 wait-control 3000 ticks=50
 key RETURN
 wait-control 620 ticks=50
+# edit member: the species box
 click-control 603
 type Elf
+# edit member: OK (refused: no class)
 click-control 1
 wait-control 3000 ticks=50
 key RETURN
 wait-control 620 ticks=50
+# edit member: the class box
 click-control 604
 type Wizard
+# edit member: OK (refused: points left)
 click-control 1
 wait-control 3000 ticks=50
 key RETURN
@@ -235,33 +254,42 @@ expect-text 2013 98
 expect-text 2004 0
 key NEXT
 expect-text 2013 98
+# edit member: OK (refused: no picture)
 click-control 1
 wait-control 3000 ticks=50
 key RETURN
 wait-control 620 ticks=50
+# edit member: Picture
 click-control 128
 wait-control 1532 ticks=50
 ticks 2
 shot gender
+# picture: Male
 click-control 1500
+# picture: OK
 click-control 1
 wait-control 1024 ticks=50
 ticks 2
 shot picture
+# picture: picture 3
 click-control 1003
 ticks 2
 shot picture_chosen
+# picture: OK
 click-control 1
 wait-control 620 ticks=50
 ticks 2
 expect-text 2000 Male
 shot edit_member_done
+# edit member: Details
 click-control 129
 wait-control 2014 ticks=50
 ticks 2
 shot details
+# details: OK
 click-control 1
 wait-control 620 ticks=50
+# edit member: OK
 click-control 1
 wait-control 118 ticks=50
 ticks 2
@@ -270,12 +298,14 @@ shot custom_one_member
 
 // Continue with empty slots, then Cancel after a new member, answered No.
 constexpr const char* kRefusals = R"(
+# create party: Continue (refused: empty slots)
 click-control 118
 wait-control 3000 ticks=50
 ticks 2
 shot message_504
 key RETURN
 wait-control 118 ticks=50
+# create party: Cancel
 click-control 2
 wait-control 3000 ticks=50
 ticks 2
@@ -287,21 +317,28 @@ wait-control 118 ticks=50
 // Slot 2: a premade heroine by the radio; slot 3 by the list's line 3;
 // slot 4 edited first; slot 5 taken as it comes.
 constexpr const char* kPremadeMembers = R"(
+# create party: Edit of slot 2
 click-control 121
 wait-control 125 ticks=50
+# new member: Premade
 click-control 125
 wait-control 606 ticks=50
 ticks 2
 shot premade
+# premade member: Female
 click-control 1532
 ticks 2
 shot premade_female
+# premade member: OK
 click-control 1
 wait-control 118 ticks=50
+# create party: Edit of slot 3
 click-control 122
 wait-control 125 ticks=50
+# new member: Premade
 click-control 125
 wait-control 606 ticks=50
+# premade member: the premade list
 click-control 606
 ticks 2
 key DOWN
@@ -310,20 +347,28 @@ key DOWN
 key RETURN
 ticks 2
 shot premade_line3
+# premade member: OK
 click-control 1
 wait-control 118 ticks=50
+# create party: Edit of slot 4
 click-control 123
 wait-control 125 ticks=50
+# new member: Premade
 click-control 125
 wait-control 606 ticks=50
+# premade member: Edit
 click-control 127
 wait-control 620 ticks=50
+# edit member: OK
 click-control 1
 wait-control 118 ticks=50
+# create party: Edit of slot 5
 click-control 124
 wait-control 125 ticks=50
+# new member: Premade
 click-control 125
 wait-control 606 ticks=50
+# premade member: OK
 click-control 1
 wait-control 118 ticks=50
 ticks 2
@@ -332,31 +377,39 @@ shot custom_full
 
 // Slot 5 deleted (503 answered Yes) and Continue refused again; then refilled.
 constexpr const char* kDeleteAndRefill = R"(
+# create party: Edit of slot 5
 click-control 124
 wait-control 131 ticks=50
 ticks 2
 shot party_member
+# member: Delete Party Member
 click-control 131
 wait-control 3000 ticks=50
 ticks 2
 shot message_503
 key RETURN
 wait-control 118 ticks=50
+# create party: Continue (refused: slot 5 is empty)
 click-control 118
 wait-control 3000 ticks=50
 key RETURN
 wait-control 118 ticks=50
+# create party: Edit of slot 5
 click-control 124
 wait-control 125 ticks=50
+# new member: Premade
 click-control 125
 wait-control 606 ticks=50
+# premade member: OK
 click-control 1
 wait-control 118 ticks=50
+# create party: Continue
 click-control 118
 )";
 
 TEST_F(PartyCreation, ACustomPartyIsBuiltSlotBySlot) {
-    Play(std::string(kToPartyType) + "click-control 101\nwait-control 118 ticks=50\nticks 2\n" +
+    Play(std::string(kToPartyType) +
+         "# party type: Custom Party\nclick-control 101\nwait-control 118 ticks=50\nticks 2\n" +
          "shot custom_empty\n" + kCustomMember + kRefusals + kPremadeMembers + kDeleteAndRefill +
          kBackToMenu);
     const std::string create = "Create Party";

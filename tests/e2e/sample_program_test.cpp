@@ -24,7 +24,7 @@ struct SampleState {
     int ticks = 0;
     int commands = 0;
     POINT click{-1, -1};
-} g_state;
+} sampleState;
 
 LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_LBUTTONDOWN) {
@@ -44,23 +44,23 @@ void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
 LRESULT SampleProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_TIMER:
-        ++g_state.ticks;
+        ++sampleState.ticks;
         return 0;
     case WM_COMMAND:
-        if (LOWORD(wp) == kButtonId) ++g_state.commands;
+        if (LOWORD(wp) == kButtonId) ++sampleState.commands;
         InvalidateRect(h, nullptr, TRUE);
         return 0;
     case WM_LBUTTONDOWN:
-        g_state.click = POINT{SHORT(LOWORD(lp)), SHORT(HIWORD(lp))};
+        sampleState.click = POINT{SHORT(LOWORD(lp)), SHORT(HIWORD(lp))};
         InvalidateRect(h, nullptr, TRUE);
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
-        if (g_state.commands) Fill(dc, 0, 0, 100, 50, RGB(0, 0, 255));
-        if (g_state.click.x >= 0)
-            Fill(dc, g_state.click.x - 10, g_state.click.y - 10, g_state.click.x + 10,
-                 g_state.click.y + 10, RGB(255, 0, 0));
+        if (sampleState.commands) Fill(dc, 0, 0, 100, 50, RGB(0, 0, 255));
+        if (sampleState.click.x >= 0)
+            Fill(dc, sampleState.click.x - 10, sampleState.click.y - 10, sampleState.click.x + 10,
+                 sampleState.click.y + 10, RGB(255, 0, 0));
         EndPaint(h, &ps);
         return 0;
     }
@@ -106,7 +106,7 @@ struct SampleRun {
 // Runs the sample program under a script on a fresh virtual clock.
 SampleRun RunSample(const std::string& script, const std::string& shots) {
     plat::Clock::Get().UseVirtualTime(1000);
-    g_state = SampleState{};
+    sampleState = SampleState{};
     std::vector<plat::ScriptStep> steps;
     SampleRun run;
     if (!plat::ParseScript(script, steps, run.failure)) return run;
@@ -148,6 +148,7 @@ std::string ShotsDir() {
 TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
     std::string shots = ShotsDir();
     SampleRun run = RunSample("wait-control 7\n"
+                              "# Go\n"
                               "click-control 7\n"
                               "ticks 3\n"
                               "click 400 300\n"
@@ -158,8 +159,8 @@ TEST(SampleProgram, ScriptedRunGivesTheExpectedScreen) {
     EXPECT_EQ(run.failure, "");
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.log, "window SampleMain \"Sample\": \"Go\"\n");
-    EXPECT_EQ(g_state.commands, 1);
-    EXPECT_EQ(g_state.ticks, 3) << "three 100 ms periods of virtual time, exactly";
+    EXPECT_EQ(sampleState.commands, 1);
+    EXPECT_EQ(sampleState.ticks, 3) << "three 100 ms periods of virtual time, exactly";
 
     plat::Surface shot;
     std::string data, error;
@@ -204,12 +205,12 @@ TEST(SampleProgram, FailingStepsAreReportedWithTheirLine) {
 TEST(SampleProgram, TheSameScriptGivesTheSameRun) {
     const char* script = "ticks 7\nclick 100 100\nticks 2\n";
     SampleRun first = RunSample(script, ShotsDir());
-    int ticks = g_state.ticks;
+    int ticks = sampleState.ticks;
     SampleRun second = RunSample(script, ShotsDir());
     EXPECT_EQ(first.failure, "");
     EXPECT_EQ(second.failure, "");
     EXPECT_EQ(ticks, 9);
-    EXPECT_EQ(g_state.ticks, ticks);
+    EXPECT_EQ(sampleState.ticks, ticks);
 }
 
 } // namespace

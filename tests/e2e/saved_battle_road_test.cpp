@@ -5,9 +5,9 @@
 // which comes back on its arena.
 #include "battle_road.h"
 
-#include "battle/command_menu_dlg.h"
-#include "battle/node_list.h"
-#include "battle/saved_game.h"
+#include "battle/commands/command_menu_dlg.h"
+#include "battle/grid/node_list.h"
+#include "battle/saves/saved_game.h"
 #include "data/game_paths.h"
 
 #include <filesystem>
@@ -79,7 +79,8 @@ TEST_F(SavedBattleRoad, ABattleSavedMidTurnIsResumedAsItWas) {
         {nullptr,
          [] {
              return "click " + At(Battle.GetHero(0)->creature.GetLocation()) + "\nwait-control " +
-                    std::to_string(menucmd::Stay) + " ticks=20\nclick-control " +
+                    std::to_string(menucmd::Stay) +
+                    " ticks=20\n# command menu: Stay\nclick-control " +
                     std::to_string(menucmd::Stay) + "\nticks 2\nkey RIGHT\nticks 1\n" +
                     "char s\nwait-text \"Save Game\" ticks=20\ntype midturn.sav\nkey RETURN\n"
                     "wait-text \"saved\" ticks=20\nkey RETURN\nticks 2\n";
@@ -95,7 +96,8 @@ TEST_F(SavedBattleRoad, ABattleSavedMidTurnIsResumedAsItWas) {
              PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
          },
          [] {
-             return "wait-control 112 ticks=20\nclick-control 105\nwait-text \"Load Game\" "
+             return "wait-control 112 ticks=20\n# main menu: Continue previously saved "
+                    "quest...\nclick-control 105\nwait-text \"Load Game\" "
                     "ticks=20\ntype midturn.sav\nkey RETURN\n" +
                     FirstPaint("road_saved_resumed");
          }},
@@ -134,7 +136,8 @@ TEST_F(SavedBattleRoad, ABattleSavedOnTheEnemiesSideIsPlayedOnByTheEnemies) {
              PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
          },
          [] {
-             return std::string("wait-control 112 ticks=20\nclick-control 105\n"
+             return std::string("wait-control 112 ticks=20\n# main menu: Continue previously saved "
+                                "quest...\nclick-control 105\n"
                                 "wait-text \"Load Game\" ticks=20\ntype enemies.sav\nkey RETURN\n"
                                 "ticks 3\nshot road_enemy_side_resumed\n"
                                 "wait-text \"It is now your turn.\" ticks=600\nticks 2\n"
@@ -164,7 +167,8 @@ TEST_F(SavedBattleRoad, ASavedTrainingBattleComesBackOnItsArena) {
              PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
          },
          [] {
-             return std::string("wait-control 112 ticks=20\nclick-control 105\n"
+             return std::string("wait-control 112 ticks=20\n# main menu: Continue previously saved "
+                                "quest...\nclick-control 105\n"
                                 "wait-text \"Load Game\" ticks=20\ntype training.sav\n"
                                 "key RETURN\n") +
                     FirstPaint("road_training_resumed");

@@ -4,7 +4,7 @@
 // damaged or missing.
 #include "battle_road.h"
 
-#include "battle/command_menu_dlg.h"
+#include "battle/commands/command_menu_dlg.h"
 #include "data/hero.h"
 
 #include <fstream>
@@ -49,7 +49,8 @@ TEST_F(BattleRoad, TheTrainingBattleIsWonAndThePartyComesBackWithItsGold) {
          [&] {
              const std::uint32_t hero = Battle.GetHero(0)->creature.GetLocation();
              return "shot road_training_arena\nclick " + At(hero) + "\nwait-control " +
-                    std::to_string(menucmd::Attack) + " ticks=20\nclick-control " +
+                    std::to_string(menucmd::Attack) +
+                    " ticks=20\n# command menu: Attack\nclick-control " +
                     std::to_string(menucmd::Attack) + "\nticks 2\nclick " + At(opponentAt) +
                     "\nwait-text \"You have won the training session.\" ticks=100\nticks 1\n"
                     "shot road_training_won\nkey RETURN\nticks 3\nwait-control 112 ticks=20\n"
@@ -79,9 +80,10 @@ TEST_F(BattleRoad, TheTrainingBattleLeftByExitCopiesThePartyBack) {
          [] { return FirstPaint("road_training_exit_first_paint"); }},
         {[] { Battle.GetParty()->gold += 7; },
          [] {
-             return std::string("expect-visible 250\nchar x\nwait-control 6 ticks=20\n"
-                                "shot road_training_exit_question\nclick-control 6\nticks 3\n"
-                                "wait-control 112 ticks=20\nend\n");
+             return std::string(
+                 "expect-visible 250\nchar x\nwait-control 6 ticks=20\n"
+                 "shot road_training_exit_question\n# Yes\nclick-control 6\nticks 3\n"
+                 "wait-control 112 ticks=20\nend\n");
          }},
     });
     ASSERT_EQ(servicesVisits.size(), 1u);

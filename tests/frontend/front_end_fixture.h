@@ -8,7 +8,7 @@
 
 #include "frontend/frontend_dialogs.h"
 
-#include "battle/battle_quest.h"
+#include "battle/screen/battle_quest.h"
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_paths.h"

@@ -49,7 +49,7 @@ class ScreenChainTest : public fetest::FrontEndTest {
         FrontEndTest::TearDown();
     }
     void Command(WORD id) {
-        Step([this, id] { PostMessageA(Top(), WM_COMMAND, id, 0); });
+        Step([id] { PostMessageA(Top(), WM_COMMAND, id, 0); });
     }
 };
 

@@ -9,8 +9,8 @@
 
 #include "party/party_dialogs.h"
 
-#include "battle/battle.h"
-#include "battle/saved_game.h"
+#include "battle/screen/battle.h"
+#include "battle/saves/saved_game.h"
 #include "data/item_table.h"
 #include "data/progress.h"
 #include "ui/message_box_layouts.h"

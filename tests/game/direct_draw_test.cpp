@@ -1,6 +1,6 @@
 // The display-mode switch over the layer: switched for a real main window,
 // only logged when a step fails, and given back at shutdown either way.
-#include "shell/game/direct_draw.h"
+#include "game/direct_draw.h"
 
 #include "shell/process.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/game_buffers.h"
 #include "frontend/front_end_wnd_proc.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 #include "shell/startup_bitmaps.h"
 

@@ -2,10 +2,10 @@
 // front end's information dialog.
 #include "ui/ui_test_util.h"
 
-#include "battle/battle_dialog_ids.h"
-#include "battle/battle_dialogs.h"
+#include "battle/dialogs/battle_dialog_ids.h"
+#include "battle/dialogs/battle_dialogs.h"
 #include "frontend/frontend_dialogs.h"
-#include "shell/game/game_seams.h"
+#include "game/game_seams.h"
 
 
 using namespace w32;

@@ -1,5 +1,5 @@
 // The main window hands each message to the screen the play-screen flag names.
-#include "shell/game/main_wnd_proc.h"
+#include "game/main_wnd_proc.h"
 
 #include "shell/process.h"
 

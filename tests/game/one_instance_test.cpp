@@ -2,7 +2,7 @@
 // and a later copy that asks the first to bring its window forward.
 #include "private_runtime_dir.h"
 
-#include "shell/game/one_instance.h"
+#include "game/one_instance.h"
 
 #include "backend/headless/headless_backend.h"
 #include "kernel/named_mutex.h"

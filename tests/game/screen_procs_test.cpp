@@ -1,6 +1,6 @@
 // The two screens' answers to closing and destroying the main window.
 #include "shell/command_ids.h"
-#include "shell/game/main_wnd_proc.h"
+#include "game/main_wnd_proc.h"
 #include "shell/process.h"
 #include "shell/screen_services.h"
 
@@ -43,7 +43,8 @@ std::vector<MSG> Drain() {
 }
 
 TEST(ScreenProcs, ClosingOnThePlayScreenOpensTheGameMenuAndOnTheFrontEndEndsTheGame) {
-    SetScreenServices({CountShutdown, NoBackground});
+    SetGameShutdown(CountShutdown);
+    SetBackgroundPainter(NoBackground);
     shutdowns = 0;
     HWND main = MakeMainWindow();
     Drain();
@@ -65,7 +66,8 @@ TEST(ScreenProcs, ClosingOnThePlayScreenOpensTheGameMenuAndOnTheFrontEndEndsTheG
 }
 
 TEST(ScreenProcs, BothScreensShutDownWhenTheWindowIsDestroyed) {
-    SetScreenServices({CountShutdown, NoBackground});
+    SetGameShutdown(CountShutdown);
+    SetBackgroundPainter(NoBackground);
     for (std::int16_t screen : {kFrontEndScreen, kPlayScreen}) {
         shutdowns = 0;
         HWND main = MakeMainWindow();

@@ -4,9 +4,9 @@
 
 #include "private_runtime_dir.h"
 
-#include "shell/game/init_instance.h"
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/init_instance.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/startup_bitmaps.h"
 
 #include "w32/kernel.h"

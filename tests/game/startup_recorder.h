@@ -2,7 +2,7 @@
 // and can be told to fail the buffers or the timer.
 #pragma once
 
-#include "shell/game/startup_system.h"
+#include "game/startup_system.h"
 
 #include <cstdint>
 #include <map>

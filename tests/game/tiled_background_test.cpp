@@ -1,6 +1,6 @@
 // The dotted background: the 8x8 pattern at every multiple of 8, up to the
 // last tile at (792, 592).
-#include "shell/game/tiled_background.h"
+#include "game/tiled_background.h"
 
 #include "shell/startup_bitmaps.h"
 

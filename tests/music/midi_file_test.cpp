@@ -32,9 +32,13 @@ struct LOADCASE {
     std::string expected; // empty: accepted
 };
 
-void PrintTo(const LOADCASE& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LOADCASE& c, std::ostream* os) {
+    *os << c.name;
+}
 
-Bytes Format0(const Bytes& data) { return Song(480, {data}); }
+Bytes Format0(const Bytes& data) {
+    return Song(480, {data});
+}
 
 Bytes WithHeader(Bytes header, const Bytes& rest) {
     Append(header, rest);
@@ -43,7 +47,8 @@ Bytes WithHeader(Bytes header, const Bytes& rest) {
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes out;
-    for (const Bytes& p : parts) Append(out, p);
+    for (const Bytes& p : parts)
+        Append(out, p);
     return out;
 }
 
@@ -72,7 +77,8 @@ std::vector<LOADCASE> Cases() {
         {"no_end_of_track", Format0({0x00, 0x90, 0x3C, 0x40}), kTrack0 + "4: Delta-time problem."},
         {"second_data_byte", Format0({0x00, 0x90, 0x3C, 0x80, 0x00, 0xFF, 0x2F, 0x00}),
          kTrack0 + "4: Message second data byte problem."},
-        {"first_data_byte", Format0({0x00, 0x90, 0x80}), kTrack0 + "3: Message first data byte problem."},
+        {"first_data_byte", Format0({0x00, 0x90, 0x80}),
+         kTrack0 + "3: Message first data byte problem."},
         {"system_common_byte", Format0({0x00, 0xF1}), kTrack0 + "2: Incorrect first byte."},
         {"junk_after_end", Format0({0x00, 0xFF, 0x2F, 0x00, 0xDE, 0xAD}), ""},
         {"padded_delta", Format0(Concat({{0x80, 0x80, 0x80, 0x80, 0x7F}, {0xFF, 0x2F, 0x00}})), ""},
@@ -82,11 +88,12 @@ std::vector<LOADCASE> Cases() {
         {"total_ticks_overflow",
          Format0(Concat({test::Repeat({0x83, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x01, 0x00}, 3), kEnd})),
          kTrack0 + "21: Total ticks can't fit in integer."},
-        {"sysex", Format0({0x00, 0xF0, 0x05, 0x43, 0x10, 0x4C, 0x00, 0xF7, 0x00, 0xFF, 0x2F, 0x00}), ""},
+        {"sysex", Format0({0x00, 0xF0, 0x05, 0x43, 0x10, 0x4C, 0x00, 0xF7, 0x00, 0xFF, 0x2F, 0x00}),
+         ""},
         {"sysex_runs_out", Format0({0x00, 0xF0, 0x05, 0x43}),
          kTrack0 + "3 Variable-Length data on SysEx message."},
-        {"running_status", Format0({0x00, 0x90, 0x3C, 0x64, 0x0A, 0x3E, 0x64, 0x00, 0xFF, 0x2F, 0x00}),
-         ""},
+        {"running_status",
+         Format0({0x00, 0x90, 0x3C, 0x64, 0x0A, 0x3E, 0x64, 0x00, 0xFF, 0x2F, 0x00}), ""},
         // Mended: a data byte before any status byte is refused.
         {"data_byte_without_status", Format0({0x00, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}),
          kTrack0 + "2: Incorrect first byte."},
@@ -95,7 +102,8 @@ std::vector<LOADCASE> Cases() {
         // Mended: every meta length is a variable-length quantity, so 81 is
         // not 129 but the first byte of a longer length, and the bytes after
         // it no longer line up.
-        {"meta_length_is_varlen", Format0(textLength129), kTrack0 + "5: Data problem on meta-event."},
+        {"meta_length_is_varlen", Format0(textLength129),
+         kTrack0 + "5: Data problem on meta-event."},
         {"meta_varlen_129",
          Format0(Concat({{0x00, 0xFF, 0x08, 0x81, 0x01}, Bytes(129, 0x20), kEnd})), ""},
         {"meta_runs_out", Format0({0x00, 0xFF, 0x01, 0x05, 0x41}),
@@ -122,7 +130,7 @@ TEST_P(LoadMidiCase, GivesTheExpectedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LoadMidiCase, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LoadMidi, FillsTheSongRecord) {
     Bytes file = Song(480, {{0x00, 0xC1, 0x05, 0x00, 0x92, 0x3C, 0x64, 0x64, 0x82, 0x3C, 0x40, 0x00,
@@ -149,8 +157,8 @@ TEST(LoadMidi, FillsTheSongRecord) {
 TEST(LoadMidi, ReadsAFileAndReportsAMissingOne) {
     auto path = std::filesystem::temp_directory_path() / "om2_midi_file_test.mid";
     Bytes file = test::RiffWrapped(Format0(kEnd));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                std::streamsize(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     MIDISONG song;
     EXPECT_EQ(LoadMidiFile(path.c_str(), &song), nullptr);
     EXPECT_EQ(song.nTracks, 1);

@@ -30,12 +30,14 @@ struct SENT {
 
 inline void PrintTo(const SENT& s, std::ostream* os) {
     *os << s.tick << ": ";
-    if (s.msg == RESET) *os << "RESET";
-    else *os << std::hex << "0x" << s.msg << std::dec;
+    if (s.msg == RESET)
+        *os << "RESET";
+    else
+        *os << std::hex << "0x" << s.msg << std::dec;
 }
 
 class LOGCAPTURE {
-public:
+  public:
     LOGCAPTURE() {
         Lines().clear();
         SetMusicLogSink(&Sink);
@@ -48,7 +50,7 @@ public:
         return out;
     }
 
-private:
+  private:
     static std::mutex& Mutex() {
         static std::mutex m;
         return m;
@@ -65,28 +67,30 @@ private:
 
 // Song files written to a temporary folder for the player to load.
 class SONGFILES {
-public:
-    SONGFILES() : m_dir(std::filesystem::temp_directory_path() / ("om2_music_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(m_dir);
+  public:
+    SONGFILES()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("om2_music_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
     }
-    ~SONGFILES() { std::filesystem::remove_all(m_dir); }
+    ~SONGFILES() { std::filesystem::remove_all(dir_); }
     // The path stays valid as long as this object.
     const char* Write(const std::string& name, const Bytes& bytes) {
-        std::filesystem::path path = m_dir / name;
+        std::filesystem::path path = dir_ / name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        m_paths.push_back(path.string());
-        return m_paths.back().c_str();
+        paths_.push_back(path.string());
+        return paths_.back().c_str();
     }
-    std::string Missing() const { return (m_dir / "missing.mid").string(); }
+    std::string Missing() const { return (dir_ / "missing.mid").string(); }
 
-private:
-    std::filesystem::path m_dir;
-    std::deque<std::string> m_paths;
+  private:
+    std::filesystem::path dir_;
+    std::deque<std::string> paths_;
 };
 
 class PlayerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w32::mm::headless::UseVirtualTime(0);
         w32::mm::headless::RecordMidi(true);
@@ -121,7 +125,8 @@ protected:
         std::vector<SENT> out;
         for (const SENT& s : sent)
             for (int k : kinds)
-                if ((s.msg == RESET && k == -1) || (s.msg != RESET && int(s.msg & 0xF0) == k)) out.push_back(s);
+                if ((s.msg == RESET && k == -1) || (s.msg != RESET && int(s.msg & 0xF0) == k))
+                    out.push_back(s);
         return out;
     }
 

@@ -9,7 +9,7 @@
 namespace {
 
 class FAKEPLAYER : public SONGPLAYER {
-public:
+  public:
     void Open(int) override { calls.push_back("Open"); }
     void Play(const char* path) override {
         lastPath = path;
@@ -29,10 +29,10 @@ public:
 using Calls = std::vector<std::string>;
 
 class SongListTest : public testing::Test {
-protected:
+  protected:
     void Start() {
         songs.SetActive(1);
-        songs.Init(g_aSongNames, 0);
+        songs.Init(kSongNames, 0);
     }
     FAKEPLAYER player;
     SONGLIST songs{player};
@@ -49,7 +49,7 @@ TEST_F(SongListTest, NothingPlaysBeforeInit) {
     songs.Restart();
     EXPECT_EQ(player.Take(), Calls{});
     songs.SetActive(0);
-    songs.Init(g_aSongNames, 0);
+    songs.Init(kSongNames, 0);
     EXPECT_EQ(player.Take(), Calls{"Open"});
 }
 
@@ -70,7 +70,7 @@ TEST_F(SongListTest, PlayNeedsEveryFlag) {
         FAKEPLAYER fake;
         SONGLIST list(fake);
         list.SetActive(1);
-        list.Init(g_aSongNames, 0);
+        list.Init(kSongNames, 0);
         row.set(list);
         fake.Take();
         list.Play();
@@ -88,18 +88,60 @@ TEST_F(SongListTest, CallSequences) {
     } steps[] = {
         {"deactivate", [](SONGLIST& s) { s.SetActive(0); }, {"Unload"}},
         {"activate restarts", [](SONGLIST& s) { s.SetActive(1); }, {"Play(om2town.mid)"}},
-        {"off then battle", [](SONGLIST& s) { s.SetMusicOff(); s.SetSong(SONG_BATTLE); s.Restart(); },
+        {"off then battle",
+         [](SONGLIST& s) {
+             s.SetMusicOff();
+             s.SetSong(SONG_BATTLE);
+             s.Restart();
+         },
          {"Unload"}},
-        {"on and play", [](SONGLIST& s) { s.SetMusicOn(); s.Play(); }, {"Play(om2batt.mid)"}},
-        {"scene", [](SONGLIST& s) { s.SetSong(SONG_SCENE); s.Restart(); }, {"Unload", "Play(om2batt2.mid)"}},
-        {"defeat pause", [](SONGLIST& s) { s.SetSong(SONG_TOWN); s.Pause(); }, {"Unload"}},
+        {"on and play",
+         [](SONGLIST& s) {
+             s.SetMusicOn();
+             s.Play();
+         },
+         {"Play(om2batt.mid)"}},
+        {"scene",
+         [](SONGLIST& s) {
+             s.SetSong(SONG_SCENE);
+             s.Restart();
+         },
+         {"Unload", "Play(om2batt2.mid)"}},
+        {"defeat pause",
+         [](SONGLIST& s) {
+             s.SetSong(SONG_TOWN);
+             s.Pause();
+         },
+         {"Unload"}},
         {"activate while paused", [](SONGLIST& s) { s.SetActive(1); }, {}},
-        {"resume", [](SONGLIST& s) { s.Resume(); s.Play(); }, {"Play(om2town.mid)"}},
-        {"inactive song change", [](SONGLIST& s) { s.SetActive(0); s.SetSong(SONG_SCENE); s.Restart(); },
+        {"resume",
+         [](SONGLIST& s) {
+             s.Resume();
+             s.Play();
+         },
+         {"Play(om2town.mid)"}},
+        {"inactive song change",
+         [](SONGLIST& s) {
+             s.SetActive(0);
+             s.SetSong(SONG_SCENE);
+             s.Restart();
+         },
          {"Unload", "Unload"}},
         {"back in front", [](SONGLIST& s) { s.SetActive(1); }, {"Play(om2batt2.mid)"}},
-        {"close twice", [](SONGLIST& s) { s.Close(); s.Close(); }, {"Close"}},
-        {"nothing after close", [](SONGLIST& s) { s.SetActive(0); s.SetActive(1); s.Restart(); s.Play(); }, {}},
+        {"close twice",
+         [](SONGLIST& s) {
+             s.Close();
+             s.Close();
+         },
+         {"Close"}},
+        {"nothing after close",
+         [](SONGLIST& s) {
+             s.SetActive(0);
+             s.SetActive(1);
+             s.Restart();
+             s.Play();
+         },
+         {}},
     };
     for (const auto& step : steps) {
         step.run(songs);
@@ -119,7 +161,7 @@ TEST(SongList, PathsComeFromTheCurrentDirectoryAtInit) {
     FAKEPLAYER fake;
     SONGLIST list(fake);
     list.SetActive(1);
-    list.Init(g_aSongNames, 0);
+    list.Init(kSongNames, 0);
     EXPECT_EQ(fake.lastPath, (std::filesystem::current_path() / "om2town.mid").string());
 }
 
@@ -136,7 +178,7 @@ TEST(SongList, WithoutACurrentDirectoryTheMusicStaysSilent) {
     FAKEPLAYER fake;
     SONGLIST list(fake);
     list.SetActive(1);
-    list.Init(g_aSongNames, 0);
+    list.Init(kSongNames, 0);
     list.Play();
     std::filesystem::current_path(home);
     ASSERT_TRUE(unreadable) << "this system reads a removed current directory";

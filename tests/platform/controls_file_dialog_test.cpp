@@ -172,17 +172,17 @@ TEST_F(FileDialogs, DoubleClicksOpenAFolderAndTakeAFile) {
 }
 
 UINT_PTR HookProc(HWND h, UINT msg, WPARAM, LPARAM lp);
-HWND g_hookParent = nullptr;
-LPARAM g_hookParam = 0;
+HWND hookParent = nullptr;
+LPARAM hookParam = 0;
 
 UINT_PTR HookProc(HWND h, UINT msg, WPARAM, LPARAM lp) {
     if (msg != WM_INITDIALOG) return 0;
-    g_hookParent = GetParent(h);
-    g_hookParam = lp;
+    hookParent = GetParent(h);
+    hookParam = lp;
     RECT r;
-    GetWindowRect(g_hookParent, &r);
+    GetWindowRect(hookParent, &r);
     int w = r.right - r.left, hh = r.bottom - r.top;
-    MoveWindow(g_hookParent, (800 - w) / 2, (600 - hh) / 2 + 12, w, hh, FALSE);
+    MoveWindow(hookParent, (800 - w) / 2, (600 - hh) / 2 + 12, w, hh, FALSE);
     return 1;
 }
 
@@ -200,8 +200,8 @@ TEST_F(FileDialogs, HookSeesInitDialogAndPlacesTheDialog) {
     });
     Key(VK_RETURN);
     ASSERT_TRUE(GetOpenFileNameA(&o));
-    EXPECT_EQ(g_hookParam, reinterpret_cast<LPARAM>(&o));
-    EXPECT_NE(g_hookParent, nullptr);
+    EXPECT_EQ(hookParam, reinterpret_cast<LPARAM>(&o));
+    EXPECT_NE(hookParent, nullptr);
     EXPECT_EQ(placed.top, (600 - (placed.bottom - placed.top)) / 2 + 12);
     EXPECT_TRUE(ownerDisabled);
     EXPECT_EQ(GetFocus(), main_) << "the owner has the focus back";

@@ -85,7 +85,7 @@ class DialogTest : public usertest::UserTest {
     }
     // Clicks the middle of control `id` of the topmost dialog.
     void ClickControl(int id) {
-        Step([this, id] {
+        Step([id] {
             w32::RECT r = ControlRect(id);
             int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
             w32::plat::QueueMouseMove(x, y);

@@ -24,35 +24,35 @@ TEST_P(RopTable, CombinesSourceAndDestinationPixels) {
 constexpr COLORREF kWhite = 0xFFFFFF, kBlack = 0;
 constexpr COLORREF kRed = RGB(255, 0, 0), kTeal = RGB(0, 128, 128);
 
-INSTANTIATE_TEST_SUITE_P(
-    Gdi, RopTable,
-    ::testing::Values(
-        // SRCCOPY takes the source whatever lies below.
-        RopCase{"copy", SRCCOPY, kTeal, kRed, kTeal},
-        // SRCAND: a black mask pixel clears, a white one keeps.
-        RopCase{"and black", SRCAND, kBlack, kTeal, kBlack},
-        RopCase{"and white", SRCAND, kWhite, kTeal, kTeal},
-        RopCase{"and colours", SRCAND, RGB(0xF0, 0x0F, 0xFF), RGB(0x3C, 0xFF, 0x81),
-                RGB(0x30, 0x0F, 0x81)},
-        // SRCINVERT: black picture pixels leave the background, others XOR.
-        RopCase{"xor black", SRCINVERT, kBlack, kTeal, kTeal},
-        RopCase{"xor on black", SRCINVERT, kTeal, kBlack, kTeal},
-        RopCase{"xor colours", SRCINVERT, RGB(0xF0, 0x0F, 0xFF), RGB(0x3C, 0xFF, 0x81),
-                RGB(0xCC, 0xF0, 0x7E)},
-        // MERGEPAINT = NOT source OR destination: a black mask turns white.
-        RopCase{"merge black", MERGEPAINT, kBlack, kTeal, kWhite},
-        RopCase{"merge white", MERGEPAINT, kWhite, kTeal, kTeal},
-        RopCase{"srcpaint", SRCPAINT, RGB(0xF0, 0, 0), RGB(0x0F, 0, 1), RGB(0xFF, 0, 1)},
-        RopCase{"notsrccopy", NOTSRCCOPY, kTeal, kRed, RGB(255, 127, 127)},
-        // No source taken at all.
-        RopCase{"whiteness", WHITENESS, kBlack, kTeal, kWhite},
-        RopCase{"blackness", BLACKNESS, kWhite, kTeal, kBlack}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Gdi, RopTable,
+                         ::testing::Values(
+                             // SRCCOPY takes the source whatever lies below.
+                             RopCase{"copy", SRCCOPY, kTeal, kRed, kTeal},
+                             // SRCAND: a black mask pixel clears, a white one keeps.
+                             RopCase{"and black", SRCAND, kBlack, kTeal, kBlack},
+                             RopCase{"and white", SRCAND, kWhite, kTeal, kTeal},
+                             RopCase{"and colours", SRCAND, RGB(0xF0, 0x0F, 0xFF),
+                                     RGB(0x3C, 0xFF, 0x81), RGB(0x30, 0x0F, 0x81)},
+                             // SRCINVERT: black picture pixels leave the background, others XOR.
+                             RopCase{"xor black", SRCINVERT, kBlack, kTeal, kTeal},
+                             RopCase{"xor on black", SRCINVERT, kTeal, kBlack, kTeal},
+                             RopCase{"xor colours", SRCINVERT, RGB(0xF0, 0x0F, 0xFF),
+                                     RGB(0x3C, 0xFF, 0x81), RGB(0xCC, 0xF0, 0x7E)},
+                             // MERGEPAINT = NOT source OR destination: a black mask turns white.
+                             RopCase{"merge black", MERGEPAINT, kBlack, kTeal, kWhite},
+                             RopCase{"merge white", MERGEPAINT, kWhite, kTeal, kTeal},
+                             RopCase{"srcpaint", SRCPAINT, RGB(0xF0, 0, 0), RGB(0x0F, 0, 1),
+                                     RGB(0xFF, 0, 1)},
+                             RopCase{"notsrccopy", NOTSRCCOPY, kTeal, kRed, RGB(255, 127, 127)},
+                             // No source taken at all.
+                             RopCase{"whiteness", WHITENESS, kBlack, kTeal, kWhite},
+                             RopCase{"blackness", BLACKNESS, kWhite, kTeal, kBlack}),
+                         [](const auto& test) {
+                             std::string n = test.param.name;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
 
 TEST(GdiBlit, MaskThenPictureComposesExactly) {
     // 3 pixels: transparent, opaque red, opaque black.
@@ -82,30 +82,28 @@ TEST_P(BlitClip, TouchesOnlyPixelsInsideBothBitmaps) {
     EXPECT_EQ(dst.Picture(0), c.picture) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Gdi, BlitClip,
-                         ::testing::Values(ClipCase{"inside", 1, 1, 2, 2, 0, 0,
-                                                    ".....\n.##..\n.##..\n.....\n"},
-                                           ClipCase{"past destination", 3, 2, 9, 9, 0, 0,
-                                                    ".....\n.....\n...##\n...##\n"},
-                                           ClipCase{"negative destination", -2, -1, 4, 4, 0, 0,
-                                                    "#....\n#....\n.....\n.....\n"},
-                                           ClipCase{"past source", 0, 0, 5, 4, 1, 2,
-                                                    "##...\n.....\n.....\n.....\n"},
-                                           ClipCase{"before source", 0, 0, 3, 3, -1, -1,
-                                                    ".....\n.##..\n.##..\n.....\n"}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (ch == ' ') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Gdi, BlitClip,
+    ::testing::Values(
+        ClipCase{"inside", 1, 1, 2, 2, 0, 0, ".....\n.##..\n.##..\n.....\n"},
+        ClipCase{"past destination", 3, 2, 9, 9, 0, 0, ".....\n.....\n...##\n...##\n"},
+        ClipCase{"negative destination", -2, -1, 4, 4, 0, 0, "#....\n#....\n.....\n.....\n"},
+        ClipCase{"past source", 0, 0, 5, 4, 1, 2, "##...\n.....\n.....\n.....\n"},
+        ClipCase{"before source", 0, 0, 3, 3, -1, -1, ".....\n.##..\n.##..\n.....\n"}),
+    [](const auto& test) {
+        std::string n = test.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
 
 TEST(GdiBlit, OverlappingBlitsWithinOneBitmapReadTheOriginalPixels) {
     for (DWORD rop : {SRCCOPY, SRCINVERT}) {
         TestCanvas c(4, 4, 0);
         auto original = [](int x, int y) { return RGB(x * 16 + 1, y * 16 + 1, 0); };
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) SetPixel(c.dc, x, y, original(x, y));
+            for (int x = 0; x < 4; ++x)
+                SetPixel(c.dc, x, y, original(x, y));
         BitBlt(c.dc, 1, 1, 3, 3, c.dc, 0, 0, rop);
         for (int y = 1; y < 4; ++y)
             for (int x = 1; x < 4; ++x) {

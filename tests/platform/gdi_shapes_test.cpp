@@ -14,7 +14,9 @@ struct Pen {
     HDC dc;
     HPEN pen;
     HGDIOBJ old;
-    Pen(HDC d, int width) : dc(d), pen(CreatePen(PS_SOLID, width, kInk)) { old = SelectObject(dc, pen); }
+    Pen(HDC d, int width) : dc(d), pen(CreatePen(PS_SOLID, width, kInk)) {
+        old = SelectObject(dc, pen);
+    }
     ~Pen() {
         SelectObject(dc, old);
         DeleteObject(pen);
@@ -44,13 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"horizontal", 1, {{1, 1}, {4, 1}}, "......\n.###..\n......\n......\n......\n"},
         LineCase{"vertical up", 1, {{2, 4}, {2, 1}}, "......\n......\n..#...\n..#...\n..#...\n"},
         LineCase{"diagonal", 1, {{0, 0}, {3, 3}}, "#.....\n.#....\n..#...\n......\n......\n"},
-        LineCase{"corner", 1, {{1, 3}, {1, 1}, {4, 1}},
-                 "......\n.###..\n.#....\n.#....\n......\n"},
-        LineCase{"wide corner", 2, {{2, 3}, {2, 1}, {4, 1}},
+        LineCase{"corner", 1, {{1, 3}, {1, 1}, {4, 1}}, "......\n.###..\n.#....\n.#....\n......\n"},
+        LineCase{"wide corner",
+                 2,
+                 {{2, 3}, {2, 1}, {4, 1}},
                  // a 2-pixel pen covers the pixel before and the pixel on the line
                  ".####.\n.####.\n.##...\n.##...\n......\n"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;
@@ -169,10 +172,10 @@ TEST(GdiShapes, SampleSheet) {
     DeleteObject(dark);
     DeleteObject(red);
     DeleteObject(terrain);
-    EXPECT_EQ(c.At(22, 20), 0u);                 // inside the arrow
-    EXPECT_EQ(c.At(70, 20), RGB(0, 128, 0));     // the minimap's inside
+    EXPECT_EQ(c.At(22, 20), 0u);                  // inside the arrow
+    EXPECT_EQ(c.At(70, 20), RGB(0, 128, 0));      // the minimap's inside
     EXPECT_EQ(c.At(100, 45), RGB(255, 255, 255)); // the view rectangle's corner
-    EXPECT_EQ(c.At(7, 45), RGB(255, 0, 0));         // the bracket's 2-pixel stroke
+    EXPECT_EQ(c.At(7, 45), RGB(255, 0, 0));       // the bracket's 2-pixel stroke
     EXPECT_TRUE(w32::plat::WritePng(::testing::TempDir() + "/gdi_shapes_sample.png",
                                     *w32::plat::BitmapSurface(c.bitmap)));
 }

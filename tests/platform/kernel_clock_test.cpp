@@ -20,7 +20,7 @@ struct PeriodicSink : w32::plat::VirtualTimeSink {
     std::uint64_t next, period;
     std::vector<std::uint64_t> ran;
     std::vector<w32::DWORD> ticksSeen;
-    PeriodicSink(std::uint64_t first, std::uint64_t period) : next(first), period(period) {}
+    PeriodicSink(std::uint64_t first, std::uint64_t every) : next(first), period(every) {}
     std::uint64_t NextDue() override { return next; }
     void RunDue(std::uint64_t now) override {
         ran.push_back(now);

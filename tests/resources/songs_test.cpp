@@ -11,10 +11,10 @@ using namespace restest;
 namespace {
 
 struct Track {
-    uint32_t end_tick = 0;
-    std::map<int, uint32_t> first_program;  // channel -> tick
-    std::map<int, uint32_t> first_note;     // channel -> tick
-    std::map<uint32_t, uint32_t> tempo;     // tick -> microseconds a quarter
+    uint32_t endTick = 0;
+    std::map<int, uint32_t> firstProgram; // channel -> tick
+    std::map<int, uint32_t> firstNote;    // channel -> tick
+    std::map<uint32_t, uint32_t> tempo;   // tick -> microseconds a quarter
 };
 
 struct Song {
@@ -30,13 +30,14 @@ bool ReadVarLen(const std::vector<uint8_t>& b, size_t* at, size_t end, uint32_t*
         *v = (*v << 7) | (c & 0x7F);
         if (!(c & 0x80)) return true;
     }
-    return false;  // a delta time must fit four bytes
+    return false; // a delta time must fit four bytes
 }
 
 // The checks the game's loader makes, plus what playback relies on.
 bool ParseSong(const std::vector<uint8_t>& file, Song* s, std::string* why) {
     std::vector<uint8_t> b = file;
-    if (b.size() >= 20 && std::string(b.begin(), b.begin() + 4) == "RIFF") b.erase(b.begin(), b.begin() + 20);
+    if (b.size() >= 20 && std::string(b.begin(), b.begin() + 4) == "RIFF")
+        b.erase(b.begin(), b.begin() + 20);
     if (b.size() < 14 || std::string(b.begin(), b.begin() + 4) != "MThd" || Be32(b, 4) != 6) {
         *why = "no MThd of length 6";
         return false;
@@ -92,16 +93,18 @@ bool ParseSong(const std::vector<uint8_t>& file, Song* s, std::string* why) {
                     if (!ReadVarLen(b, &at, end, &len)) return *why = "bad meta length", false;
                 } else {
                     if (at >= end) break;
-                    len = b[at++];  // the loader reads other meta lengths as one byte
+                    len = b[at++]; // the loader reads other meta lengths as one byte
                 }
                 if (at + len > end) return *why = "meta runs past the track", false;
                 if (type == 0x2F) ended = true;
-                if (type == 0x51 && len == 3) tr.tempo[tick] = (b[at] << 16) | (b[at + 1] << 8) | b[at + 2];
+                if (type == 0x51 && len == 3)
+                    tr.tempo[tick] = (b[at] << 16) | (b[at + 1] << 8) | b[at + 2];
                 at += len;
                 status = 0;
             } else if (status == 0xF0 || status == 0xF7) {
                 uint32_t len;
-                if (!ReadVarLen(b, &at, end, &len) || at + len > end) return *why = "bad SysEx", false;
+                if (!ReadVarLen(b, &at, end, &len) || at + len > end)
+                    return *why = "bad SysEx", false;
                 at += len;
                 status = 0;
             } else if (status >= 0xF1) {
@@ -111,8 +114,10 @@ bool ParseSong(const std::vector<uint8_t>& file, Song* s, std::string* why) {
                 int kind = status & 0xF0, channel = status & 0x0F;
                 size_t n = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
                 if (at + n > end) return *why = "short channel message", false;
-                if (kind == 0xC0 && !tr.first_program.count(channel)) tr.first_program[channel] = tick;
-                if (kind == 0x90 && b[at + 1] > 0 && !tr.first_note.count(channel)) tr.first_note[channel] = tick;
+                if (kind == 0xC0 && !tr.firstProgram.count(channel))
+                    tr.firstProgram[channel] = tick;
+                if (kind == 0x90 && b[at + 1] > 0 && !tr.firstNote.count(channel))
+                    tr.firstNote[channel] = tick;
                 at += n;
             }
         }
@@ -120,7 +125,7 @@ bool ParseSong(const std::vector<uint8_t>& file, Song* s, std::string* why) {
             *why = "track without FF 2F 00";
             return false;
         }
-        tr.end_tick = tick;
+        tr.endTick = tick;
         s->tracks.push_back(tr);
         at = end;
     }
@@ -130,7 +135,8 @@ bool ParseSong(const std::vector<uint8_t>& file, Song* s, std::string* why) {
 double Seconds(const Song& s, uint32_t ticks) {
     std::map<uint32_t, uint32_t> tempo{{0, 500000}};
     for (const auto& t : s.tracks)
-        for (const auto& [tick, us] : t.tempo) tempo[tick] = us;
+        for (const auto& [tick, us] : t.tempo)
+            tempo[tick] = us;
     double sec = 0;
     uint32_t last = 0, us = 500000;
     for (const auto& [tick, t_us] : tempo) {
@@ -144,7 +150,7 @@ double Seconds(const Song& s, uint32_t ticks) {
 
 struct SongCase {
     const char* file;
-    double min_seconds, max_seconds;
+    double minSeconds, maxSeconds;
 };
 
 const SongCase kSongs[] = {
@@ -153,7 +159,7 @@ const SongCase kSongs[] = {
     {"om2batt2.mid", 3.5, 6.5}, // the sting of an action scene
 };
 
-}  // namespace
+} // namespace
 
 class Songs : public ::testing::TestWithParam<SongCase> {};
 
@@ -163,26 +169,28 @@ TEST_P(Songs, AreAcceptedStartWithTheirInstrumentsAndEndTogether) {
     std::string why;
     ASSERT_TRUE(ParseSong(ReadFile(ResourcesDir() + "/songs/" + c.file), &s, &why)) << why;
     uint32_t longest = 0;
-    for (const auto& t : s.tracks) longest = std::max(longest, t.end_tick);
+    for (const auto& t : s.tracks)
+        longest = std::max(longest, t.endTick);
     for (size_t i = 0; i < s.tracks.size(); ++i) {
         const Track& t = s.tracks[i];
-        for (const auto& [channel, tick] : t.first_note) {
-            if (channel == 9) continue;  // percussion needs no program
-            ASSERT_TRUE(t.first_program.count(channel)) << "track " << i << " channel " << channel;
-            EXPECT_EQ(t.first_program.at(channel), 0u) << "program of channel " << channel << " not at tick 0";
+        for (const auto& [channel, tick] : t.firstNote) {
+            if (channel == 9) continue; // percussion needs no program
+            ASSERT_TRUE(t.firstProgram.count(channel)) << "track " << i << " channel " << channel;
+            EXPECT_EQ(t.firstProgram.at(channel), 0u)
+                << "program of channel " << channel << " not at tick 0";
         }
         // the song loops when the longest track ends: every track ends there
-        if (!t.first_note.empty()) {
-            EXPECT_LE(longest - t.end_tick, uint32_t(s.division / 4)) << "track " << i;
+        if (!t.firstNote.empty()) {
+            EXPECT_LE(longest - t.endTick, uint32_t(s.division / 4)) << "track " << i;
         }
     }
     double seconds = Seconds(s, longest);
-    EXPECT_GE(seconds, c.min_seconds);
-    EXPECT_LE(seconds, c.max_seconds);
+    EXPECT_GE(seconds, c.minSeconds);
+    EXPECT_LE(seconds, c.maxSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Songs, ::testing::ValuesIn(kSongs), [](const auto& info) {
-    std::string n = info.param.file;
+INSTANTIATE_TEST_SUITE_P(All, Songs, ::testing::ValuesIn(kSongs), [](const auto& test) {
+    std::string n = test.param.file;
     return n.substr(0, n.find('.'));
 });
 
@@ -195,9 +203,9 @@ TEST(SongChecker, RejectsWhatTheLoaderRejects) {
     format2[9] = 2;
     auto smpte = good;
     smpte[12] = 0xE7;
-    auto no_end = good;
-    no_end.resize(no_end.size() - 3);  // cut the last FF 2F 00
-    for (const auto* bad : {&format2, &smpte, &no_end}) {
+    auto noEnd = good;
+    noEnd.resize(noEnd.size() - 3); // cut the last FF 2F 00
+    for (const auto* bad : {&format2, &smpte, &noEnd}) {
         Song x;
         EXPECT_FALSE(ParseSong(*bad, &x, &why));
     }

@@ -16,7 +16,7 @@ namespace {
 
 struct Wave {
     int channels = 0, rate = 0, bits = 0;
-    std::vector<int16_t> samples;  // 16-bit mono or interleaved
+    std::vector<int16_t> samples; // 16-bit mono or interleaved
 };
 
 // Checks the RIFF structure; fails with the reason in *why.
@@ -30,7 +30,7 @@ bool ParseWave(const std::vector<uint8_t>& b, Wave* w, std::string* why) {
         *why = "RIFF size does not match the file";
         return false;
     }
-    bool have_fmt = false, have_data = false;
+    bool haveFmt = false, haveData = false;
     size_t at = 12;
     while (at + 8 <= b.size()) {
         std::string id(b.begin() + at, b.begin() + at + 4);
@@ -53,20 +53,20 @@ bool ParseWave(const std::vector<uint8_t>& b, Wave* w, std::string* why) {
                 *why = "inconsistent block align or byte rate";
                 return false;
             }
-            have_fmt = true;
+            haveFmt = true;
         } else if (id == "data") {
-            if (!have_fmt) {
+            if (!haveFmt) {
                 *why = "data before fmt";
                 return false;
             }
             if (w->bits == 16)
                 for (uint32_t i = 0; i + 1 < len; i += 2)
                     w->samples.push_back(static_cast<int16_t>(Le16(b, at + 8 + i)));
-            have_data = true;
+            haveData = true;
         }
         at += 8 + len + (len & 1);
     }
-    if (!have_fmt || !have_data) {
+    if (!haveFmt || !haveData) {
         *why = "missing fmt or data chunk";
         return false;
     }
@@ -90,8 +90,8 @@ std::vector<Biquad> KWeighting(double rate) {
     double k = std::tan(M_PI * 1681.974450955533 / rate), q = 0.7071752369554196;
     double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
     double a0 = 1 + k / q + k * k;
-    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                 (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
     k = std::tan(M_PI * 38.13547087602444 / rate);
     q = 0.5003270373238773;
     a0 = 1 + k / q + k * k;
@@ -109,14 +109,16 @@ double LoudnessLufs(const Wave& w) {
     for (std::size_t i = 0; i < frames; ++i)
         for (int c = 0; c < w.channels; ++c) {
             double y = w.samples[i * w.channels + c] / 32768.0;
-            for (Biquad& f : filters[c]) y = f.Step(y);
+            for (Biquad& f : filters[c])
+                y = f.Step(y);
             power[i] += y * y * (w.channels == 1 ? 2 : 1);
         }
     std::size_t block = std::size_t(w.rate * 0.4), hop = std::size_t(w.rate * 0.1);
     std::vector<double> blocks;
     for (std::size_t at = 0; at + block <= power.size(); at += hop) {
         double sum = 0;
-        for (std::size_t i = at; i < at + block; ++i) sum += power[i];
+        for (std::size_t i = at; i < at + block; ++i)
+            sum += power[i];
         blocks.push_back(sum / double(block));
     }
     auto lufs = [](double p) { return -0.691 + 10 * std::log10(std::max(p, 1e-20)); };
@@ -132,7 +134,8 @@ double LoudnessLufs(const Wave& w) {
 
 double PeakDbfs(const Wave& w) {
     int peak = 0;
-    for (int16_t v : w.samples) peak = std::max(peak, std::abs(int(v)));
+    for (int16_t v : w.samples)
+        peak = std::max(peak, std::abs(int(v)));
     return 20 * std::log10(std::max(peak, 1) / 32768.0);
 }
 
@@ -155,7 +158,7 @@ std::string WavePath(int n) {
     return {};
 }
 
-}  // namespace
+} // namespace
 
 TEST(Waves, EveryOneIsAShortSixteenBitPcmImage) {
     for (int n = 1; n <= 93; ++n) {
@@ -207,11 +210,11 @@ TEST(Waves, ParserRejectsDamagedImages) {
     ASSERT_TRUE(ParseWave(good, &w, &why));
     auto truncated = good;
     truncated.resize(good.size() / 2);
-    auto not_pcm = good;
-    not_pcm[20] = 3;  // format tag of the fmt chunk
-    auto not_riff = good;
-    not_riff[0] = 'X';
-    for (const auto* bad : {&truncated, &not_pcm, &not_riff}) {
+    auto notPcm = good;
+    notPcm[20] = 3; // format tag of the fmt chunk
+    auto notRiff = good;
+    notRiff[0] = 'X';
+    for (const auto* bad : {&truncated, &notPcm, &notRiff}) {
         Wave x;
         EXPECT_FALSE(ParseWave(*bad, &x, &why));
     }

@@ -74,7 +74,10 @@ TEST_F(EquipRules, MiscItemThatANeededStatHangsOnCannotComeOff) {
 
 TEST_F(EquipRules, AnAllowedMiscItemStaysOnAndASecondEquipChangesNothing) {
     Pack(hero);
+    const HERO before = hero;
     ASSERT_EQ(CheckEquip(hero, SLOT_MISC, 1, 9), kEquipAllowed);
+    EXPECT_EQ(std::memcmp(&hero, &before, sizeof hero), 0) << "the check equips nothing";
+    EquipPosition(hero, SLOT_MISC, 9);
     EXPECT_EQ(hero.GetMiscItemSlot(), 9);
     EXPECT_EQ(hero.creature.GetStat(STAT_STRENGTH), 40);
     const HERO once = hero;

@@ -30,12 +30,13 @@ void ModelMarker(Canvas& c) {
 
 TEST_F(FigureDrawing, HeroCellsShowTheFigureTheMarkerOrNothing) {
     const HERO armed = Dressed(6, 32, {STEEL_HELM, PLATE, SWORD, KITE_SHIELD});
-    enum Shows { FIGURE_, MARKER, WHITE };
+    enum Shows { FIGURE_COLOUR, MARKER, WHITE };
     struct Case {
         std::int16_t picture, gender;
         Shows shows;
     } cases[] = {
-        {6, 32, FIGURE_}, {6, -1, FIGURE_}, {-1, 0, MARKER}, {-1, 32, MARKER}, {-1, -1, WHITE},
+        {6, 32, FIGURE_COLOUR}, {6, -1, FIGURE_COLOUR}, {-1, 0, MARKER},
+        {-1, 32, MARKER},       {-1, -1, WHITE},
     };
     for (const Case& c : cases) {
         HERO h = armed;
@@ -48,7 +49,7 @@ TEST_F(FigureDrawing, HeroCellsShowTheFigureTheMarkerOrNothing) {
             else
                 DrawHeroFigureCell(screen.dc, 20, 10, h);
             if (c.shows == MARKER) ModelMarker(model);
-            if (c.shows == FIGURE_) {
+            if (c.shows == FIGURE_COLOUR) {
                 ASSERT_TRUE(
                     ModelFigure(model.Pixels(), 0, 0,
                                 bare ? BareFigure(c.picture, c.gender) : EquippedFigure(h)));

@@ -34,7 +34,7 @@ WAVES = os.path.join(ROOT, 'resources', 'waves')
 SONGS = os.path.join(ROOT, 'resources', 'songs')
 DEVICE_RATE = 44100
 
-# The action scene's steps (battle/scene_script.cpp): the acting sound at
+# The action scene's steps (battle/scene/scene_script.cpp): the acting sound at
 # 1 s, the hurt sound (only when hurt) at 2.5 s; the one voice cuts the first.
 ACTING_MS, HURT_MS = 1000, 2500
 SCENE_SECONDS = 5.5

@@ -6,7 +6,7 @@
 #include "backend/headless/script_runner.h"
 #include "kernel/process.h"
 #include "user/end_request.h"
-#include "shell/game/win_main.h"
+#include "game/win_main.h"
 
 #include <cstdlib>
 #include <filesystem>

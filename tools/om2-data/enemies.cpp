@@ -71,9 +71,9 @@ void ReadSpell(EnemyReader& r, std::span<const ITEM> items, ENEMY& e) {
     if (it.kind != KIND_ATTACK_SPELL && it.kind != KIND_LEAVE_ONE_HP_SPELL)
         r.Fail("an enemy casts only attack spells and the one-HP spell; \"" + ref +
                "\" would strike the heroes as an attack");
-    if (e.creature.GetMaxMP() < it.GetStat(STAT_MP))
+    if (e.creature.GetMaxMP() < it.GetStat(ITEMSTAT_MPCOST))
         r.Fail("with MP " + std::to_string(e.creature.GetMaxMP()) + " the enemy can never cast \"" +
-               ref + "\" (it costs " + std::to_string(it.GetStat(STAT_MP)) + ")");
+               ref + "\" (it costs " + std::to_string(it.GetStat(ITEMSTAT_MPCOST)) + ")");
     e.SetSpell(std::int16_t(id));
     e.SetSpellName(it.GetSpellName());
 }

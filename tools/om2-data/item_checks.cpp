@@ -84,9 +84,9 @@ void CheckStats(Checker& c, const ITEM& it) {
 void CheckSpell(Checker& c, int id, const ITEM& it) {
     c.Require(it.category == CATEGORY_SCROLLS, "a spell is sold as a scroll (shop scrolls)");
     c.Require(!it.GetSpellName().empty(), "a scroll needs a spell name");
-    c.Require(it.GetStat(STAT_MP) > 0, "a spell must cost MP (stat mp)");
+    c.Require(it.GetStat(ITEMSTAT_MPCOST) > 0, "a spell must cost MP (stat mp)");
     if (it.kind == KIND_ATTACK_SPELL || it.kind == KIND_HEALING_SPELL) {
-        c.Require(it.GetStat(STAT_HP) > 0, "the spell needs a strength (stat hp)");
+        c.Require(it.GetStat(ITEMSTAT_HPEFFECT) > 0, "the spell needs a strength (stat hp)");
         c.Require(it.area >= 1, "an attack or healing spell needs an area of 1 or more");
     } else {
         c.Require(it.area == 1, "only attack and healing spells work on an area: use area 1");
@@ -95,7 +95,7 @@ void CheckSpell(Checker& c, int id, const ITEM& it) {
         it.kind == KIND_LEAVE_ONE_HP_SPELL)
         c.Require(it.GetStat(ITEMSTAT_RANGE) >= 1, "the spell needs a range of 1 or more");
     if (it.kind == KIND_RESURRECT_SPELL)
-        c.Require(it.GetStat(STAT_HP) > 0, "a resurrection must give HP (stat hp)");
+        c.Require(it.GetStat(ITEMSTAT_HPEFFECT) > 0, "a resurrection must give HP (stat hp)");
     c.Require(it.kind != KIND_LEAVE_ONE_HP_SPELL || id == kOneHpSpellItem,
               "only item 134 may be the one-HP spell: the enemies plan with that id");
 }

@@ -29,7 +29,8 @@ std::string AreaText(int area) {
 }
 
 std::string SpellLine(const ITEM& it, const std::string& effect, bool ranged, bool area) {
-    std::vector<std::string> parts{"MP Req: " + std::to_string(it.GetStat(STAT_MP)), effect};
+    std::vector<std::string> parts{"MP Req: " + std::to_string(it.GetStat(ITEMSTAT_MPCOST)),
+                                   effect};
     parts.push_back(ranged ? "Range: " + std::to_string(it.GetStat(ITEMSTAT_RANGE))
                            : std::string("Range: N/A"));
     parts.push_back(area ? AreaText(it.GetArea()) : std::string("Area: N/A"));
@@ -73,11 +74,14 @@ std::string DescribeItem(const ITEM& it) {
     case KIND_WEAPON:
         return WeaponLine(it);
     case KIND_ATTACK_SPELL:
-        return SpellLine(it, "HP Eff: -" + std::to_string(it.GetStat(STAT_HP)), true, true);
+        return SpellLine(it, "HP Eff: -" + std::to_string(it.GetStat(ITEMSTAT_HPEFFECT)), true,
+                         true);
     case KIND_HEALING_SPELL:
-        return SpellLine(it, "HP Eff: +" + std::to_string(it.GetStat(STAT_HP)), true, true);
+        return SpellLine(it, "HP Eff: +" + std::to_string(it.GetStat(ITEMSTAT_HPEFFECT)), true,
+                         true);
     case KIND_RESURRECT_SPELL:
-        return SpellLine(it, "HP Eff: +" + std::to_string(it.GetStat(STAT_HP)), false, false);
+        return SpellLine(it, "HP Eff: +" + std::to_string(it.GetStat(ITEMSTAT_HPEFFECT)), false,
+                         false);
     case KIND_MP_TO_HP_SPELL:
         return SpellLine(it, "HP Eff: 3 per MP", false, false);
     case KIND_LEAVE_ONE_HP_SPELL:
@@ -85,9 +89,9 @@ std::string DescribeItem(const ITEM& it) {
     case KIND_MISC_STATS:
         return BaseStatsLine(it);
     case KIND_HEALING_POTION:
-        return "HP Eff: +" + std::to_string(it.GetStat(STAT_HP));
+        return "HP Eff: +" + std::to_string(it.GetStat(ITEMSTAT_HPEFFECT));
     case KIND_MAGIC_POTION:
-        return "MP Eff: +" + std::to_string(it.GetStat(STAT_MP));
+        return "MP Eff: +" + std::to_string(it.GetStat(ITEMSTAT_MPGIVEN));
     case KIND_MISC_RANGE:
         return "Range: " + Signed(it.GetStat(ITEMSTAT_RANGE));
     case KIND_MISC_APMOD:

@@ -23,19 +23,19 @@ unsigned StatsReadByKind(int kind) {
         return Bit(ITEMSTAT_APMOD) | Bit(ITEMSTAT_RANGE) | Bit(ITEMSTAT_HITMOD);
     case KIND_ATTACK_SPELL:
     case KIND_HEALING_SPELL:
-        return Bit(STAT_HP) | Bit(STAT_MP) | Bit(ITEMSTAT_RANGE);
+        return Bit(ITEMSTAT_HPEFFECT) | Bit(ITEMSTAT_MPCOST) | Bit(ITEMSTAT_RANGE);
     case KIND_RESURRECT_SPELL:
-        return Bit(STAT_HP) | Bit(STAT_MP);
+        return Bit(ITEMSTAT_HPEFFECT) | Bit(ITEMSTAT_MPCOST);
     case KIND_MP_TO_HP_SPELL:
-        return Bit(STAT_MP);
+        return Bit(ITEMSTAT_MPCOST);
     case KIND_LEAVE_ONE_HP_SPELL:
-        return Bit(STAT_MP) | Bit(ITEMSTAT_RANGE);
+        return Bit(ITEMSTAT_MPCOST) | Bit(ITEMSTAT_RANGE);
     case KIND_MISC_STATS:
         return kBaseBits;
     case KIND_HEALING_POTION:
-        return Bit(STAT_HP);
+        return Bit(ITEMSTAT_HPEFFECT);
     case KIND_MAGIC_POTION:
-        return Bit(STAT_MP);
+        return Bit(ITEMSTAT_MPGIVEN);
     case KIND_MISC_RANGE:
         return Bit(ITEMSTAT_RANGE);
     case KIND_MISC_APMOD:

@@ -20,9 +20,9 @@ struct ItemReader {
 
     const std::string& F(std::string_view column) const { return table.Field(row, column); }
 
-    long Int(std::string_view column, long lo, long hi, bool dashIsZero = false) {
+    long Int(std::string_view column, long lo, long hi, EmptyField empty = EmptyField::Error) {
         long v = 0;
-        ok = ReadInt(row.where, F(column), column, lo, hi, v, diag, dashIsZero) && ok;
+        ok = ReadInt(row.where, F(column), column, lo, hi, v, diag, empty) && ok;
         return v;
     }
     bool Text(std::string_view column, std::size_t maxChars, char* field, std::size_t width) {
@@ -50,7 +50,7 @@ bool ReadItemRow(ItemReader& r, ITEM& item) {
     item.picture = std::int16_t(r.Int("pic", 0, 32767));
     item.effectPicture = std::int16_t(r.Int("fx", 0, 32767));
     item.sound = std::int16_t(r.Int("sound", 0, 32767));
-    item.area = std::int16_t(r.Int("area", 0, 32767, true));
+    item.area = std::int16_t(r.Int("area", 0, 32767, EmptyField::Zero));
     item.twoHanded = std::int16_t(r.Int("hands", 1, 2) == 2 ? 1 : 0);
     std::vector<long> v;
     r.ok =

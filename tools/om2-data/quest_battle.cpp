@@ -32,7 +32,8 @@ void ReadBoxes(const Table& table, std::span<const ITEM> items, BattleSource& ou
         ok = ReadInt(row.where, table.Field(row, "pic"), "pic", kFirstBoxPicture, kLastBoxPicture,
                      pic, diag) &&
              ok;
-        ok = ReadInt(row.where, table.Field(row, "gold"), "gold", 0, 1000000, gold, diag, true) &&
+        ok = ReadInt(row.where, table.Field(row, "gold"), "gold", 0, 1000000, gold, diag,
+                     EmptyField::Zero) &&
              ok;
         box.picture = std::int16_t(pic);
         const std::string& itemRef = table.Field(row, "item");

@@ -19,8 +19,8 @@ bool ParseLong(std::string_view s, long& out) {
 } // namespace
 
 bool ReadInt(const Where& where, std::string_view field, std::string_view what, long lo, long hi,
-             long& out, Diagnostics& diag, bool dashIsZero) {
-    if (dashIsZero && field == kEmptyField) {
+             long& out, Diagnostics& diag, EmptyField empty) {
+    if (empty == EmptyField::Zero && field == kEmptyField) {
         out = 0;
         return true;
     }

@@ -19,10 +19,11 @@ struct Named {
     std::string_view name;
 };
 
-// A whole number from lo to hi. The caller decides whether "-" is allowed
-// (it then reads as 0).
+// What an empty field ("-") of a number column means.
+enum class EmptyField { Error, Zero };
+// A whole number from lo to hi; "-" as the caller says.
 bool ReadInt(const Where& where, std::string_view field, std::string_view what, long lo, long hi,
-             long& out, Diagnostics& diag, bool dashIsZero = false);
+             long& out, Diagnostics& diag, EmptyField empty = EmptyField::Error);
 std::string IntText(long v);
 
 // One of the words of the list, or its number.
