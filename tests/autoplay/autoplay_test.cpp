@@ -2,7 +2,7 @@
 // heroes' sides on a real quest battle.
 #include "quest_battle_fixture.h"
 
-#include "battle/battle.h"
+#include "battle/screen/battle.h"
 #include "data/game_flags.h"
 
 #include "data/quest.h"

@@ -1,8 +1,8 @@
 #include "seen_battle.h"
 
-#include "battle/battle.h"
-#include "battle/map_cells.h"
-#include "battle/node_list.h"
+#include "battle/screen/battle.h"
+#include "battle/grid/map_cells.h"
+#include "battle/grid/node_list.h"
 #include "data/game_buffers.h"
 #include "data/game_records.h"
 #include "data/goal.h"

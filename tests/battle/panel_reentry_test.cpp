@@ -4,7 +4,7 @@
 // player leaves through the other.
 #include "command_fixture.h"
 
-#include "battle/panel_commands.h"
+#include "battle/commands/panel_commands.h"
 
 using namespace w32;
 using commandtest::CommandTest;

@@ -7,8 +7,8 @@
 
 #include "autoplay/game_player.h"
 
-#include "shell/game/one_instance.h"
-#include "shell/game/win_main.h"
+#include "game/one_instance.h"
+#include "game/win_main.h"
 #include "shell/process.h"
 
 #include "backend/headless/headless_backend.h"

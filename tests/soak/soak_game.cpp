@@ -11,7 +11,7 @@
 #include "frontend/frontend_dialogs.h"
 #include "frontend/screen_chain.h"
 #include "gdi/picture.h"
-#include "shell/game/win_main.h"
+#include "game/win_main.h"
 #include "ui/dialog_table.h"
 #include "user/screen.h"
 #include "user/internal.h"
