@@ -52,24 +52,41 @@ TEST(Tactic, DrinksStrikesTheWeakestOpensAndClosesIn) {
     const AIMCASE cases[] = {
         {"below a third with a potion", with({low}, {Figure(6, 5)}), AIM::Drink, {5, 5}},
         {"below a third without one strikes",
-         with({Figure(5, 5, 9, 30)}, {Figure(6, 5)}), AIM::Strike, {6, 5}},
-        {"the weakest of two in reach", with({Figure(5, 5)}, {Figure(6, 5, 12), Figure(4, 4, 7)}),
-         AIM::Strike, {4, 4}},
-        {"out of reach is not struck", with({Figure(5, 5)}, {Figure(7, 5, 1), Figure(6, 6, 9)}),
-         AIM::Strike, {6, 6}},
+         with({Figure(5, 5, 9, 30)}, {Figure(6, 5)}),
+         AIM::Strike,
+         {6, 5}},
+        {"the weakest of two in reach",
+         with({Figure(5, 5)}, {Figure(6, 5, 12), Figure(4, 4, 7)}),
+         AIM::Strike,
+         {4, 4}},
+        {"out of reach is not struck",
+         with({Figure(5, 5)}, {Figure(7, 5, 1), Figure(6, 6, 9)}),
+         AIM::Strike,
+         {6, 6}},
         {"a long reach", with({archer}, {Figure(9, 5)}), AIM::Strike, {9, 5}},
-        {"the dead are not struck", with({Figure(5, 5)}, {dead, Figure(12, 5)}), AIM::Approach,
+        {"the dead are not struck",
+         with({Figure(5, 5)}, {dead, Figure(12, 5)}),
+         AIM::Approach,
          {12, 5}},
-        {"a shut box beside", with({Figure(5, 5)}, {Figure(20, 5)}, {{{5, 6}, true}}), AIM::Open,
+        {"a shut box beside",
+         with({Figure(5, 5)}, {Figure(20, 5)}, {{{5, 6}, true}}),
+         AIM::Open,
          {5, 6}},
-        {"an opened box is left", with({Figure(5, 5)}, {Figure(20, 5)}, {{{5, 6}, false}}),
-         AIM::Approach, {20, 5}},
-        {"the goal box beside", with({Figure(5, 5)}, {Figure(20, 5)}, {}, 1, {4, 4}), AIM::Open,
+        {"an opened box is left",
+         with({Figure(5, 5)}, {Figure(20, 5)}, {{{5, 6}, false}}),
+         AIM::Approach,
+         {20, 5}},
+        {"the goal box beside",
+         with({Figure(5, 5)}, {Figure(20, 5)}, {}, 1, {4, 4}),
+         AIM::Open,
          {4, 4}},
         {"the nearest of enemy, box and goal",
-         with({Figure(5, 5)}, {Figure(20, 5)}, {{{9, 9}, true}}, 1, {12, 12}), AIM::Approach,
+         with({Figure(5, 5)}, {Figure(20, 5)}, {{{9, 9}, true}}, 1, {12, 12}),
+         AIM::Approach,
          {9, 9}},
-        {"no enemy left: the goal", with({Figure(5, 5)}, {dead}, {}, 0, {30, 20}), AIM::Approach,
+        {"no enemy left: the goal",
+         with({Figure(5, 5)}, {dead}, {}, 0, {30, 20}),
+         AIM::Approach,
          {30, 20}},
     };
     for (const AIMCASE& c : cases) {
@@ -85,7 +102,8 @@ TEST(Tactic, AWalkEndsOnTheFreeLitCellNearestItsAim) {
     seen.heroes = {Figure(5, 5), Figure(7, 5)};
     seen.enemies = {Figure(10, 5)};
     seen.lit = {{5, 5}, {6, 5}, {7, 5}, {6, 6}, {4, 4}};
-    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {10, 5}), (CELL{6, 5})) << "the other hero's cell is taken";
+    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {10, 5}), (CELL{6, 5}))
+        << "the other hero's cell is taken";
     EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {0, 0}), (CELL{4, 4}));
     seen.lit = {{5, 5}, {4, 5}};
     EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {10, 5}), std::nullopt) << "nothing nearer";

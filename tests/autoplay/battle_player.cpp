@@ -75,11 +75,20 @@ int CountDead(const SEENBATTLE& seen) {
 int CommandFor(const PLAN& plan, const std::set<int>& refused) {
     int want = menucmd::Stay;
     switch (plan.aim) {
-    case AIM::Drink: want = menucmd::Items; break;
-    case AIM::Strike: want = menucmd::Attack; break;
-    case AIM::Open: want = menucmd::Open; break;
-    case AIM::Approach: want = menucmd::Move; break;
-    case AIM::Stay: break;
+    case AIM::Drink:
+        want = menucmd::Items;
+        break;
+    case AIM::Strike:
+        want = menucmd::Attack;
+        break;
+    case AIM::Open:
+        want = menucmd::Open;
+        break;
+    case AIM::Approach:
+        want = menucmd::Move;
+        break;
+    case AIM::Stay:
+        break;
     }
     // A blow the game refused (out of range or sight): close in instead.
     if (want == menucmd::Attack && refused.count(want)) want = menucmd::Move;
@@ -121,8 +130,7 @@ bool BATTLEPLAYER::OnIdle() {
         ClickCell(*pendingClick_);
         return true;
     }
-    if (GameFlags.Get(flags::CommandMode) >= flags::CommandWaitsForTarget)
-        return ClickTarget(seen);
+    if (GameFlags.Get(flags::CommandMode) >= flags::CommandWaitsForTarget) return ClickTarget(seen);
     return TakeNextHero(seen);
 }
 

@@ -51,15 +51,15 @@ class BATTLEPLAYER {
 
     int turnLimit_;
     bool endsLoop_;
-    int turns_ = 0;           // heroes' sides in which a hero was taken in hand
+    int turns_ = 0;            // heroes' sides in which a hero was taken in hand
     bool sideCounted_ = false; // this side is counted
-    int hand_ = -1;        // the hero taken in hand
+    int hand_ = -1;            // the hero taken in hand
     PLAN plan_;
     std::set<int> refused_; // menu commands refused for the hero in hand
     int menusForHand_ = 0;  // menus opened for it
     static constexpr int kMenusPerHero = 8;
     int lastCommand_ = 0;
-    std::optional<CELL> clicked_; // the last target clicked for the command
+    std::optional<CELL> clicked_;      // the last target clicked for the command
     std::optional<CELL> pendingClick_; // a click waiting for the view to scroll
     bool finished_ = false;
     int actions_ = 0;

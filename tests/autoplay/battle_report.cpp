@@ -10,8 +10,10 @@ std::string ReportTable(const std::vector<BATTLERECORD>& rows) {
         << "|---|---|---|---|---|---|---|\n";
     for (const BATTLERECORD& r : rows)
         out << "| " << r.quest << " | " << r.battle << " | " << r.startTicks << " | "
-            << (r.won ? "won" : r.stalled ? "stalled" : "lost") << " | " << r.turns << " | " << r.heroesLost << " | "
-            << r.gold << " |\n";
+            << (r.won       ? "won"
+                : r.stalled ? "stalled"
+                            : "lost")
+            << " | " << r.turns << " | " << r.heroesLost << " | " << r.gold << " |\n";
     return out.str();
 }
 

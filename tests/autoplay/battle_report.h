@@ -8,13 +8,13 @@
 namespace autoplay {
 
 struct BATTLERECORD {
-    std::string quest;  // the quest's name, or "Training"
-    int battle = 0;     // 1 to 10, 11 the epilogue; the opponent for training
+    std::string quest; // the quest's name, or "Training"
+    int battle = 0;    // 1 to 10, 11 the epilogue; the opponent for training
     long startTicks = 0;
     bool won = false;
-    int turns = 0;      // the heroes' sides played
-    int heroesLost = 0; // members dead at the end
-    long gold = 0;      // the party's gold at the end
+    int turns = 0;        // the heroes' sides played
+    int heroesLost = 0;   // members dead at the end
+    long gold = 0;        // the party's gold at the end
     bool stalled = false; // stopped after hours of game time without an end
     long gameMs = 0;      // virtual time the battle took (not in the table)
 };

@@ -68,10 +68,17 @@ bool HeroesSide() {
 // living hero under it (one that has not acted) taken in hand.
 void OnViewClick(HWND hwnd, POINT p) {
     switch (GameFlags.Get(flags::CommandMode)) {
-    case flags::CommandMove + flags::CommandWaitsForTarget: CH_Move_2(p); return;
-    case flags::CommandOpen + flags::CommandWaitsForTarget: CH_Open_2(p); return;
-    case flags::CommandAttack + flags::CommandWaitsForTarget: CH_Attack_2(p); return;
-    default: break;
+    case flags::CommandMove + flags::CommandWaitsForTarget:
+        CH_Move_2(p);
+        return;
+    case flags::CommandOpen + flags::CommandWaitsForTarget:
+        CH_Open_2(p);
+        return;
+    case flags::CommandAttack + flags::CommandWaitsForTarget:
+        CH_Attack_2(p);
+        return;
+    default:
+        break;
     }
     if (!HeroesSide() || wCommandBusy || bHeroWalking) return;
     POINT corner = p;
@@ -110,10 +117,17 @@ LRESULT StandInBattleScreen(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case cmd::HeroChosen: WM_LB_Hero(hwnd); return 0;
-        case cmd::EndTurn: OnEndTurnButton(hwnd); return 0;
-        case cmd::CancelCommand: OnCancelButton(hwnd); return 0;
-        default: return 0;
+        case cmd::HeroChosen:
+            WM_LB_Hero(hwnd);
+            return 0;
+        case cmd::EndTurn:
+            OnEndTurnButton(hwnd);
+            return 0;
+        case cmd::CancelCommand:
+            OnCancelButton(hwnd);
+            return 0;
+        default:
+            return 0;
         }
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -164,8 +178,8 @@ void QuestBattleTest::TearDown() {
     plat::Clock::Get().UseRealTime();
 }
 
-void QuestBattleTest::LoadBattle(int quest_, int battle, long start) {
-    questNumber = quest_;
+void QuestBattleTest::LoadBattle(int questIndex, int battle, long start) {
+    questNumber = questIndex;
     battleNumber = battle;
     startMs = start;
     plat::Clock::Get().UseVirtualTime(std::uint64_t(start));

@@ -23,8 +23,8 @@ struct SEENFIGURE {
     bool alive = false;
     bool acted = false; // a hero that has had its action this turn
     int hp = 0, maxHp = 0;
-    int range = 1;       // a hero's own sheet shows it
-    int potions = 0;     // a hero's pack: items that heal
+    int range = 1;   // a hero's own sheet shows it
+    int potions = 0; // a hero's pack: items that heal
 };
 
 struct SEENBOX {

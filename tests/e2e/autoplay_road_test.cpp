@@ -32,8 +32,8 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     PrivateRuntimeDir runtime;
     std::filesystem::current_path(OM2_RUN_DIR);
     plat::Clock::Get().UseVirtualTime(1000);
-    autoplay::GAMEPLAYER player(autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1),
-                                60);
+    autoplay::GAMEPLAYER player(
+        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60);
     auto backend = std::make_unique<plat::HeadlessBackend>();
     int idles = 0;
     backend->SetIdleHandler([&] {
@@ -51,9 +51,9 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     const int code = WinMain(plat::ProcessInstance(), nullptr, nullptr, SW_SHOWNORMAL);
     EXPECT_EQ(code, 0);
 
-    const std::vector<std::string> road = {"OK",   "The Emberfell Crown", "OK",
-                                           "Jinn", "Premade Party",       "The Fighter's Circle",
-                                           "Continue", "Play Quest"};
+    const std::vector<std::string> road = {
+        "OK",       "The Emberfell Crown", "OK", "Jinn", "Premade Party", "The Fighter's Circle",
+        "Continue", "Play Quest"};
     const std::vector<std::string>& clicks = player.Road().Clicks();
     ASSERT_GE(clicks.size(), road.size() + 4);
     EXPECT_EQ(std::vector<std::string>(clicks.begin(), clicks.begin() + long(road.size())), road);

@@ -53,8 +53,8 @@ TEST_F(HangWatch, NothingChangingForTheLimitIsStuckAndAChangeStartsAgain) {
     EXPECT_FALSE(watch.Stuck(7999, 0));
     EXPECT_TRUE(watch.Stuck(8000, 0));
 
-    HWND dialog = CreateWindowExA(0, "HangWatchTest", "", WS_POPUP | WS_VISIBLE, 300, 200, 200,
-                                  100, nullptr, nullptr, nullptr, nullptr);
+    HWND dialog = CreateWindowExA(0, "HangWatchTest", "", WS_POPUP | WS_VISIBLE, 300, 200, 200, 100,
+                                  nullptr, nullptr, nullptr, nullptr);
     EXPECT_FALSE(watch.Stuck(9000, 0)) << "a window opened";
     DestroyWindow(dialog);
     EXPECT_FALSE(watch.Stuck(9500, 0)) << "and closed";

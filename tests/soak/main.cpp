@@ -125,9 +125,9 @@ GAMEEND PlayOneGame(const soak::SOAKRUN& run, std::map<std::string, int>& screen
         }
     }
     if (WIFSIGNALED(status))
-        end.failure = "killed by signal " + std::to_string(WTERMSIG(status)) +
-                      (WTERMSIG(status) == SIGALRM ? " (the game stopped waiting for input: a spin)"
-                                                   : "");
+        end.failure =
+            "killed by signal " + std::to_string(WTERMSIG(status)) +
+            (WTERMSIG(status) == SIGALRM ? " (the game stopped waiting for input: a spin)" : "");
     else if (WEXITSTATUS(status) != 0 && end.hang.empty())
         end.failure = "ended with code " + std::to_string(WEXITSTATUS(status));
     else if (!end.reported)

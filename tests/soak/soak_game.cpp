@@ -27,7 +27,7 @@ namespace {
 using namespace w32;
 using namespace w32::plat;
 
-constexpr std::size_t kHistory = 40;   // actions kept for the report
+constexpr std::size_t kHistory = 40;       // actions kept for the report
 constexpr unsigned kIdleAlarmSeconds = 60; // the game busy that long without waiting: a spin
 
 // The genie's services are a screen of their own, not built yet: until they
@@ -53,11 +53,13 @@ std::uint64_t Now() {
 // A screen by its window: class, title and the texts of its first shown
 // buttons (typed texts, which differ from game to game, are left out).
 std::string ScreenName(Window* w) {
-    std::string name = (w->wndClass ? w->wndClass->name : "?") + std::string(" \"") +
-                       ShownText(w->handle) + "\"";
+    std::string name =
+        (w->wndClass ? w->wndClass->name : "?") + std::string(" \"") + ShownText(w->handle) + "\"";
     int n = 0;
     for (Window* c : w->children) {
-        if (!c->alive || !c->Visible() || !c->wndClass || strcasecmp(c->wndClass->name.c_str(), "BUTTON") != 0) continue;
+        if (!c->alive || !c->Visible() || !c->wndClass ||
+            strcasecmp(c->wndClass->name.c_str(), "BUTTON") != 0)
+            continue;
         const std::string text = ShownText(c->handle);
         if (text.empty()) continue;
         name += (n == 0 ? ": \"" : ", \"") + text + "\"";
@@ -82,8 +84,8 @@ class SOAKPLAYER {
         NoteScreens();
         const std::uint64_t now = Now();
         if (now < waitUntil_) {
-            Clock::Get().AdvanceTo(std::max(std::min({NextTimerDue(), waitUntil_, now + kTickMs}),
-                                            now + 1));
+            Clock::Get().AdvanceTo(
+                std::max(std::min({NextTimerDue(), waitUntil_, now + kTickMs}), now + 1));
             return true;
         }
         if (watch_.Stuck(now, backend_.PresentCount())) {
