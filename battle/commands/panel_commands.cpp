@@ -36,10 +36,27 @@ void FocusMain() {
     SetFocus(hWndMain);
 }
 
+// While one panel command's dialog is up, its loop still hands the main
+// window the commands posted to it (a key and a click on Menu, say): a
+// second panel dialog would open beside the first, and leaving through one
+// (Exit to Main Menu) would leave the other up for good under the front
+// end's screens. So a panel command asked for while another's dialog is up
+// does nothing.
+bool panelDialogUp = false;
+
+class PANELDIALOG {
+  public:
+    PANELDIALOG() { panelDialogUp = true; }
+    ~PANELDIALOG() { panelDialogUp = false; }
+    PANELDIALOG(const PANELDIALOG&) = delete;
+    PANELDIALOG& operator=(const PANELDIALOG&) = delete;
+};
+
 } // namespace
 
 int OnMenuButton(HWND window) {
-    if (!Shown(cmd::GameMenu) && !Shown(cmd::LeaveTraining)) return 1;
+    if ((!Shown(cmd::GameMenu) && !Shown(cmd::LeaveTraining)) || panelDialogUp) return 1;
+    PANELDIALOG up;
     if (gameMenu && gameMenu(window) == kLeaveForMainMenu) {
         GameFlags.Set(flags::CommandMode, flags::CommandNone);
         PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
@@ -49,7 +66,8 @@ int OnMenuButton(HWND window) {
 }
 
 int OnEndTurnButton(HWND window) {
-    if (!Shown(cmd::EndTurn)) return 1;
+    if (!Shown(cmd::EndTurn) || panelDialogUp) return 1;
+    PANELDIALOG up;
     if (ShowMessageBox(window, LoadResString(582, 0), LoadResString(500, 1), kBoxYesNo) == IDYES) {
         GameFlags.Set(flags::CommandMode, flags::CommandNone);
         EndTurn();
@@ -64,7 +82,8 @@ int OnCancelButton(HWND) {
 }
 
 int OnSaveButton(HWND window) {
-    if (!Shown(cmd::SaveGame)) return 1;
+    if (!Shown(cmd::SaveGame) || panelDialogUp) return 1;
+    PANELDIALOG up;
     Beep();
     if (PromptSaveGame(window) == 1) {
         GameFlags.Set(flags::UnsavedChanges, 0);
@@ -75,7 +94,8 @@ int OnSaveButton(HWND window) {
 }
 
 int OnExitButton(HWND window) {
-    if (!Shown(cmd::LeaveTraining)) return 1;
+    if (!Shown(cmd::LeaveTraining) || panelDialogUp) return 1;
+    PANELDIALOG up;
     if (ShowMessageBox(window, "", LoadResString(732, 1), kBoxQuestion) == IDYES) {
         GameFlags.Set(flags::ExitKind, kExitToGame);
         PostMessageA(hWndMain, WM_COMMAND, cmd::EndOfBattle, 0);

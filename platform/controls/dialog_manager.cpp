@@ -261,6 +261,10 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     if (!st) return FALSE;
     st->ended = true;
     st->result = result;
+    // An ended dialog takes no more input; its loop may return only later,
+    // after a dialog opened inside it ends, so it hides now rather than stay
+    // on the screen over the one that still takes input.
+    ShowWindow(dialog, SW_HIDE);
     PostMessageA(dialog, WM_NULL, 0, 0); // wakes a loop waiting for input
     return TRUE;
 }

@@ -1,0 +1,20 @@
+#include "battle_report.h"
+
+#include <sstream>
+
+namespace autoplay {
+
+std::string ReportTable(const std::vector<BATTLERECORD>& rows) {
+    std::ostringstream out;
+    out << "| quest | battle | start | result | turns | heroes lost | gold |\n"
+        << "|---|---|---|---|---|---|---|\n";
+    for (const BATTLERECORD& r : rows)
+        out << "| " << r.quest << " | " << r.battle << " | " << r.startTicks << " | "
+            << (r.won       ? "won"
+                : r.stalled ? "stalled"
+                            : "lost")
+            << " | " << r.turns << " | " << r.heroesLost << " | " << r.gold << " |\n";
+    return out.str();
+}
+
+} // namespace autoplay

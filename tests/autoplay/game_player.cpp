@@ -1,0 +1,34 @@
+#include "game_player.h"
+
+#include "data/game_buffers.h"
+#include "data/game_flags.h"
+#include "data/game_records.h"
+
+namespace autoplay {
+
+bool GAMEPLAYER::OnIdle() {
+    const bool battleShown = GameFlags.Get(flags::Phase) == flags::PhaseBattle;
+    if (!battleShown) inBattle_ = false;
+    if (battleShown && !inBattle_ && GameFlags.Get(flags::BattleResult) == 0) {
+        inBattle_ = true;
+        battle_ = std::make_unique<BATTLEPLAYER>(turnLimit_, false);
+        started_.quest = GameBuffers.pQuestTitle ? GameBuffers.pQuestTitle : "";
+        started_.battle = QuestProgress.GetBattle();
+    }
+    if (battle_) {
+        // The battle screen gone (torn down after its end notices) ends the
+        // battle player's part too.
+        if (battleShown && !battle_->Finished()) {
+            const bool acted = battle_->OnIdle();
+            if (!battle_->Finished()) return acted;
+        }
+        BATTLERECORD r = battle_->Record();
+        r.quest = started_.quest;
+        r.battle = started_.battle;
+        records_.push_back(r);
+        battle_.reset();
+    }
+    return road_.OnIdle();
+}
+
+} // namespace autoplay

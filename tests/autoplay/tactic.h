@@ -1,0 +1,32 @@
+// The automatic player's plain, honest tactic for the hero in hand: drink
+// below a third of its HP, strike the weakest enemy in reach, open a shut box
+// beside it or the goal box, else close in on the nearest enemy, shut box or
+// the goal. It decides from what a player sees (SEENBATTLE) alone.
+#pragma once
+
+#include "seen_battle.h"
+
+#include <optional>
+
+namespace autoplay {
+
+enum class AIM { Drink, Strike, Open, Approach, Stay };
+
+struct PLAN {
+    AIM aim = AIM::Stay;
+    CELL cell; // the enemy struck, the box opened, or where the approach heads
+};
+
+// The plan for hero `hero` (a living member that has not acted).
+PLAN ChooseAim(const SEENBATTLE& seen, int hero);
+// Of the lit cells a walk may end on, the one nearest `toward` (the first of
+// equals, in the game's order); none when nothing is lit or no lit cell is
+// nearer than where the hero stands.
+std::optional<CELL> ChooseWalkEnd(const SEENBATTLE& seen, CELL from, CELL toward);
+
+// The target of a blow or an opening among the lit cells: `aim` when it is
+// lit, else the weakest living enemy on a lit cell, else the first lit cell
+// that is a shut box or the goal; none when nothing lit is worth a click.
+std::optional<CELL> ChooseLitTarget(const SEENBATTLE& seen, CELL aim);
+
+} // namespace autoplay
