@@ -62,7 +62,10 @@ void ClearQuestBuffers() {
     zero(b.pQuestTitle, kTitleBufferBytes);
     for (ENEMY* enemies : {b.pLevelEnemies, b.pBattleEnemies})
         zero(enemies, kMaxEnemies * sizeof(ENEMY));
-    for (TBOX* boxes : {b.pLevelBoxes, b.pBattleBoxes}) zero(boxes, kMaxBoxes * sizeof(TBOX));
-    for (char* text : {b.pLevelText, b.pBattleText}) zero(text, kTextBufferBytes);
-    for (char* title : {b.pLevelTitle, b.pBattleTitle}) zero(title, kTitleBufferBytes);
+    for (TBOX* boxes : {b.pLevelBoxes, b.pBattleBoxes})
+        zero(boxes, kMaxBoxes * sizeof(TBOX));
+    for (char* text : {b.pLevelText, b.pBattleText})
+        zero(text, kTextBufferBytes);
+    for (char* title : {b.pLevelTitle, b.pBattleTitle})
+        zero(title, kTitleBufferBytes);
 }

@@ -22,22 +22,22 @@ constexpr std::size_t kTitleBufferBytes = kMaxTitle + 1;
 constexpr int kPremadeHeroCount = 42;
 
 struct GAMEBUFFERS {
-    char* pEndText = nullptr;          // the quest's closing text
-    char* pIntroText = nullptr;        // the quest's introduction
-    char* pQuestTitle = nullptr;       // the quest's title
-    HERO* pPremadeHeroes = nullptr;    // kPremadeHeroCount heroes of ph.dta
-    ENEMY* pLevelEnemies = nullptr;    // the current quest record's enemies
-    TBOX* pLevelBoxes = nullptr;       // ... its treasure boxes
-    char* pLevelText = nullptr;        // ... its story text
-    char* pLevelTitle = nullptr;       // ... its title
-    ENEMY* pBattleEnemies = nullptr;   // the battle copy's enemies
-    TBOX* pBattleBoxes = nullptr;      // ... its treasure boxes
-    char* pBattleText = nullptr;       // ... its story text
-    char* pBattleTitle = nullptr;      // ... its title
-    ITEM* pItemTable = nullptr;        // kItemCount items of items.dta
-    std::uint16_t* pListMap = nullptr; // the open list dialog's rows: item ids or positions
+    char* pEndText = nullptr;            // the quest's closing text
+    char* pIntroText = nullptr;          // the quest's introduction
+    char* pQuestTitle = nullptr;         // the quest's title
+    HERO* pPremadeHeroes = nullptr;      // kPremadeHeroCount heroes of ph.dta
+    ENEMY* pLevelEnemies = nullptr;      // the current quest record's enemies
+    TBOX* pLevelBoxes = nullptr;         // ... its treasure boxes
+    char* pLevelText = nullptr;          // ... its story text
+    char* pLevelTitle = nullptr;         // ... its title
+    ENEMY* pBattleEnemies = nullptr;     // the battle copy's enemies
+    TBOX* pBattleBoxes = nullptr;        // ... its treasure boxes
+    char* pBattleText = nullptr;         // ... its story text
+    char* pBattleTitle = nullptr;        // ... its title
+    ITEM* pItemTable = nullptr;          // kItemCount items of items.dta
+    std::uint16_t* pListMap = nullptr;   // the open list dialog's rows: item ids or positions
     std::uint16_t* pBattleMap = nullptr; // the battle's 40x30 tile ids
-    TILE* pTileTable = nullptr;        // room for kTileCapacity tiles of tiles.dta
+    TILE* pTileTable = nullptr;          // room for kTileCapacity tiles of tiles.dta
 };
 
 extern GAMEBUFFERS GameBuffers;

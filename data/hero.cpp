@@ -215,12 +215,18 @@ int HERO::EquipShield(int p) {
 
 int HERO::EquipInSlot(int slot, int p) {
     switch (slot) {
-    case SLOT_HELMET: return EquipHelmet(p);
-    case SLOT_ARMOR: return EquipArmor(p);
-    case SLOT_WEAPON: return EquipWeapon(p);
-    case SLOT_SHIELD: return EquipShield(p);
-    case SLOT_MISC: return EquipMiscItem(p);
-    default: return -1;
+    case SLOT_HELMET:
+        return EquipHelmet(p);
+    case SLOT_ARMOR:
+        return EquipArmor(p);
+    case SLOT_WEAPON:
+        return EquipWeapon(p);
+    case SLOT_SHIELD:
+        return EquipShield(p);
+    case SLOT_MISC:
+        return EquipMiscItem(p);
+    default:
+        return -1;
     }
 }
 

@@ -5,7 +5,9 @@
 
 RANDOM Random __attribute__((init_priority(globalorder::kRandom)));
 
-w32::DWORD RANDOM::NextSeed() { return w32::GetTickCount(); }
+w32::DWORD RANDOM::NextSeed() {
+    return w32::GetTickCount();
+}
 
 w32::LONG RANDOM::Draw15() {
     dwState = dwState * 214013u + 2531011u;

@@ -55,7 +55,8 @@ RecordFault CheckPoints(std::int16_t hp, std::int16_t mp, const CREATURE& c) {
 }
 
 bool IsPosition(std::int16_t x, std::int16_t y) {
-    return InRange(x, 0, kMapWidth * kCellPixels - 1) && InRange(y, 0, kMapHeight * kCellPixels - 1);
+    return InRange(x, 0, kMapWidth * kCellPixels - 1) &&
+           InRange(y, 0, kMapHeight * kCellPixels - 1);
 }
 
 bool IsSound(std::int16_t n) {
@@ -198,7 +199,8 @@ RecordFault CheckItem(const ITEM& item) {
     if (const int pictures = PicturesOfKind(item.GetKind());
         pictures && !InRange(item.GetPicture(), 0, pictures - 1))
         return RecordFault::Picture;
-    if (!InRange(item.GetEffectPicture(), 0, kEffectPictures - 1)) return RecordFault::EffectPicture;
+    if (!InRange(item.GetEffectPicture(), 0, kEffectPictures - 1))
+        return RecordFault::EffectPicture;
     if (!InRange(item.GetArea(), 0, kMaxCells)) return RecordFault::Area;
     if (!InRange(item.GetStat(ITEMSTAT_RANGE), 0, kMaxCells)) return RecordFault::Range;
     return RecordFault::None;

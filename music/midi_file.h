@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <span>
 
-
 constexpr int MIDI_CHANNELS = 16;
 constexpr int MIDI_DEFAULT_TEMPO = 500000; // microseconds per quarter note: 120 beats a minute
 
@@ -43,4 +42,3 @@ const char* CheckMidiTrack(MIDISONG* song, MIDITRACK* track, int index);
 
 // Frees every track's data and the track array; the song then has no tracks.
 void FreeMidiTracks(MIDISONG* song);
-

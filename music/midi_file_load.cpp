@@ -4,7 +4,6 @@
 
 #include <vector>
 
-
 using namespace w32;
 
 namespace {
@@ -33,11 +32,11 @@ const char* ReadWholeFile(HANDLE file, std::vector<BYTE>& bytes) {
 
 const char* LoadMidiFile(const char* path, MIDISONG* song) {
     if (!path) return kCannotOpen;
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return kCannotOpen;
     std::vector<BYTE> bytes;
     const char* text = ReadWholeFile(file, bytes);
     CloseHandle(file);
     return text ? text : CheckMidiBytes(bytes, song);
 }
-

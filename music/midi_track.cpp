@@ -1,6 +1,5 @@
 #include "music/midi_track.h"
 
-
 using w32::BYTE;
 
 int ReadByte(const BYTE*& cursor, const BYTE* end) {
@@ -19,9 +18,10 @@ int ReadVarLen(const BYTE*& cursor, const BYTE* end) {
     return value;
 }
 
-w32::WORD SwapWord(const BYTE* p) { return w32::WORD((p[0] << 8) | p[1]); }
+w32::WORD SwapWord(const BYTE* p) {
+    return w32::WORD((p[0] << 8) | p[1]);
+}
 
 w32::DWORD SwapLong(const BYTE* p) {
     return (w32::DWORD(p[0]) << 24) | (w32::DWORD(p[1]) << 16) | (w32::DWORD(p[2]) << 8) | p[3];
 }
-

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-
 // Reads one byte at cursor and advances it; -1 when cursor has reached end.
 int ReadByte(const w32::BYTE*& cursor, const w32::BYTE* end);
 
@@ -23,10 +22,10 @@ w32::DWORD SwapLong(const w32::BYTE* p);
 constexpr int MIDI_NO_STATUS = 0;
 
 struct MIDITRACK {
-    int nLength = 0;                  // bytes of track data
-    w32::BYTE* pData = nullptr;       // owned; zero-filled when allocated
+    int nLength = 0;            // bytes of track data
+    w32::BYTE* pData = nullptr; // owned; zero-filled when allocated
     const w32::BYTE* pCursor = nullptr;
-    w32::BYTE bRunningStatus = 0;     // MIDI_NO_STATUS until a status byte is met
+    w32::BYTE bRunningStatus = 0; // MIDI_NO_STATUS until a status byte is met
     int bDeltaPending = 0;
     int bEnded = 0;
     float fTicksToNext = 0.0f;
@@ -37,4 +36,3 @@ struct MIDITRACK {
     int ReadByte() { return ::ReadByte(pCursor, End()); }
     int ReadVarLen() { return ::ReadVarLen(pCursor, End()); }
 };
-

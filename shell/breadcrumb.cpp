@@ -4,4 +4,6 @@
 
 char szStep[kStepLabelSize];
 
-void SetStep(const char* label) { std::snprintf(szStep, sizeof szStep, "%s", label); }
+void SetStep(const char* label) {
+    std::snprintf(szStep, sizeof szStep, "%s", label);
+}

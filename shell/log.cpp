@@ -11,7 +11,9 @@ namespace {
 int logOn = 0;
 int logStart = 0; // tenths of a second on the multimedia clock
 
-int Tenths() { return static_cast<int>(w32::timeGetTime() / 100); }
+int Tenths() {
+    return static_cast<int>(w32::timeGetTime() / 100);
+}
 
 int WriteLine(const char* format, va_list args) {
     char stamp[24];

@@ -7,4 +7,3 @@
 
 constexpr w32::WORD kBusyActionRuns = 0x100; // a command's action runs after its target click
 constexpr w32::WORD kBusyMenuOpen = 0x200;   // the command menu of a selected hero is open
-

@@ -5,8 +5,8 @@
 namespace bdlg {
 
 // Dialog indexes.
-constexpr int kInformation = 2;       // the front end's information dialog
-constexpr int kResurrectFive = 25;    // also the give-to-whom dialog of the party screens
+constexpr int kInformation = 2;    // the front end's information dialog
+constexpr int kResurrectFive = 25; // also the give-to-whom dialog of the party screens
 constexpr int kResurrectFour = 26;
 constexpr int kResurrectThree = 27;
 constexpr int kResurrectTwo = 28;

@@ -26,13 +26,13 @@ using namespace bdlgutil;
 
 namespace {
 
-constexpr int kTitle = 710;             // "Items..."
-constexpr int kNoPotionsText = 639;     // "%s has no usable items."
-constexpr int kInventoryCaption = 638;  // "Inventory"
+constexpr int kTitle = 710;            // "Items..."
+constexpr int kNoPotionsText = 639;    // "%s has no usable items."
+constexpr int kInventoryCaption = 638; // "Inventory"
 constexpr int kPartyInventoryCaption = 570;
-constexpr int kGameCaption = 549;       // "Orlemarch II"
-constexpr int kDiscardQuestion = 523;   // "Do you want to discard this\n%s?"
-constexpr int kDiscardCaption = 568;    // "Confirm Discard"
+constexpr int kGameCaption = 549;     // "Orlemarch II"
+constexpr int kDiscardQuestion = 523; // "Do you want to discard this\n%s?"
+constexpr int kDiscardCaption = 568;  // "Confirm Discard"
 
 ITEMLIST potions;
 ITEMLIST packItems;

@@ -54,8 +54,8 @@ void Cast(HWND dialog) {
     const std::uint16_t id = CurrentHero.GetInventoryItem(position);
     const int refusal = CastRefusal(CurrentHero, GetItem(id));
     if (refusal != 0) {
-        Say(dialog, Formatted(refusal, std::string(CurrentHero.creature.GetName())),
-            kMagicCaption, kBoxOk);
+        Say(dialog, Formatted(refusal, std::string(CurrentHero.creature.GetName())), kMagicCaption,
+            kBoxOk);
         SetFocus(dialog);
         return;
     }

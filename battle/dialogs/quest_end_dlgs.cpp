@@ -24,7 +24,7 @@ using namespace bdlgutil;
 
 namespace {
 
-constexpr int kVictoryTitle = 719;  // "Victory is yours!"
+constexpr int kVictoryTitle = 719; // "Victory is yours!"
 constexpr int kItemFoundText = 722;
 constexpr int kTreasureTitle = 721; // "Treasure Boxes..."
 constexpr int kBoxesLeftText = 649;

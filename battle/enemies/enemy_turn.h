@@ -28,7 +28,6 @@ constexpr std::int16_t kEnemyMoved = 1;
 constexpr std::int16_t kEnemySecondMove = 2;
 constexpr std::int16_t kEnemyDone = 3;
 
-
 // Makes BeginEnemyTurn what the turn engine calls after the hand-over.
 void InstallEnemyTurn();
 

@@ -85,11 +85,11 @@ class PATHFINDER {
     bool goalNear = true; // the goal is close enough for the plain squared distance
     bool ranked = true;   // OPEN is held in runs
     std::int16_t openHead = kNone;
-    std::vector<std::int16_t> top, bottom; // each run's first and last node
+    std::vector<std::int16_t> top, bottom;           // each run's first and last node
     std::array<std::uint64_t, kRanks / 64> filled{}; // the ranks that have a run
     std::uint64_t filledWords = 0;                   // the words of `filled` not 0
-    std::vector<SEARCHNODE> nodes;    // room for a node on every cell
-    int nodeCount = 0;                // the nodes of the current search
-    std::vector<std::int16_t> byCell; // node of each cell, or kNone
-    std::vector<std::int16_t> stack;  // the propagation stack
+    std::vector<SEARCHNODE> nodes;                   // room for a node on every cell
+    int nodeCount = 0;                               // the nodes of the current search
+    std::vector<std::int16_t> byCell;                // node of each cell, or kNone
+    std::vector<std::int16_t> stack;                 // the propagation stack
 };

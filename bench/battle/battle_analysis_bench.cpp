@@ -198,7 +198,7 @@ REFERENCERESULT ReferenceAStar(const std::int16_t* walk, int sx, int sy, int gx,
     g[start] = 0;
     parent[start] = -1;
     open.push({estimate(sx, sy), 0, start});
-    static constexpr int kSteps[8][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0},
+    static constexpr int kSteps[8][2] = {{0, -1},  {1, 0},  {0, 1}, {-1, 0},
                                          {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     while (!open.empty()) {
         const int cell = open.top().cell;
@@ -262,8 +262,7 @@ void OursOnSearches(benchmark::State& state, const std::vector<SEARCH>& searches
                           {"cells_examined", examined}});
 }
 
-void ReferenceOnSearches(benchmark::State& state, const std::vector<SEARCH>& searches,
-                         bool eight) {
+void ReferenceOnSearches(benchmark::State& state, const std::vector<SEARCH>& searches, bool eight) {
     REFERENCERESULT sum;
     int found = 0;
     for (auto _ : state) {
@@ -380,14 +379,22 @@ void BM_Reference_AStar_QuestMaps(benchmark::State& state, bool obstacles, int e
     if (HaveQuestMaps(state))
         ReferenceOnSearches(state, QuestCases(obstacles).searches, eight != 0);
 }
-BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Terrain_Four, false, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Terrain_Four, false, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Terrain_Eight, false, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Terrain_Eight, false, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Obstacles_Four, true, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Obstacles_Four, true, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Obstacles_Eight, true, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Obstacles_Eight, true, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Terrain_Four, false, 0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Terrain_Four, false, 0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Terrain_Eight, false, 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Terrain_Eight, false, 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Obstacles_Four, true, 0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Obstacles_Four, true, 0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Ours_PathSearch_QuestMaps, Obstacles_Eight, true, 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Reference_AStar_QuestMaps, Obstacles_Eight, true, 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // Quest 3, battle 5 alone: the map where the plain list OPEN falls back to
 // (a waiting node's g lowered) weighs most.
@@ -569,10 +576,10 @@ struct SIDE {
             do {
                 x = int(rng() % kMapCols);
                 y = int(rng() % kMapRows);
-            } while (!open(x, y) || (boxed && !(open(x - 1, y - 1) && open(x, y - 1) &&
-                                              open(x + 1, y - 1) && open(x - 1, y) &&
-                                              open(x + 1, y) && open(x - 1, y + 1) &&
-                                              open(x, y + 1) && open(x + 1, y + 1))));
+            } while (!open(x, y) ||
+                     (boxed && !(open(x - 1, y - 1) && open(x, y - 1) && open(x + 1, y - 1) &&
+                                 open(x - 1, y) && open(x + 1, y) && open(x - 1, y + 1) &&
+                                 open(x, y + 1) && open(x + 1, y + 1))));
             e.creature.SetLocation(PackPos(x * kCellPixels, y * kCellPixels));
             e.SetAlive(1);
             taken[CellIndex(x, y)] = true;
@@ -633,8 +640,8 @@ BENCHMARK(BM_Ours_EnemySide)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicro
 void BM_Ours_OnePlanAmong100(benchmark::State& state) {
     if (!HaveQuestMaps(state)) return;
     SIDE side(100);
-    const int i = int(std::find(side.kind.begin(), side.kind.end(), int(state.range(0))) -
-                      side.kind.begin());
+    const int i =
+        int(std::find(side.kind.begin(), side.kind.end(), int(state.range(0))) - side.kind.begin());
     for (auto _ : state)
         side.Plan(i);
     state.SetLabel(kBehaviourNames[state.range(0)]);

@@ -98,15 +98,15 @@ std::string CheckDrawn(SCENE& s) {
         return changed < 32 * 32 / 8 ? who + " was not drawn" : "";
     };
     for (std::int16_t i = 0; i < s.battle->GetParty()->MemberCount(); ++i)
-        if (auto e = figure(s.battle->GetHero(i)->creature.GetLocation(),
-                            "hero " + std::to_string(i));
+        if (auto e =
+                figure(s.battle->GetHero(i)->creature.GetLocation(), "hero " + std::to_string(i));
             !e.empty())
             return e;
     const QUEST& q = *s.battle->GetQuest();
     for (std::uint16_t i = 0; i < q.GetEnemyCount(); ++i)
         if (q.GetEnemy(i)->IsAlive())
-            if (auto e = figure(q.GetEnemy(i)->creature.GetLocation(),
-                                "enemy " + std::to_string(i));
+            if (auto e =
+                    figure(q.GetEnemy(i)->creature.GetLocation(), "enemy " + std::to_string(i));
                 !e.empty())
                 return e;
     return figures >= 2 ? "" : "fewer than two figures in view";

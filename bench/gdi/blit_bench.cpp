@@ -84,17 +84,26 @@ void BM_Memcpy_800x600(benchmark::State& s) {
     s.SetBytesProcessed(s.iterations() * kScreenW * kScreenH * 4);
 }
 
-void BM_SrcCopy_32x32(benchmark::State& s) { Blit(s, 32, 32, SRCCOPY); }
-void BM_SrcAnd_32x32(benchmark::State& s) { Blit(s, 32, 32, SRCAND); }
-void BM_SrcInvert_32x32(benchmark::State& s) { Blit(s, 32, 32, SRCINVERT); }
-void BM_Memcpy_32x32(benchmark::State& s) { Memcpy(s, 32, 32); }
+void BM_SrcCopy_32x32(benchmark::State& s) {
+    Blit(s, 32, 32, SRCCOPY);
+}
+void BM_SrcAnd_32x32(benchmark::State& s) {
+    Blit(s, 32, 32, SRCAND);
+}
+void BM_SrcInvert_32x32(benchmark::State& s) {
+    Blit(s, 32, 32, SRCINVERT);
+}
+void BM_Memcpy_32x32(benchmark::State& s) {
+    Memcpy(s, 32, 32);
+}
 
 // The tiled background: 100 x 75 tiles of 8x8 from one tile bitmap.
 void BM_SrcCopy_8x8_x7500(benchmark::State& s) {
     Bitmap screen(kScreenW, kScreenH), tile(8, 8);
     for (auto _ : s) {
         for (int y = 0; y < kScreenH; y += 8)
-            for (int x = 0; x < kScreenW; x += 8) BitBlt(screen.dc, x, y, 8, 8, tile.dc, 0, 0, SRCCOPY);
+            for (int x = 0; x < kScreenW; x += 8)
+                BitBlt(screen.dc, x, y, 8, 8, tile.dc, 0, 0, SRCCOPY);
         benchmark::ClobberMemory();
     }
     s.SetBytesProcessed(s.iterations() * kScreenW * kScreenH * 4);

@@ -31,7 +31,8 @@ struct TextCanvas {
 
 void BM_TextOut_44chars(benchmark::State& s) {
     TextCanvas c;
-    for (auto _ : s) TextOutA(c.dc, 4, 4, kLine, int(std::strlen(kLine)));
+    for (auto _ : s)
+        TextOutA(c.dc, 4, 4, kLine, int(std::strlen(kLine)));
 }
 
 void BM_DrawText_Wrapped_264px(benchmark::State& s) {

@@ -37,12 +37,18 @@ bool ParseOptions(int argc, char** argv, OPTIONS& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
-        if (a == "--ticks" && more) o.ticks = std::strtol(argv[++i], nullptr, 10);
-        else if (a == "--wav" && more) o.wav = argv[++i];
-        else if (a == "--seconds" && more) o.seconds = std::strtod(argv[++i], nullptr);
-        else if (a == "--soundfont" && more) o.soundfont = argv[++i];
-        else if (!o.file && a[0] != '-') o.file = argv[i];
-        else return false;
+        if (a == "--ticks" && more)
+            o.ticks = std::strtol(argv[++i], nullptr, 10);
+        else if (a == "--wav" && more)
+            o.wav = argv[++i];
+        else if (a == "--seconds" && more)
+            o.seconds = std::strtod(argv[++i], nullptr);
+        else if (a == "--soundfont" && more)
+            o.soundfont = argv[++i];
+        else if (!o.file && a[0] != '-')
+            o.file = argv[i];
+        else
+            return false;
     }
     return o.file && o.seconds > 0;
 }
@@ -56,15 +62,18 @@ void PrintTicks(MIDIMESSAGES& player, const char* file, long ticks) {
     for (long tick = 1; tick <= ticks; ++tick) {
         headless::AdvanceTime(start + std::uint64_t(tick));
         for (const auto& r : headless::TakeMidiRecord()) {
-            if (r.kind == headless::MIDIRECORD::Reset) std::printf("%ld RESET\n", tick);
-            else std::printf("%ld 0x%04X\n", tick, unsigned(r.msg));
+            if (r.kind == headless::MIDIRECORD::Reset)
+                std::printf("%ld RESET\n", tick);
+            else
+                std::printf("%ld 0x%04X\n", tick, unsigned(r.msg));
         }
     }
     player.Close();
 }
 
 void Put(std::FILE* f, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) std::fputc(int((v >> (8 * i)) & 0xFF), f);
+    for (int i = 0; i < bytes; ++i)
+        std::fputc(int((v >> (8 * i)) & 0xFF), f);
 }
 
 bool WriteWav(const char* path, const std::vector<float>& stereo) {
@@ -74,10 +83,17 @@ bool WriteWav(const char* path, const std::vector<float>& stereo) {
     std::fwrite("RIFF", 1, 4, f);
     Put(f, 36 + dataBytes, 4);
     std::fwrite("WAVEfmt ", 1, 8, f);
-    Put(f, 16, 4); Put(f, 1, 2); Put(f, 2, 2); Put(f, kRate, 4); Put(f, kRate * 4, 4); Put(f, 4, 2); Put(f, 16, 2);
+    Put(f, 16, 4);
+    Put(f, 1, 2);
+    Put(f, 2, 2);
+    Put(f, kRate, 4);
+    Put(f, kRate * 4, 4);
+    Put(f, 4, 2);
+    Put(f, 16, 2);
     std::fwrite("data", 1, 4, f);
     Put(f, dataBytes, 4);
-    for (float v : stereo) Put(f, std::uint32_t(std::int16_t(v * 32767.0f)) & 0xFFFF, 2);
+    for (float v : stereo)
+        Put(f, std::uint32_t(std::int16_t(v * 32767.0f)) & 0xFFFF, 2);
     return std::fclose(f) == 0;
 }
 
@@ -111,7 +127,9 @@ int RenderWav(MIDIMESSAGES& player, const OPTIONS& o) {
 int main(int argc, char** argv) {
     OPTIONS o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: om2-midi FILE [--ticks N] [--wav OUT [--seconds S] [--soundfont SF2]]\n");
+        std::fprintf(
+            stderr,
+            "usage: om2-midi FILE [--ticks N] [--wav OUT [--seconds S] [--soundfont SF2]]\n");
         return 2;
     }
     MIDISONG song;

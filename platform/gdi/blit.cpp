@@ -40,7 +40,9 @@ inline Pixels4 Load4(const std::uint32_t* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void Store4(std::uint32_t* p, Pixels4 v) { std::memcpy(p, &v, sizeof v); }
+inline void Store4(std::uint32_t* p, Pixels4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // Rows are a few pixels long for tiles and glyphs: a library call for each
 // would cost more than the copy, so GCC must not turn these loops into them.
@@ -53,7 +55,8 @@ inline void Store4(std::uint32_t* p, Pixels4 v) { std::memcpy(p, &v, sizeof v); 
 // One row: sixteen pixels at a time, all loads before the stores, so that a
 // store does not hold up the loads that follow it; then fours, then ones.
 template <class Op>
-OM2_NO_LIBRARY_LOOPS inline void BlitRow(std::uint32_t* __restrict dp, const std::uint32_t* __restrict sp, int w) {
+OM2_NO_LIBRARY_LOOPS inline void BlitRow(std::uint32_t* __restrict dp,
+                                         const std::uint32_t* __restrict sp, int w) {
     Op op;
     int i = 0;
     for (; i + 16 <= w; i += 16) {
@@ -66,14 +69,17 @@ OM2_NO_LIBRARY_LOOPS inline void BlitRow(std::uint32_t* __restrict dp, const std
         Store4(dp + i + 8, op(d2, s2));
         Store4(dp + i + 12, op(d3, s3));
     }
-    for (; i + 4 <= w; i += 4) Store4(dp + i, op(Load4(dp + i), Load4(sp + i)));
-    for (; i < w; ++i) dp[i] = op(dp[i], sp[i]);
+    for (; i + 4 <= w; i += 4)
+        Store4(dp + i, op(Load4(dp + i), Load4(sp + i)));
+    for (; i < w; ++i)
+        dp[i] = op(dp[i], sp[i]);
 }
 
 template <class Op, int kWidth>
-OM2_NO_LIBRARY_LOOPS void FixedRows(std::uint32_t* dp, std::size_t dstride,
-                                    const std::uint32_t* sp, std::size_t sstride, int h) {
-    for (int row = 0; row < h; ++row, dp += dstride, sp += sstride) BlitRow<Op>(dp, sp, kWidth);
+OM2_NO_LIBRARY_LOOPS void FixedRows(std::uint32_t* dp, std::size_t dstride, const std::uint32_t* sp,
+                                    std::size_t sstride, int h) {
+    for (int row = 0; row < h; ++row, dp += dstride, sp += sstride)
+        BlitRow<Op>(dp, sp, kWidth);
 }
 
 // Blits a w x h block from (sx, sy) of src to (dx, dy) of dst, both inside
@@ -101,13 +107,20 @@ using RowsFn = void (*)(Surface&, int, int, int, int, const Surface&, int, int);
 
 RowsFn SourceOp(DWORD rop) {
     switch (rop) {
-    case SRCCOPY: return BlitRows<Copy>;
-    case SRCAND: return BlitRows<And>;
-    case SRCINVERT: return BlitRows<Xor>;
-    case SRCPAINT: return BlitRows<Or>;
-    case MERGEPAINT: return BlitRows<MergePaint>;
-    case NOTSRCCOPY: return BlitRows<NotCopy>;
-    default: return nullptr;
+    case SRCCOPY:
+        return BlitRows<Copy>;
+    case SRCAND:
+        return BlitRows<And>;
+    case SRCINVERT:
+        return BlitRows<Xor>;
+    case SRCPAINT:
+        return BlitRows<Or>;
+    case MERGEPAINT:
+        return BlitRows<MergePaint>;
+    case NOTSRCCOPY:
+        return BlitRows<NotCopy>;
+    default:
+        return nullptr;
     }
 }
 
@@ -115,8 +128,12 @@ RowsFn SourceOp(DWORD rop) {
 bool PatternFill(DcObject& dc, RECT r, DWORD rop) {
     std::uint32_t value;
     switch (rop) {
-    case BLACKNESS: value = 0; break;
-    case WHITENESS: value = kRgb; break;
+    case BLACKNESS:
+        value = 0;
+        break;
+    case WHITENESS:
+        value = kRgb;
+        break;
     case PATCOPY:
         if (!dc.brushObj || dc.brushObj->hollow) return true;
         value = dc.brushObj->pixel;
@@ -124,10 +141,12 @@ bool PatternFill(DcObject& dc, RECT r, DWORD rop) {
     case DSTINVERT:
         for (int y = r.top; y < r.bottom; ++y) {
             std::uint32_t* p = dc.surface->Row(y);
-            for (int x = r.left; x < r.right; ++x) p[x] ^= kRgb;
+            for (int x = r.left; x < r.right; ++x)
+                p[x] ^= kRgb;
         }
         return true;
-    default: return false;
+    default:
+        return false;
     }
     for (int y = r.top; y < r.bottom; ++y) {
         std::uint32_t* p = dc.surface->Row(y);
@@ -136,7 +155,9 @@ bool PatternFill(DcObject& dc, RECT r, DWORD rop) {
     return true;
 }
 
-bool Overlaps(const RECT& a, const RECT& b) { return !IsEmpty(Intersect(a, b)); }
+bool Overlaps(const RECT& a, const RECT& b) {
+    return !IsEmpty(Intersect(a, b));
+}
 
 } // namespace
 
@@ -201,8 +222,7 @@ bool Inside(const DcObject& dc, long long x, long long y, int cx, int cy) {
 
 namespace w32 {
 
-BOOL BitBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int x1, int y1,
-            DWORD rop) {
+BOOL BitBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int x1, int y1, DWORD rop) {
     DcObject* dst = FindDc(dstHandle);
     if (!dst || !dst->surface) return FALSE;
     RowsFn op = SourceOp(rop);
@@ -221,8 +241,8 @@ BOOL BitBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int x1, 
     return TRUE;
 }
 
-BOOL StretchBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int x1, int y1,
-                int cx1, int cy1, DWORD rop) {
+BOOL StretchBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int x1, int y1, int cx1,
+                int cy1, DWORD rop) {
     if (cx == cx1 && cy == cy1) return BitBlt(dstHandle, x, y, cx, cy, srcHandle, x1, y1, rop);
     DcObject* dst = FindDc(dstHandle);
     DcObject* src = FindDc(srcHandle);
@@ -237,13 +257,13 @@ BOOL StretchBlt(HDC dstHandle, int x, int y, int cx, int cy, HDC srcHandle, int 
     // Nearest source pixel of each destination pixel, one row at a time.
     Surface row(std::max(0, d.right - d.left), 1);
     for (int py = d.top; py < d.bottom; ++py) {
-        long long sy = y1 + src->origin.y +
-                       (static_cast<long long>(py - y - dst->origin.y) * cy1) / cy;
+        long long sy =
+            y1 + src->origin.y + (static_cast<long long>(py - y - dst->origin.y) * cy1) / cy;
         if (sy < sb.top || sy >= sb.bottom) continue;
         int first = -1, count = 0;
         for (int px = d.left; px < d.right; ++px) {
-            long long sx = x1 + src->origin.x +
-                           (static_cast<long long>(px - x - dst->origin.x) * cx1) / cx;
+            long long sx =
+                x1 + src->origin.x + (static_cast<long long>(px - x - dst->origin.x) * cx1) / cx;
             if (sx < sb.left || sx >= sb.right) continue;
             if (first < 0) first = px;
             row.pixels[static_cast<std::size_t>(count++)] = ss.Row(static_cast<int>(sy))[sx];

@@ -119,7 +119,9 @@ BOOL DeleteObject(HGDIOBJ obj) {
     return TRUE;
 }
 
-HGDIOBJ GetStockObject(int which) { return StockObject(which); }
+HGDIOBJ GetStockObject(int which) {
+    return StockObject(which);
+}
 
 int GetObjectA(HGDIOBJ obj, int size, LPVOID out) {
     BitmapObject* b = FindBitmap(obj);

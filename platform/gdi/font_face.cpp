@@ -61,8 +61,8 @@ std::string FromFontconfig(const char* style, const std::string& fileName) {
 
 std::string FontFile(bool bold) {
     std::string name = bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
-    for (const char* dir : {"/usr/share/fonts/truetype/liberation2/",
-                            "/usr/share/fonts/truetype/liberation/"})
+    for (const char* dir :
+         {"/usr/share/fonts/truetype/liberation2/", "/usr/share/fonts/truetype/liberation/"})
         if (IsFile(dir + name)) return dir + name;
     std::string found = FromFontconfig(bold ? "Bold" : "Regular", name);
     if (!found.empty()) return found;
@@ -86,15 +86,19 @@ FT_Library Library() {
     return lib;
 }
 
-int Ceil26(FT_Pos v) { return int((v + 63) >> 6); }
+int Ceil26(FT_Pos v) {
+    return int((v + 63) >> 6);
+}
 
 class FreeTypeFace : public FontFace {
   public:
     FreeTypeFace(int height, bool bold) {
         std::string path = FontFile(bold);
         if (FT_New_Face(Library(), path.c_str(), 0, &face_) != 0) {
-            std::fprintf(stderr, "Orlemarch II cannot read the font %s; reinstall the "
-                                 "package fonts-liberation2.\n", path.c_str());
+            std::fprintf(stderr,
+                         "Orlemarch II cannot read the font %s; reinstall the "
+                         "package fonts-liberation2.\n",
+                         path.c_str());
             std::exit(1);
         }
         int ppem = PixelsPerEm(height);
@@ -115,8 +119,8 @@ class FreeTypeFace : public FontFace {
     // Average width the way the font's own tables defined it for this
     // generation of fonts: lower-case letters and space weighted by frequency.
     int AverageWidth(int ppem) const {
-        static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20, 56,
-                                         56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2,  166};
+        static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                         56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
         double sum = 0;
         for (int i = 0; i < 27; ++i) {
             FT_ULong ch = i < 26 ? FT_ULong('a' + i) : FT_ULong(' ');

@@ -12,9 +12,9 @@
 namespace w32::plat {
 
 struct Glyph {
-    int advance = 0;     // pixels to the next character
-    int left = 0;        // from the pen position to the picture's left column
-    int top = 0;         // from the baseline up to the picture's first row
+    int advance = 0; // pixels to the next character
+    int left = 0;    // from the pen position to the picture's left column
+    int top = 0;     // from the baseline up to the picture's first row
     int width = 0, height = 0;
     std::vector<std::uint8_t> coverage; // width * height, 255 = fully inked
 };

@@ -72,8 +72,7 @@ const Stock& Stocks() {
         s->objects[NULL_PEN] = AddStock(std::make_unique<PenObject>(PS_NULL, 1, 0));
         s->objects[SYSTEM_FONT] = AddStock(std::make_unique<FontObject>(kSystemFontHeight, true));
         s->objects[DEFAULT_GUI_FONT] = s->objects[SYSTEM_FONT];
-        s->defaultBitmap =
-            static_cast<HBITMAP>(AddStock(std::make_unique<BitmapObject>(1, 1)));
+        s->defaultBitmap = static_cast<HBITMAP>(AddStock(std::make_unique<BitmapObject>(1, 1)));
         return s;
     }();
     return *stock;
@@ -86,7 +85,9 @@ HGDIOBJ StockObject(int which) {
     return Stocks().objects[which];
 }
 
-HBITMAP DefaultBitmap() { return Stocks().defaultBitmap; }
+HBITMAP DefaultBitmap() {
+    return Stocks().defaultBitmap;
+}
 
 Surface* BitmapSurface(HBITMAP bitmap) {
     BitmapObject* b = FindBitmap(bitmap);

@@ -32,8 +32,10 @@ struct Channel {
     int shift = 0, bits = 0;
     explicit Channel(std::uint32_t m) : mask(m) {
         if (!m) return;
-        while (!((m >> shift) & 1)) ++shift;
-        while (bits < 32 - shift && ((m >> (shift + bits)) & 1)) ++bits;
+        while (!((m >> shift) & 1))
+            ++shift;
+        while (bits < 32 - shift && ((m >> (shift + bits)) & 1))
+            ++bits;
     }
     std::uint32_t Get(std::uint32_t v) const {
         if (!bits) return 0;
@@ -56,8 +58,7 @@ struct Header {
 constexpr std::uint32_t kBiRgb = 0, kBiBitfields = 3;
 
 bool ReadHeader(const Reader& r, Header& h, std::string* error) {
-    if (!r.Has(0, 18) || r.data[0] != 'B' || r.data[1] != 'M')
-        return Fail(error, "not a bitmap");
+    if (!r.Has(0, 18) || r.data[0] != 'B' || r.data[1] != 'M') return Fail(error, "not a bitmap");
     std::uint32_t hsize = r.U32(14);
     if (hsize == 12) {
         if (!r.Has(14, 12)) return Fail(error, "header cut short");
@@ -81,8 +82,8 @@ bool ReadHeader(const Reader& r, Header& h, std::string* error) {
     h.paletteAt = 14 + hsize;
     h.topDown = h.height < 0;
     if (h.topDown) h.height = -h.height;
-    if (h.width <= 0 || h.height <= 0 || h.width > kMaxPictureSide ||
-        h.height > kMaxPictureSide || h.width * h.height > kMaxPicturePixels)
+    if (h.width <= 0 || h.height <= 0 || h.width > kMaxPictureSide || h.height > kMaxPictureSide ||
+        h.width * h.height > kMaxPicturePixels)
         return Fail(error, "size out of range");
     return true;
 }
@@ -100,7 +101,8 @@ bool ReadMasks(const Reader& r, Header& h, std::string* error) {
         return Fail(error, "compressed bitmaps are not read");
     // The masks follow a 40-byte header and are part of a longer one.
     if (!r.Has(54, 12)) return Fail(error, "bit fields cut short");
-    for (int i = 0; i < 3; ++i) h.masks[i] = r.U32(54 + 4 * i);
+    for (int i = 0; i < 3; ++i)
+        h.masks[i] = r.U32(54 + 4 * i);
     if (r.U32(14) == 40) h.paletteAt += 12;
     return true;
 }
@@ -111,8 +113,7 @@ bool ReadBmp(const void* data, std::size_t size, Surface& out, std::string* erro
     Reader r{static_cast<const std::uint8_t*>(data), size};
     Header h;
     if (!ReadHeader(r, h, error) || !ReadMasks(r, h, error)) return false;
-    if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 16 && h.bits != 24 &&
-        h.bits != 32)
+    if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 16 && h.bits != 24 && h.bits != 32)
         return Fail(error, "unsupported bits per pixel");
 
     std::uint32_t palette[256] = {};
@@ -137,10 +138,18 @@ bool ReadBmp(const void* data, std::size_t size, Surface& out, std::string* erro
         for (int x = 0; x < s.width; ++x) {
             std::uint32_t p;
             switch (h.bits) {
-            case 1: p = palette[(row[x >> 3] >> (7 - (x & 7))) & 1]; break;
-            case 4: p = palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15]; break;
-            case 8: p = palette[row[x]]; break;
-            case 24: p = (std::uint32_t(row[3 * x + 2]) << 16) | (row[3 * x + 1] << 8) | row[3 * x]; break;
+            case 1:
+                p = palette[(row[x >> 3] >> (7 - (x & 7))) & 1];
+                break;
+            case 4:
+                p = palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15];
+                break;
+            case 8:
+                p = palette[row[x]];
+                break;
+            case 24:
+                p = (std::uint32_t(row[3 * x + 2]) << 16) | (row[3 * x + 1] << 8) | row[3 * x];
+                break;
             default: {
                 std::uint32_t v = h.bits == 16 ? r.U16(std::size_t(row - r.data) + 2 * x)
                                                : r.U32(std::size_t(row - r.data) + 4 * x);
@@ -157,12 +166,12 @@ bool ReadBmp(const void* data, std::size_t size, Surface& out, std::string* erro
 bool ReadPicture(const void* data, std::size_t size, Surface& out, std::string* error,
                  Alpha alpha) {
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size >= 8 && std::memcmp(data, kPng, 8) == 0)
-        return ReadPng(data, size, out, error, alpha);
+    if (size >= 8 && std::memcmp(data, kPng, 8) == 0) return ReadPng(data, size, out, error, alpha);
     if (IsPackedPicture(data, size)) return ReadPackedPicture(data, size, out, error, alpha);
     if (!ReadBmp(data, size, out, error)) return false;
     if (alpha == Alpha::Keep)
-        for (std::uint32_t& p : out.pixels) p |= 0xFF000000; // a bitmap is opaque
+        for (std::uint32_t& p : out.pixels)
+            p |= 0xFF000000; // a bitmap is opaque
     return true;
 }
 

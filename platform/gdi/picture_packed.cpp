@@ -22,7 +22,8 @@ std::uint32_t U32(const std::uint8_t* p) {
 }
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(v >> (8 * i)));
 }
 
 bool Refuse(std::string* error, const char* why) {
@@ -49,11 +50,13 @@ bool ReadPackedPicture(const void* data, std::size_t size, Surface& out, std::st
         return Refuse(error, "data cut short");
     Surface s{int(w), int(h)};
     const int bytes = int(w * h * 4);
-    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(p + kHeaderSize),
-                                        reinterpret_cast<char*>(s.pixels.data()), int(packed), bytes);
+    const int got =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(p + kHeaderSize),
+                            reinterpret_cast<char*>(s.pixels.data()), int(packed), bytes);
     if (got != bytes) return Refuse(error, "damaged pixels");
     if (alpha == Alpha::Drop)
-        for (std::uint32_t& px : s.pixels) px &= 0x00FFFFFF;
+        for (std::uint32_t& px : s.pixels)
+            px &= 0x00FFFFFF;
     out = std::move(s);
     return true;
 }

@@ -39,8 +39,7 @@ void OnWarning(png_structp, png_const_charp) {}
 
 } // namespace
 
-bool ReadPng(const void* data, std::size_t size, Surface& out, std::string* error,
-             Alpha alpha) {
+bool ReadPng(const void* data, std::size_t size, Surface& out, std::string* error, Alpha alpha) {
     // Everything that must outlive a longjmp lives in `r`, made before setjmp.
     auto r = std::make_unique<PngRead>();
     r->data = static_cast<const std::uint8_t*>(data);
@@ -77,7 +76,8 @@ bool ReadPng(const void* data, std::size_t size, Surface& out, std::string* erro
     png_read_image(png, r->rows.data());
     png_destroy_read_struct(&png, &info, nullptr);
     if (alpha == Alpha::Drop)
-        for (std::uint32_t& p : r->surface.pixels) p &= 0x00FFFFFF;
+        for (std::uint32_t& p : r->surface.pixels)
+            p &= 0x00FFFFFF;
     out = std::move(r->surface);
     return true;
 }

@@ -16,7 +16,9 @@ inline RECT Intersect(const RECT& a, const RECT& b) {
     return r;
 }
 
-inline bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+inline bool IsEmpty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 inline LONG Saturate(long long v) {
     return static_cast<LONG>(std::clamp<long long>(v, -(1LL << 30), 1LL << 30));

@@ -44,10 +44,13 @@ void FillPolygon(DcObject& dc, const POINT* pts, int n, std::uint32_t pixel) {
 }
 
 void StrokeClosed(DcObject& dc, const POINT* pts, int n, const PenObject& pen) {
-    for (int i = 0; i < n; ++i) StrokeLine(dc, pts[i], pts[(i + 1) % n], pen);
+    for (int i = 0; i < n; ++i)
+        StrokeLine(dc, pts[i], pts[(i + 1) % n], pen);
 }
 
-bool CanDraw(DcObject* dc) { return dc && dc->surface; }
+bool CanDraw(DcObject* dc) {
+    return dc && dc->surface;
+}
 
 } // namespace
 
@@ -149,7 +152,8 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
 BOOL Polyline(HDC handle, const POINT* points, int count) {
     DcObject* dc = FindDc(handle);
     if (!CanDraw(dc) || !points || count < 2) return FALSE;
-    for (int i = 0; i + 1 < count; ++i) StrokeLine(*dc, points[i], points[i + 1], *dc->penObj);
+    for (int i = 0; i + 1 < count; ++i)
+        StrokeLine(*dc, points[i], points[i + 1], *dc->penObj);
     return TRUE;
 }
 

@@ -43,9 +43,8 @@ void DrawGlyph(Surface& s, const RECT& clip, const Glyph& g, int penX, int basel
 
 // Draws one line of characters with its cell's top left at (x, y) in surface
 // coordinates; `advances`, when given, replaces the font's.
-void DrawRun(DcObject& dc, const FontFace& face, int x, int y, const char* chars,
-             std::size_t n, const std::vector<bool>* underlined, const INT* advances,
-             const RECT& clip) {
+void DrawRun(DcObject& dc, const FontFace& face, int x, int y, const char* chars, std::size_t n,
+             const std::vector<bool>* underlined, const INT* advances, const RECT& clip) {
     std::uint32_t ink = PixelFromColor(dc.textColor);
     const FontMetrics& m = face.Metrics();
     int baseline = y + m.ascent;
@@ -70,7 +69,8 @@ void FillBackground(DcObject& dc, RECT cell, const RECT& clip) {
 
 bool HasWord(const char* face, const char* word) {
     std::string f(face), w(word);
-    for (char& c : f) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : f)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return f.find(w) != std::string::npos;
 }
 
@@ -135,7 +135,8 @@ int DrawTextA(HDC handle, LPCSTR text, int length, RECT* rect, UINT format) {
     int height = lineHeight * int(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const TextLine& l : lines) widest = std::max(widest, l.width);
+        for (const TextLine& l : lines)
+            widest = std::max(widest, l.width);
         rect->right = rect->left + widest;
         rect->bottom = rect->top + height;
         return height;
@@ -145,23 +146,28 @@ int DrawTextA(HDC handle, LPCSTR text, int length, RECT* rect, UINT format) {
     if (!(format & DT_NOCLIP)) clip = Intersect(clip, Offset(*rect, dc->origin));
     int y = rect->top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-        else if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
+        if (format & DT_VCENTER)
+            y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect->bottom - lineHeight;
     }
     for (const TextLine& l : lines) {
         int x = rect->left;
-        if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - l.width) / 2;
-        else if (format & DT_RIGHT) x = rect->right - l.width;
+        if (format & DT_CENTER)
+            x = rect->left + (rect->right - rect->left - l.width) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - l.width;
         int sx = Saturate(0LL + x + dc->origin.x), sy = Saturate(0LL + y + dc->origin.y);
-        if (dc->bkMode == OPAQUE) FillBackground(*dc, RECT{sx, sy, sx + l.width, sy + lineHeight}, clip);
+        if (dc->bkMode == OPAQUE)
+            FillBackground(*dc, RECT{sx, sy, sx + l.width, sy + lineHeight}, clip);
         DrawRun(*dc, face, sx, sy, l.chars.data(), l.chars.size(), &l.underlined, nullptr, clip);
         y += lineHeight;
     }
     return height;
 }
 
-BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text,
-                 UINT length, const INT* dx) {
+BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length,
+                 const INT* dx) {
     DcObject* dc = FindDc(handle);
     if (!dc || !dc->surface || (!text && length > 0)) return FALSE;
     const FontFace& face = FaceOf(*dc);

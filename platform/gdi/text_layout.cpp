@@ -22,7 +22,9 @@ TextLine StripPrefixes(const char* text, std::size_t length, unsigned format) {
     return out;
 }
 
-bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsBreak(char c) {
+    return c == '\n' || c == '\r';
+}
 
 struct Builder {
     const FontFace& face;
@@ -53,8 +55,10 @@ struct Builder {
             while (end < to) {
                 std::size_t wordEnd = end;
                 int w = lineWidth;
-                while (wordEnd < to && src.chars[wordEnd] == ' ') w += Advance(wordEnd++);
-                while (wordEnd < to && src.chars[wordEnd] != ' ') w += Advance(wordEnd++);
+                while (wordEnd < to && src.chars[wordEnd] == ' ')
+                    w += Advance(wordEnd++);
+                while (wordEnd < to && src.chars[wordEnd] != ' ')
+                    w += Advance(wordEnd++);
                 if (end != start && w > width) break;
                 end = wordEnd;
                 lineWidth = w;
@@ -62,7 +66,8 @@ struct Builder {
             Add(start, end);
             if (end >= to) return;
             start = end;
-            while (start < to && src.chars[start] == ' ') ++start;
+            while (start < to && src.chars[start] == ' ')
+                ++start;
             if (start >= to) return;
         }
     }
@@ -89,13 +94,15 @@ std::vector<TextLine> LayoutText(const FontFace& face, const char* text, std::si
     std::size_t start = 0, n = all.chars.size();
     while (true) {
         std::size_t end = start;
-        while (end < n && !IsBreak(all.chars[end])) ++end;
+        while (end < n && !IsBreak(all.chars[end]))
+            ++end;
         if (format & DT_WORDBREAK)
             b.Wrap(start, end, width);
         else
             b.Add(start, end);
         if (end >= n) break;
-        start = end + ((all.chars[end] == '\r' && end + 1 < n && all.chars[end + 1] == '\n') ? 2 : 1);
+        start =
+            end + ((all.chars[end] == '\r' && end + 1 < n && all.chars[end + 1] == '\n') ? 2 : 1);
         if (start >= n) break;
     }
     return std::move(b.lines);
@@ -103,7 +110,8 @@ std::vector<TextLine> LayoutText(const FontFace& face, const char* text, std::si
 
 int RunWidth(const FontFace& face, const char* text, std::size_t length) {
     int w = 0;
-    for (std::size_t i = 0; i < length; ++i) w += face.Advance(static_cast<unsigned char>(text[i]));
+    for (std::size_t i = 0; i < length; ++i)
+        w += face.Advance(static_cast<unsigned char>(text[i]));
     return w;
 }
 

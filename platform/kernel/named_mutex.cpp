@@ -73,8 +73,8 @@ std::string InstanceDirectory() {
         xdg && xdg[0] == '/' && IsPrivateDirectory(xdg, false))
         return xdg;
     // Under the user's own home, where no other user can make it first.
-    std::string dir = PrivateSubdirectory(PrivateSubdirectory(HomeDirectory(), ".cache"),
-                                          "orlemarch2");
+    std::string dir =
+        PrivateSubdirectory(PrivateSubdirectory(HomeDirectory(), ".cache"), "orlemarch2");
     if (dir.empty())
         std::fprintf(stderr, "Orlemarch II: no private directory for the one-copy guard "
                              "(XDG_RUNTIME_DIR and ~/.cache/orlemarch2 are missing or open to "

@@ -5,8 +5,12 @@
 
 namespace w32::mm::headless {
 
-void OpenSink(int rate) { SetOutputRate(rate); }
-void CloseSink() { SetOutputRate(0); }
+void OpenSink(int rate) {
+    SetOutputRate(rate);
+}
+void CloseSink() {
+    SetOutputRate(0);
+}
 
 std::vector<float> Render(std::size_t frames) {
     std::vector<float> out(frames * 2);
@@ -14,6 +18,8 @@ std::vector<float> Render(std::size_t frames) {
     return out;
 }
 
-void SetSoundFont(const std::string& path) { SetSoundFontPath(path); }
+void SetSoundFont(const std::string& path) {
+    SetSoundFontPath(path);
+}
 
 } // namespace w32::mm::headless

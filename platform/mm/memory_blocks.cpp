@@ -49,7 +49,8 @@ std::optional<std::span<const unsigned char>> FindMemoryBlock(const void* p) {
     --it;
     std::size_t offset = at - it->first;
     if (offset > it->second || (offset == it->second && it->second != 0)) return std::nullopt;
-    return std::span<const unsigned char>(static_cast<const unsigned char*>(p), it->second - offset);
+    return std::span<const unsigned char>(static_cast<const unsigned char*>(p),
+                                          it->second - offset);
 }
 
 } // namespace w32::mm

@@ -26,15 +26,21 @@ std::uintptr_t g_nextHandle = 1;
 bool g_recording = false;
 std::vector<mm::headless::MIDIRECORD> g_record;
 
-HMIDIOUT ToHandle(std::uintptr_t id) { return reinterpret_cast<HMIDIOUT>(id); }
-std::uintptr_t FromHandle(HMIDIOUT h) { return reinterpret_cast<std::uintptr_t>(h); }
+HMIDIOUT ToHandle(std::uintptr_t id) {
+    return reinterpret_cast<HMIDIOUT>(id);
+}
+std::uintptr_t FromHandle(HMIDIOUT h) {
+    return reinterpret_cast<std::uintptr_t>(h);
+}
 
 bool IsChannelStatus(DWORD msg) {
     DWORD status = msg & 0xFF;
     return status >= 0x80 && status <= 0xEF;
 }
 
-void Record(mm::headless::MIDIRECORD::KIND kind, DWORD msg = 0) { g_record.push_back({kind, msg}); }
+void Record(mm::headless::MIDIRECORD::KIND kind, DWORD msg = 0) {
+    g_record.push_back({kind, msg});
+}
 
 } // namespace
 

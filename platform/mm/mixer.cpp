@@ -25,7 +25,9 @@ void MIXER::PlayWave(std::vector<float> stereo) {
     m_wavePos = 0;
 }
 
-void MIXER::StopWave() { PlayWave({}); }
+void MIXER::StopWave() {
+    PlayWave({});
+}
 
 bool MIXER::WavePlaying() const {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -45,7 +47,8 @@ void MIXER::Render(float* out, std::size_t frames) {
     else
         std::fill(out, out + floats, 0.0f);
     std::size_t n = std::min(floats, m_wave.size() - m_wavePos);
-    for (std::size_t i = 0; i < n; ++i) out[i] += m_wave[m_wavePos + i];
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] += m_wave[m_wavePos + i];
     m_wavePos += n;
     Limit(out, frames);
 }
@@ -95,6 +98,8 @@ void SetOutputRate(int rate) {
     g_outputRate = rate;
     Mixer().ResetLimiter();
 }
-int OutputRate() { return g_outputRate; }
+int OutputRate() {
+    return g_outputRate;
+}
 
 } // namespace w32::mm

@@ -11,7 +11,7 @@ namespace w32::mm {
 class SYNTH;
 
 class MIXER {
-public:
+  public:
     // Replaces the sound playing (interleaved stereo at the output's rate).
     void PlayWave(std::vector<float> stereo);
     void StopWave();
@@ -28,7 +28,7 @@ public:
     // Gain back to 1 (a new output starts afresh).
     void ResetLimiter();
 
-private:
+  private:
     void Limit(float* out, std::size_t frames); // under m_lock
     mutable std::mutex m_lock;
     std::vector<float> m_wave;

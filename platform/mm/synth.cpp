@@ -24,7 +24,8 @@ void QuietLog(int, const char*, void*) {}
 void QuietFluidSynth() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, QuietLog, nullptr);
+        for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, QuietLog, nullptr);
     });
 }
 
@@ -33,7 +34,8 @@ void QuietFluidSynth() {
 std::string FindSoundFont() {
     std::lock_guard<std::mutex> guard(g_pathLock);
     std::error_code ec;
-    if (g_soundFontSet) return std::filesystem::is_regular_file(g_soundFontPath, ec) ? g_soundFontPath : "";
+    if (g_soundFontSet)
+        return std::filesystem::is_regular_file(g_soundFontPath, ec) ? g_soundFontPath : "";
     for (const char* path : kSearch)
         if (std::filesystem::is_regular_file(path, ec)) return path;
     return "";
@@ -80,14 +82,29 @@ void SYNTH::ShortMsg(DWORD msg) {
     int d2 = int((msg >> 16) & 0x7F);
     fluid_synth_t* s = m_impl->synth;
     switch (status & 0xF0) {
-    case 0x80: fluid_synth_noteoff(s, channel, d1); break;
-    case 0x90: fluid_synth_noteon(s, channel, d1, d2); break;
-    case 0xA0: fluid_synth_key_pressure(s, channel, d1, d2); break;
-    case 0xB0: fluid_synth_cc(s, channel, d1, d2); break;
-    case 0xC0: fluid_synth_program_change(s, channel, d1); break;
-    case 0xD0: fluid_synth_channel_pressure(s, channel, d1); break;
-    case 0xE0: fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7)); break;
-    default: break; // not a channel message: never forwarded
+    case 0x80:
+        fluid_synth_noteoff(s, channel, d1);
+        break;
+    case 0x90:
+        fluid_synth_noteon(s, channel, d1, d2);
+        break;
+    case 0xA0:
+        fluid_synth_key_pressure(s, channel, d1, d2);
+        break;
+    case 0xB0:
+        fluid_synth_cc(s, channel, d1, d2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(s, channel, d1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(s, channel, d1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7));
+        break;
+    default:
+        break; // not a channel message: never forwarded
     }
 }
 

@@ -18,7 +18,7 @@ std::string FindSoundFont();
 void SetSoundFontPath(const std::string& path);
 
 class SYNTH {
-public:
+  public:
     // A synthesizer at the given rate with the soundfont loaded; null when
     // FluidSynth or the soundfont fail.
     static std::unique_ptr<SYNTH> Create(int rate, const std::string& soundfont);
@@ -33,7 +33,7 @@ public:
     // Writes frames of interleaved stereo floats into out.
     void Render(float* out, int frames);
 
-private:
+  private:
     SYNTH() = default;
     struct IMPL;
     std::unique_ptr<IMPL> m_impl;

@@ -24,7 +24,9 @@ MMRESULT timeBeginPeriod(UINT uPeriod) {
     return uPeriod >= kPeriodMin && uPeriod <= kPeriodMax ? TIMERR_NOERROR : TIMERR_NOCANDO;
 }
 
-MMRESULT timeEndPeriod(UINT uPeriod) { return timeBeginPeriod(uPeriod); }
+MMRESULT timeEndPeriod(UINT uPeriod) {
+    return timeBeginPeriod(uPeriod);
+}
 
 MMRESULT timeSetEvent(UINT uDelay, UINT uResolution, LPTIMECALLBACK fptc, DWORD_PTR dwUser,
                       UINT fuEvent) {
@@ -40,6 +42,8 @@ MMRESULT timeKillEvent(UINT uTimerID) {
     return mm::Timers().Kill(uTimerID) ? TIMERR_NOERROR : MMSYSERR_INVALPARAM;
 }
 
-DWORD timeGetTime() { return DWORD(mm::ClockNowMs()); }
+DWORD timeGetTime() {
+    return DWORD(mm::ClockNowMs());
+}
 
 } // namespace w32

@@ -43,7 +43,8 @@ bool TIMERQUEUE::TakeDue(std::uint64_t nowMs, UINT& id, EVENT& event) {
     std::lock_guard<std::mutex> guard(m_lock);
     auto due = m_events.end();
     for (auto it = m_events.begin(); it != m_events.end(); ++it)
-        if (it->second.deadline <= nowMs && (due == m_events.end() || it->second.deadline < due->second.deadline))
+        if (it->second.deadline <= nowMs &&
+            (due == m_events.end() || it->second.deadline < due->second.deadline))
             due = it;
     if (due == m_events.end()) return false;
     id = due->first;

@@ -15,7 +15,7 @@
 namespace w32::mm {
 
 class TIMERQUEUE {
-public:
+  public:
     // A late run catches up on at most this many missed periods of one timer.
     static constexpr int kMaxCatchUp = 50;
 
@@ -33,7 +33,7 @@ public:
     std::optional<std::uint64_t> NextDeadline() const;
     bool Empty() const;
 
-private:
+  private:
     struct EVENT {
         UINT period;
         LPTIMECALLBACK callback;

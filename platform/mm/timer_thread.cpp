@@ -18,7 +18,7 @@ namespace {
 // absolute deadline of the monotonic clock and runs what is due. It lives
 // until the process ends. With the virtual clock it stays idle.
 class TIMERTHREAD {
-public:
+  public:
     ~TIMERTHREAD() {
         {
             std::lock_guard<std::mutex> guard(m_lock);
@@ -37,10 +37,10 @@ public:
         m_wake.notify_all();
     }
 
-private:
+  private:
     void Run() {
         using Clock = std::chrono::steady_clock; // the real clock's time base
-        prctl(PR_SET_TIMERSLACK, 1UL); // wake at the deadline, not up to 50 us after it
+        prctl(PR_SET_TIMERSLACK, 1UL);           // wake at the deadline, not up to 50 us after it
         std::unique_lock<std::mutex> lock(m_lock);
         while (!m_quit) {
             m_changed = false;
@@ -66,8 +66,10 @@ private:
 
 // With the virtual clock the timers run as it moves, on the thread moving it.
 class VIRTUALTIMERS : public plat::VirtualTimeSink {
-public:
-    std::uint64_t NextDue() override { return Timers().NextDeadline().value_or(plat::Clock::kNever); }
+  public:
+    std::uint64_t NextDue() override {
+        return Timers().NextDeadline().value_or(plat::Clock::kNever);
+    }
     void RunDue(std::uint64_t now) override { Timers().RunDue(now); }
 };
 

@@ -11,14 +11,16 @@ namespace w32::mm {
 namespace {
 
 constexpr WORD kFormatPcm = 1;
-constexpr int kMinRate = 1000;   // the resampler converts by a factor of at most 256
+constexpr int kMinRate = 1000; // the resampler converts by a factor of at most 256
 constexpr int kMaxRate = 384000;
 constexpr std::size_t kMaxSeconds = 60; // the one voice plays sound effects
 
 DWORD Le32(const BYTE* p) {
     return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
 }
-WORD Le16(const BYTE* p) { return WORD(p[0] | (p[1] << 8)); }
+WORD Le16(const BYTE* p) {
+    return WORD(p[0] | (p[1] << 8));
+}
 
 struct CHUNK {
     const BYTE* id;
@@ -92,15 +94,16 @@ namespace {
 std::vector<float> Floats(const WAVEPCM& wave, std::size_t frames) {
     std::vector<float> out(frames * std::size_t(wave.channels));
     for (std::size_t i = 0; i < frames; ++i)
-        for (int c = 0; c < wave.channels; ++c) out[i * wave.channels + c] = Sample(wave, i, c);
+        for (int c = 0; c < wave.channels; ++c)
+            out[i * wave.channels + c] = Sample(wave, i, c);
     return out;
 }
 
 // Band-limited conversion (libsamplerate's best sinc converter): no images of
 // the sound above its own band, where a linear interpolation leaves them
 // loud. The result is held to full scale, as the sound itself was.
-std::vector<float> Resample(std::vector<float> in, int channels, std::size_t frames, int from, int to,
-                            std::size_t maxFrames) {
+std::vector<float> Resample(std::vector<float> in, int channels, std::size_t frames, int from,
+                            int to, std::size_t maxFrames) {
     if (from == to) {
         in.resize(std::min(frames, maxFrames) * std::size_t(channels));
         return in;
@@ -116,7 +119,8 @@ std::vector<float> Resample(std::vector<float> in, int channels, std::size_t fra
     data.src_ratio = ratio;
     if (outFrames == 0 || src_simple(&data, SRC_SINC_BEST_QUALITY, channels) != 0) return {};
     out.resize(std::size_t(data.output_frames_gen) * std::size_t(channels));
-    for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+    for (float& v : out)
+        v = std::clamp(v, -1.0f, 1.0f);
     return out;
 }
 
@@ -126,12 +130,15 @@ std::vector<float> ConvertWave(const WAVEPCM& wave, int deviceRate) {
     std::size_t frameBytes = std::size_t(wave.channels) * (wave.bitsPerSample / 8);
     std::size_t maxOut = kMaxSeconds * std::size_t(std::max(deviceRate, 0));
     // Only what can be heard within the longest sound is converted.
-    std::size_t frames = std::min(wave.samples.size() / frameBytes, kMaxSeconds * std::size_t(wave.rate) + 1);
+    std::size_t frames =
+        std::min(wave.samples.size() / frameBytes, kMaxSeconds * std::size_t(wave.rate) + 1);
     if (frames == 0 || deviceRate <= 0) return {};
-    std::vector<float> out = Resample(Floats(wave, frames), wave.channels, frames, wave.rate, deviceRate, maxOut);
+    std::vector<float> out =
+        Resample(Floats(wave, frames), wave.channels, frames, wave.rate, deviceRate, maxOut);
     if (wave.channels == 2) return out;
     std::vector<float> stereo(out.size() * 2);
-    for (std::size_t i = 0; i < out.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = out[i];
+    for (std::size_t i = 0; i < out.size(); ++i)
+        stereo[2 * i] = stereo[2 * i + 1] = out[i];
     return stereo;
 }
 

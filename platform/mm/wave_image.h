@@ -12,9 +12,9 @@
 namespace w32::mm {
 
 struct WAVEPCM {
-    int channels = 0;       // 1 or 2
-    int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed little-endian)
-    int rate = 0;           // frames a second, 1000 to 384000
+    int channels = 0;              // 1 or 2
+    int bitsPerSample = 0;         // 8 (unsigned) or 16 (signed little-endian)
+    int rate = 0;                  // frames a second, 1000 to 384000
     std::span<const BYTE> samples; // whole frames only, inside the image
 };
 

@@ -25,7 +25,8 @@ long NumberOf(const char* s) {
 }
 
 bool NameMatches(const char* entryName, LPCSTR name) {
-    if (IS_INTRESOURCE(name)) return NumberOf(entryName) == long(reinterpret_cast<std::uintptr_t>(name));
+    if (IS_INTRESOURCE(name))
+        return NumberOf(entryName) == long(reinterpret_cast<std::uintptr_t>(name));
     long n = NumberOf(name);
     if (name[0] == '#' && n >= 0) return NumberOf(entryName) == n;
     return _stricmp(entryName, name) == 0;

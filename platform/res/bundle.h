@@ -27,6 +27,8 @@ const ResourceBundle& LinkedBundle();
 // matched without regard to case; NULL when there is none.
 const ResourceEntry* FindEntry(const char* type, LPCSTR name);
 
-inline std::size_t EntrySize(const ResourceEntry& e) { return std::size_t(e.end - e.begin); }
+inline std::size_t EntrySize(const ResourceEntry& e) {
+    return std::size_t(e.end - e.begin);
+}
 
 } // namespace w32::plat

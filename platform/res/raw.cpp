@@ -48,6 +48,8 @@ DWORD SizeofResource(HMODULE, HRSRC resource) {
     return e ? DWORD(EntrySize(*e)) : 0;
 }
 
-BOOL FreeResource(HGLOBAL) { return FALSE; }
+BOOL FreeResource(HGLOBAL) {
+    return FALSE;
+}
 
 } // namespace w32

@@ -18,11 +18,20 @@ std::string Unescape(const char* s, const char* end) {
             continue;
         }
         switch (*++s) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case '\\': out += '\\'; break;
-        default: out += '\\', out += *s;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            out += '\\', out += *s;
         }
     }
     return out;
@@ -45,7 +54,8 @@ void ParseStringTable(const char* data, std::size_t size, std::map<unsigned, std
         if (last > p && last[-1] == '\r') --last;
         const char* q = p;
         unsigned id = 0;
-        while (q < last && *q >= '0' && *q <= '9' && id <= 65535) id = id * 10 + unsigned(*q++ - '0');
+        while (q < last && *q >= '0' && *q <= '9' && id <= 65535)
+            id = id * 10 + unsigned(*q++ - '0');
         if (q == p && q == last) {
             // an empty line
         } else if (q == p || q == last || *q != '\t' || id > 65535) {

@@ -247,8 +247,9 @@ TEST(PathFinder, AgreesWithTheLiteralRulesOnTheQuestMaps) {
             };
             for (int e = 0; e < std::min<int>(CurrentQuest.GetEnemyCount(), 5); ++e)
                 for (int i = 0; i < party.MemberCount(); ++i)
-                    walks.push_back({cellOf(CurrentQuest.GetEnemy(std::uint16_t(e))->creature.GetLocation()),
-                                     cellOf(party.member[i].creature.GetLocation())});
+                    walks.push_back(
+                        {cellOf(CurrentQuest.GetEnemy(std::uint16_t(e))->creature.GetLocation()),
+                         cellOf(party.member[i].creature.GetLocation())});
             for (int k = 0; k < 20; ++k)
                 walks.push_back({PackPos(int(rng() % kMapCols), int(rng() % kMapRows)),
                                  PackPos(int(rng() % kMapCols), int(rng() % kMapRows))});

@@ -104,7 +104,7 @@ TEST_F(SavedGameScreen, ASaveOnAFullDiskKeepsTheOldGame) {
     Type("camp.sav");
     Key(w32::VK_RETURN, 13);
     Step([&] { full = std::make_unique<FILESIZELIMIT>(3000); }); // only while it saves
-    Key('Y', 'y'); // replace it
+    Key('Y', 'y');                                               // replace it
     Step([&] { full.reset(); });
     Shot("saved_game_disk_full");
     Key(w32::VK_RETURN, 13); // "Error occurred, your game was not saved."

@@ -45,30 +45,31 @@ void ExpectErrors(const char* table, const std::vector<std::string>& columns,
 }
 
 TEST(CompilerErrors, Items) {
-    ExpectErrors("items", content::kItemColumns,
-                 {
-                     {"6", "hands", "3", "hands 3 is outside 1 to 2"},
+    ExpectErrors(
+        "items", content::kItemColumns,
+        {
+            {"6", "hands", "3", "hands 3 is outside 1 to 2"},
 
-                     {"150", "kind", "one-hp-spell", "only item 134 may be the one-HP spell"},
-                     {"2", "shop", "shields", "must be in no shop"},
-                     {"3", "stats", "apmod=2", "must have no stats"},
-                     {"5", "name", "Nothing", "named NONE"},
-                     {"7", "price", "5", "prices must not fall"},
-                     {"93", "shop", "scrolls", "belongs in shop items"},
-                     {"10", "fx", "40", "is not free for items"},
-                     {"10", "stats", "dp=3", "no use for the stat \"dp\""},
-                     {"10", "sound", "93", "the game would refuse this item: sound number out of range"},
-                     {"7", "price", "-5", "price -5 is outside 0 to"},
-                     {"10", "pic", "36", "pictures 0 to 35"},
-                     {"42", "hands", "2", "only weapons are two-handed"},
-                     {"125", "area", "2", "use area 1"},
-                     {"123", "spell", "Sparks of the Dawn", "longer than 15"},
-                     {"123", "stats", "hp=25 range=5", "must cost MP"},
-                     {"123", "description", std::string(56, 'x').c_str(), "longer than 55"},
-                     {"123", "requires", "wis=3", "not key=value with a known key"},
-                     {"9", "name", "Axe, Hand", "must not hold one"},
-                 },
-                 [](const Table& t, Diagnostics& d) { content::CompileItems(t, d); });
+            {"150", "kind", "one-hp-spell", "only item 134 may be the one-HP spell"},
+            {"2", "shop", "shields", "must be in no shop"},
+            {"3", "stats", "apmod=2", "must have no stats"},
+            {"5", "name", "Nothing", "named NONE"},
+            {"7", "price", "5", "prices must not fall"},
+            {"93", "shop", "scrolls", "belongs in shop items"},
+            {"10", "fx", "40", "is not free for items"},
+            {"10", "stats", "dp=3", "no use for the stat \"dp\""},
+            {"10", "sound", "93", "the game would refuse this item: sound number out of range"},
+            {"7", "price", "-5", "price -5 is outside 0 to"},
+            {"10", "pic", "36", "pictures 0 to 35"},
+            {"42", "hands", "2", "only weapons are two-handed"},
+            {"125", "area", "2", "use area 1"},
+            {"123", "spell", "Sparks of the Dawn", "longer than 15"},
+            {"123", "stats", "hp=25 range=5", "must cost MP"},
+            {"123", "description", std::string(56, 'x').c_str(), "longer than 55"},
+            {"123", "requires", "wis=3", "not key=value with a known key"},
+            {"9", "name", "Axe, Hand", "must not hold one"},
+        },
+        [](const Table& t, Diagnostics& d) { content::CompileItems(t, d); });
 }
 
 TEST(CompilerErrors, ItemTableAsAWhole) {

@@ -315,8 +315,8 @@ TEST(QuestChecks, DecorationsAreDrawnOnTheGroundAroundThem) {
         if (c.ownLegend) f.legend = {"b\t500"};
         Diagnostics diag;
         content::SourceFile source = content::SourceFile::Parse(kFile, f.Text(), diag);
-        content::BattleSource b = content::CompileBattle(source, SharedLegend(), 0, 1,
-                                                         fixture::ShippedItems(), diag, {}, grounds);
+        content::BattleSource b = content::CompileBattle(
+            source, SharedLegend(), 0, 1, fixture::ShippedItems(), diag, {}, grounds);
         ASSERT_FALSE(diag.Failed()) << c.name << "\n" << fixture::AllMessages(diag);
         EXPECT_EQ(b.record.quest.cells[20][20], c.tile) << c.name;
     }

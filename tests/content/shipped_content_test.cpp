@@ -111,7 +111,8 @@ TEST(ShippedContent, TheGameAcceptsEveryRecord) {
         EXPECT_EQ(CheckItem(it), RecordFault::None) << it.GetName();
     for (const TILE& t : content::RecordsOf<TILE>(File("tiles.dta"), kTileCount))
         EXPECT_EQ(CheckTile(t), RecordFault::None);
-    for (const HERO& h : content::RecordsOf<HERO>(File("ph.dta"), File("ph.dta").size() / sizeof(HERO)))
+    for (const HERO& h :
+         content::RecordsOf<HERO>(File("ph.dta"), File("ph.dta").size() / sizeof(HERO)))
         EXPECT_EQ(CheckHero(h), RecordFault::None) << h.creature.GetName();
     for (const HERO& h : content::RecordsOf<HERO>(File("phq.dta"), kQuestCount))
         EXPECT_EQ(CheckQuestHero(h), RecordFault::None) << h.creature.GetName();

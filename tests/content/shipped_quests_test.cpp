@@ -152,9 +152,9 @@ TEST(ShippedQuests, ADumpListsEveryBattle) {
     const content::Bytes& items = Shipped().files.at("items.dta");
     std::string text, error;
     ASSERT_TRUE(content::DumpData("om2_gam1.dta", quest, items, text, error)) << error;
-    for (const char* part : {"title\tThe Emberfell Crown", "title\tBorder Watch",
-                             "title\tThe Ember Pits", "Vorgath\t-\t74", "Scroll of Fireball",
-                             "# battle 11: quest 0, battle number 9"})
+    for (const char* part :
+         {"title\tThe Emberfell Crown", "title\tBorder Watch", "title\tThe Ember Pits",
+          "Vorgath\t-\t74", "Scroll of Fireball", "# battle 11: quest 0, battle number 9"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     std::size_t goalEnemies = 0;
     for (std::size_t at = 0; (at = text.find("[goal-enemy]", at)) != std::string::npos; ++at)

@@ -123,7 +123,8 @@ TEST(TextLayout, HeroNamesFitTheStatisticsNameField) {
             if (line.empty() || line[0] == '#') continue;
             std::istringstream fields(line);
             std::string field;
-            for (long i = 0; i <= at; ++i) std::getline(fields, field, '\t');
+            for (long i = 0; i <= at; ++i)
+                std::getline(fields, field, '\t');
             if (line.find("\t-\t") != std::string::npos) continue; // a party's own name
             SIZE size{};
             GetTextExtentPoint32A(control.dc, field.c_str(), int(field.size()), &size);

@@ -5,15 +5,16 @@
 namespace {
 
 const FLAGFIELD kAllFields[] = {
-    flags::QuestLoaded,  flags::PartyAccepted, flags::UnsavedChanges,    flags::ShopKind,
-    flags::Phase,        flags::CommandMode,   flags::ExitKind,          flags::HeroChangedInShop,
+    flags::QuestLoaded,  flags::PartyAccepted, flags::UnsavedChanges, flags::ShopKind,
+    flags::Phase,        flags::CommandMode,   flags::ExitKind,       flags::HeroChangedInShop,
     flags::BattleResult, flags::QuestNumber,   flags::Training,
 };
 
 TEST(GameFlags, EveryFieldRoundTripsAtItsMaximumWithoutTouchingItsNeighbours) {
     for (const FLAGFIELD& f : kAllFields) {
         GAMEFLAGS g;
-        for (const FLAGFIELD& other : kAllFields) g.Set(other, other.wMask);
+        for (const FLAGFIELD& other : kAllFields)
+            g.Set(other, other.wMask);
         g.Set(f, 0);
         for (const FLAGFIELD& other : kAllFields) {
             const bool same = other.nWord == f.nWord && other.nShift == f.nShift;

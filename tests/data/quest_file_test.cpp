@@ -263,7 +263,7 @@ TEST_F(QuestFileTest, LoadingAQuestHandsItToTheBattleOrEndsTheGame) {
 TEST(TrainingOpponent, IndexStaysAmongTheFilesEnemies) {
     struct Case {
         int q, battle, enemies, index;
-    } cases[] = {{0, 1, 41, 0},  {0, 10, 41, 9},  {1, 1, 41, 10}, {3, 10, 41, 39},
+    } cases[] = {{0, 1, 41, 0},   {0, 10, 41, 9},  {1, 1, 41, 10}, {3, 10, 41, 39},
                  {3, 11, 41, 40}, {3, 11, 40, 39}, {0, 0, 41, 0},  {2, 5, 0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(TrainingOpponentIndex(c.q, c.battle, c.enemies), c.index)

@@ -10,7 +10,8 @@ TEST(Random, SeedOneGivesTheGeneratorsSequence) {
     RANDOM r;
     r.Seed(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169};
-    for (int e : expected) EXPECT_EQ(r.Range(0, 32766), e);
+    for (int e : expected)
+        EXPECT_EQ(r.Range(0, 32766), e);
 }
 
 TEST(Random, WideRangesCombineTwoDraws) {
@@ -32,13 +33,15 @@ TEST(Random, BothEndsOfARangeComeOut) {
         seen.insert(v);
     }
     EXPECT_EQ(seen.size(), 101u);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(r.Range(5, 5), 5);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(r.Range(5, 5), 5);
 }
 
 TEST(Random, ReseedsAtTheThousandAndFirstDraw) {
     RANDOM r;
     r.Seed(1);
-    for (int i = 0; i < 1000; ++i) r.Range(0, 10);
+    for (int i = 0; i < 1000; ++i)
+        r.Range(0, 10);
     EXPECT_EQ(r.DrawCount(), 1000);
     r.Range(0, 10);
     EXPECT_EQ(r.DrawCount(), 0);

@@ -71,9 +71,9 @@ TEST(RecordCheck, PositionsOnTheMap) {
     const struct {
         std::int16_t x, y;
         RecordFault fault;
-    } cases[] = {{0, 0, RecordFault::None},         {1279, 959, RecordFault::None},
-                 {1280, 0, RecordFault::Location},  {0, 960, RecordFault::Location},
-                 {-32, 64, RecordFault::Location},  {64, -1, RecordFault::Location}};
+    } cases[] = {{0, 0, RecordFault::None},        {1279, 959, RecordFault::None},
+                 {1280, 0, RecordFault::Location}, {0, 960, RecordFault::Location},
+                 {-32, 64, RecordFault::Location}, {64, -1, RecordFault::Location}};
     for (const auto& c : cases) {
         HERO hero;
         hero.creature.x = c.x, hero.creature.y = c.y;

@@ -7,7 +7,6 @@
 #include "frontend/frontend_dialogs.h"
 #include "game/game_seams.h"
 
-
 using namespace w32;
 
 namespace {

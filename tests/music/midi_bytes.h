@@ -10,7 +10,9 @@ namespace test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+inline void Append(Bytes& out, const Bytes& more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 inline Bytes Be32(std::uint32_t v) {
     return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
@@ -37,7 +39,8 @@ inline Bytes Track(const Bytes& data) {
 inline Bytes Song(int division, std::initializer_list<Bytes> tracks, int format = -1) {
     if (format < 0) format = tracks.size() == 1 ? 0 : 1;
     Bytes out = Header(format, int(tracks.size()), division);
-    for (const Bytes& t : tracks) Append(out, Track(t));
+    for (const Bytes& t : tracks)
+        Append(out, Track(t));
     return out;
 }
 
@@ -52,7 +55,8 @@ inline Bytes RiffWrapped(const Bytes& inner) {
 
 inline Bytes Repeat(const Bytes& piece, int times) {
     Bytes out;
-    for (int i = 0; i < times; ++i) Append(out, piece);
+    for (int i = 0; i < times; ++i)
+        Append(out, piece);
     return out;
 }
 

@@ -6,7 +6,8 @@ namespace {
 
 using namespace test;
 
-const Bytes kS1{0x00, 0xC0, 0x05, 0x00, 0x90, 0x3C, 0x64, 0x64, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00};
+const Bytes kS1{0x00, 0xC0, 0x05, 0x00, 0x90, 0x3C, 0x64, 0x64,
+                0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00};
 constexpr int NOTE_OFF = 0x80, NOTE_ON = 0x90, CONTROL = 0xB0, PROGRAM = 0xC0, ANY_RESET = -1;
 
 TEST(OpenMidiOut, ResetsThenSetsProgramZeroOnEveryChannel) {
@@ -15,11 +16,13 @@ TEST(OpenMidiOut, ResetsThenSetsProgramZeroOnEveryChannel) {
     MIDIMESSAGES player;
     player.Open(0);
     std::vector<MIDIRECORD> expected{{MIDIRECORD::Open, 0}, {MIDIRECORD::Reset, 0}};
-    for (w32::DWORD ch = 0; ch < 16; ++ch) expected.push_back({MIDIRECORD::Short, 0xC0 | ch});
+    for (w32::DWORD ch = 0; ch < 16; ++ch)
+        expected.push_back({MIDIRECORD::Short, 0xC0 | ch});
     EXPECT_EQ(w32::mm::headless::TakeMidiRecord(), expected);
     player.Close();
     player.Close();
-    EXPECT_EQ(w32::mm::headless::TakeMidiRecord(), (std::vector<MIDIRECORD>{{MIDIRECORD::Close, 0}}));
+    EXPECT_EQ(w32::mm::headless::TakeMidiRecord(),
+              (std::vector<MIDIRECORD>{{MIDIRECORD::Close, 0}}));
     w32::mm::headless::RecordMidi(false);
     w32::mm::headless::UseRealTime();
 }
@@ -31,7 +34,8 @@ TEST(OpenMidiOut, WithoutADeviceTheplayerRunsSilent) {
     MIDIMESSAGES player;
     player.Open(0);
     EXPECT_EQ(player.Device(), nullptr);
-    EXPECT_EQ(log.Take(), (std::vector<std::string>{"The default MIDI output device cannot be opened at this time."}));
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                              "The default MIDI output device cannot be opened at this time."}));
     SONGFILES files;
     player.Play(files.Write("s1.mid", Song(500, {kS1})));
     EXPECT_NE(player.TimerId(), 0u);
@@ -44,8 +48,12 @@ TEST(OpenMidiOut, WithoutADeviceTheplayerRunsSilent) {
 
 TEST_F(PlayerTest, LoopsAfterTheLastEvent) { // S1
     Play(files.Write("s1.mid", Song(500, {kS1})));
-    EXPECT_EQ(Run(102), (std::vector<SENT>{{1, 0x05C0}, {1, 0x643C90}, {101, 0x403C80}, {101, RESET},
-                                           {102, 0x05C0}, {102, 0x643C90}}));
+    EXPECT_EQ(Run(102), (std::vector<SENT>{{1, 0x05C0},
+                                           {1, 0x643C90},
+                                           {101, 0x403C80},
+                                           {101, RESET},
+                                           {102, 0x05C0},
+                                           {102, 0x643C90}}));
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"TimerProc Restarting the music"}));
 }
 
@@ -55,7 +63,8 @@ TEST_F(PlayerTest, AFirstDeltaComesOneTickLate) { // S2
 }
 
 TEST_F(PlayerTest, ExpandsRunningStatus) { // S3
-    Play(files.Write("s3.mid", Song(500, {{0x00, 0x90, 0x3C, 0x64, 0x0A, 0x3E, 0x64, 0x00, 0xFF, 0x2F, 0x00}})));
+    Play(files.Write(
+        "s3.mid", Song(500, {{0x00, 0x90, 0x3C, 0x64, 0x0A, 0x3E, 0x64, 0x00, 0xFF, 0x2F, 0x00}})));
     EXPECT_EQ(Run(11), (std::vector<SENT>{{1, 0x643C90}, {11, 0x643E90}, {11, RESET}}));
 }
 
@@ -84,7 +93,8 @@ TEST_F(PlayerTest, CountsTicksInThirtyTwoBitFloats) {
         int noteOff;
     } cases[] = {
         {{0x00, 0x90, 0x3C, 0x64, 0x83, 0x60, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}, 502},
-        {{0x00, 0x90, 0x3C, 0x64, 0x82, 0xF7, 0x00, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}, 49970},
+        {{0x00, 0x90, 0x3C, 0x64, 0x82, 0xF7, 0x00, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00},
+         49970},
     };
     for (const auto& c : cases) {
         Play(files.Write("s5.mid", Song(480, {c.track})));
@@ -113,20 +123,24 @@ TEST_F(PlayerTest, AMissingSongLeavesThePlayingOneAlone) { // S9
     std::string missing = files.Missing();
     player.Play(missing.c_str());
     EXPECT_EQ(player.TimerId(), timer);
-    EXPECT_EQ(log.Take(), (std::vector<std::string>{"LoadMidiFile reports: File cannot be loaded for reading.\n"}));
-    EXPECT_EQ(Run(52), (std::vector<SENT>{{51, 0x403C80}, {51, RESET}, {52, 0x05C0}, {52, 0x643C90}}));
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                              "LoadMidiFile reports: File cannot be loaded for reading.\n"}));
+    EXPECT_EQ(Run(52),
+              (std::vector<SENT>{{51, 0x403C80}, {51, RESET}, {52, 0x05C0}, {52, 0x643C90}}));
 }
 
 TEST_F(PlayerTest, SeekingSendsOnlyControlAndProgramChanges) { // S10
-    const Bytes track{0x00, 0xB0, 0x07, 0x64, 0x00, 0xC0, 0x05, 0x00, 0x90, 0x3C, 0x64, 0x0A, 0x80,
-                      0x3C, 0x40, 0x00, 0xE0, 0x00, 0x40, 0x0A, 0xB0, 0x0A, 0x20, 0x64, 0xFF, 0x2F, 0x00};
+    const Bytes track{0x00, 0xB0, 0x07, 0x64, 0x00, 0xC0, 0x05, 0x00, 0x90,
+                      0x3C, 0x64, 0x0A, 0x80, 0x3C, 0x40, 0x00, 0xE0, 0x00,
+                      0x40, 0x0A, 0xB0, 0x0A, 0x20, 0x64, 0xFF, 0x2F, 0x00};
     Play(files.Write("s10.mid", Song(500, {track})));
     {
         std::lock_guard<std::mutex> guard(player.Lock());
         player.Seek(50);
     }
     std::vector<SENT> sent;
-    for (const MIDIRECORD& r : w32::mm::headless::TakeMidiRecord()) sent.push_back({0, r.msg});
+    for (const MIDIRECORD& r : w32::mm::headless::TakeMidiRecord())
+        sent.push_back({0, r.msg});
     EXPECT_EQ(sent, (std::vector<SENT>{{0, 0x6407B0}, {0, 0x05C0}, {0, 0x200AB0}}));
     EXPECT_EQ(Only(Run(71), {CONTROL, PROGRAM, ANY_RESET}), (std::vector<SENT>{{71, RESET}}));
 }
@@ -147,7 +161,8 @@ TEST_F(PlayerTest, ATempoEventKeepsToItsLength) {
         Bytes track = c.tempoEvent;
         Append(track, {0x00, 0x90, 0x3C, 0x64, 0x0A, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00});
         Play(files.Write("tempo.mid", Song(500, {track})));
-        EXPECT_EQ(Only(Run(c.noteOff), {NOTE_ON, NOTE_OFF}), (std::vector<SENT>{{1, 0x643C90}, {c.noteOff, 0x403C80}}));
+        EXPECT_EQ(Only(Run(c.noteOff), {NOTE_ON, NOTE_OFF}),
+                  (std::vector<SENT>{{1, 0x643C90}, {c.noteOff, 0x403C80}}));
     }
 }
 
@@ -164,7 +179,8 @@ TEST_F(PlayerTest, StopSilencesAndUnloadFrees) {
     Play(files.Write("s1.mid", Song(500, {kS1})));
     Run(5);
     player.Stop();
-    EXPECT_EQ(w32::mm::headless::TakeMidiRecord(), (std::vector<MIDIRECORD>{{MIDIRECORD::Reset, 0}}));
+    EXPECT_EQ(w32::mm::headless::TakeMidiRecord(),
+              (std::vector<MIDIRECORD>{{MIDIRECORD::Reset, 0}}));
     EXPECT_EQ(Run(200), std::vector<SENT>{}); // the old timer's ticks do nothing
     EXPECT_EQ(player.Song().nTracks, 1);
     player.Unload();

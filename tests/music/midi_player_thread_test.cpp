@@ -17,7 +17,8 @@ TEST(PlayerThread, NothingIsSentAfterStopReturns) {
     SONGFILES files;
     // A note every tick, and a loop every 40 ticks.
     Bytes track;
-    for (int i = 0; i < 20; ++i) Append(track, {0x01, 0x90, 0x3C, 0x64, 0x01, 0x80, 0x3C, 0x40});
+    for (int i = 0; i < 20; ++i)
+        Append(track, {0x01, 0x90, 0x3C, 0x64, 0x01, 0x80, 0x3C, 0x40});
     Append(track, {0x00, 0xFF, 0x2F, 0x00});
     const char* path = files.Write("dense.mid", Song(500, {track}));
     MIDIMESSAGES player;
@@ -27,7 +28,10 @@ TEST(PlayerThread, NothingIsSentAfterStopReturns) {
     for (int i = 0; i < 1000; ++i) {
         player.Play(path);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
-        if (i % 2) player.Stop(); else player.Unload();
+        if (i % 2)
+            player.Stop();
+        else
+            player.Unload();
         std::vector<MIDIRECORD> before = w32::mm::headless::TakeMidiRecord();
         ASSERT_FALSE(before.empty());
         ASSERT_EQ(before.back().kind, MIDIRECORD::Reset) << "a tick sent during Stop's pause";

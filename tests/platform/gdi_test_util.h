@@ -24,14 +24,16 @@ struct TestCanvas {
     }
     void Fill(w32::COLORREF c) {
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) w32::SetPixel(dc, x, y, c);
+            for (int x = 0; x < width; ++x)
+                w32::SetPixel(dc, x, y, c);
     }
     w32::COLORREF At(int x, int y) const { return w32::GetPixel(dc, x, y); }
     // The canvas as rows of characters: '#' where the pixel is `ink`, '.' elsewhere.
     std::string Picture(w32::COLORREF ink) const {
         std::string s;
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) s += At(x, y) == ink ? '#' : '.';
+            for (int x = 0; x < width; ++x)
+                s += At(x, y) == ink ? '#' : '.';
             s += '\n';
         }
         return s;

@@ -54,8 +54,8 @@ struct FontInDc {
 
 TEST(GdiText, FontsHaveTheMetricsTheLayoutsWereMadeFor) {
     FontInDc text(Font(-13, "Arial")), control(Font(-12, "Arial Bold"));
-    FontInDc system(static_cast<HFONT>(CreateFontA(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                   "Arial")));
+    FontInDc system(
+        static_cast<HFONT>(CreateFontA(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial")));
     TEXTMETRICA t = text.Metrics(), c = control.Metrics();
     EXPECT_EQ(t.tmHeight, t.tmAscent + t.tmDescent);
     EXPECT_EQ(t.tmHeight, 15);
@@ -175,7 +175,8 @@ TEST(GdiText, PrefixUnderlinesItsLetterOnly) {
     int row = tm.tmAscent + 1;
     int e = f.Width("E"), x = f.Width("x");
     auto black = [&](int px) { return f.canvas.At(px, row) == 0; };
-    for (int px = e; px < e + x; ++px) EXPECT_TRUE(black(px)) << px;
+    for (int px = e; px < e + x; ++px)
+        EXPECT_TRUE(black(px)) << px;
     EXPECT_FALSE(black(e - 2));
     EXPECT_FALSE(black(e + x + 1));
 }
@@ -213,9 +214,9 @@ TEST(GdiText, ClippedOpaqueTextSwitchesColoursAtTheEdge) {
                 nonWhiteRight += p != RGB(255, 255, 255);
             }
         }
-    EXPECT_GT(redLeft, 400);   // mostly the fill colour
-    EXPECT_GT(whiteLeft, 10);  // white ink
-    EXPECT_GT(redRight, 10);   // red ink on white
+    EXPECT_GT(redLeft, 400);  // mostly the fill colour
+    EXPECT_GT(whiteLeft, 10); // white ink
+    EXPECT_GT(redRight, 10);  // red ink on white
     EXPECT_LT(nonWhiteRight, 300);
     EXPECT_EQ(f.canvas.At(0, 17), RGB(255, 255, 255)); // below both rectangles
 }
@@ -234,7 +235,8 @@ TEST(GdiText, DrawingIsClippedToTheRectangleAndTheDc) {
             for (int x = 0; x < window.width; ++x)
                 if (window.Row(y)[x] != 0xFFFFFF) {
                     r.left = std::min<LONG>(r.left, x), r.top = std::min<LONG>(r.top, y);
-                    r.right = std::max<LONG>(r.right, x + 1), r.bottom = std::max<LONG>(r.bottom, y + 1);
+                    r.right = std::max<LONG>(r.right, x + 1),
+                    r.bottom = std::max<LONG>(r.bottom, y + 1);
                 }
         return r;
     };

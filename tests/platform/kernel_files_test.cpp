@@ -188,8 +188,8 @@ TEST_F(FilesTest, ANewFileIsWrittenFlushedAndMovedOverTheOldOne) {
 
     EXPECT_FALSE(MoveFileExA(temp.c_str(), "game1.sav", 0)) << "no replacing unless asked";
     EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
-    EXPECT_TRUE(MoveFileExA(temp.c_str(), "game1.sav",
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    EXPECT_TRUE(
+        MoveFileExA(temp.c_str(), "game1.sav", MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
     EXPECT_EQ(Read("GAME1.SAV"), "new save") << "the existing spelling is replaced";
     EXPECT_FALSE(fs::exists(temp));
 

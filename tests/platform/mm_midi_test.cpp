@@ -12,7 +12,7 @@ namespace {
 using namespace test;
 
 class SynthTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(mm::headless::kTestSoundFont))
             << "the tests need Debian's timgm6mb-soundfont (scripts/deps.sh test)";
@@ -65,9 +65,12 @@ TEST(MidiOutRecorder, DropsEverythingButChannelMessages) {
     midiOutReset(h);
     midiOutClose(h);
     using R = mm::headless::MIDIRECORD;
-    EXPECT_EQ(mm::headless::TakeMidiRecord(),
-              (std::vector<R>{{R::Open, 0}, {R::Short, 0x643C90}, {R::Short, 0x2000E0}, {R::Short, 0x3CEF},
-                              {R::Reset, 0}, {R::Close, 0}}));
+    EXPECT_EQ(mm::headless::TakeMidiRecord(), (std::vector<R>{{R::Open, 0},
+                                                              {R::Short, 0x643C90},
+                                                              {R::Short, 0x2000E0},
+                                                              {R::Short, 0x3CEF},
+                                                              {R::Reset, 0},
+                                                              {R::Close, 0}}));
     mm::headless::RecordMidi(false);
 }
 
@@ -82,10 +85,11 @@ TEST_F(SynthTest, TheWaveVoiceMixesWithTheSynthesizer) {
     EXACTBLOCK wave(WaveImage(1, 16, 44100, 22050, 8192)); // a level of 0.25
     ASSERT_TRUE(sndPlaySoundA(wave.Get(), SND_ASYNC | SND_MEMORY));
     std::vector<float> mixed = mm::headless::Render(22050);
-    EXPECT_NEAR(Mean(mixed), 0.25, 0.02);  // the wave is there
+    EXPECT_NEAR(Mean(mixed), 0.25, 0.02); // the wave is there
     std::vector<float> music;
-    for (float v : mixed) music.push_back(v - 0.25f);
-    EXPECT_GT(Rms(music), 0.01);           // and so is the note
+    for (float v : mixed)
+        music.push_back(v - 0.25f);
+    EXPECT_GT(Rms(music), 0.01); // and so is the note
     midiOutClose(h);
 }
 
@@ -97,7 +101,8 @@ TEST_F(SynthTest, ALoudSumIsLimitedNotClipped) {
     HMIDIOUT h = nullptr;
     ASSERT_EQ(midiOutOpen(&h, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     midiOutShortMsg(h, 0x000030C0); // strings
-    for (DWORD note : {0x30, 0x34, 0x37, 0x3C, 0x40, 0x43, 0x48}) midiOutShortMsg(h, 0x7F0090 | (note << 8));
+    for (DWORD note : {0x30, 0x34, 0x37, 0x3C, 0x40, 0x43, 0x48})
+        midiOutShortMsg(h, 0x7F0090 | (note << 8));
     mm::headless::Render(4410);
     mm::Mixer().TakeLimitedFrames();
     EXACTBLOCK wave(WaveImage(1, 16, 44100, 22050, 32767));

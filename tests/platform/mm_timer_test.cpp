@@ -25,7 +25,7 @@ void Record(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
 }
 
 class VirtualTimers : public testing::Test {
-protected:
+  protected:
     void SetUp() override { mm::headless::UseVirtualTime(1000); }
     void TearDown() override { mm::headless::UseRealTime(); }
 };
@@ -87,7 +87,9 @@ struct COUNTER {
     std::atomic<int> calls{0};
 };
 
-void Count(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) { ++reinterpret_cast<COUNTER*>(user)->calls; }
+void Count(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    ++reinterpret_cast<COUNTER*>(user)->calls;
+}
 
 TEST(RealTimers, RunOnTheirOwnThreadWithoutDrift) {
     COUNTER counter;
@@ -96,7 +98,8 @@ TEST(RealTimers, RunOnTheirOwnThreadWithoutDrift) {
     ASSERT_NE(id, 0u);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     timeKillEvent(id);
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
     int after = counter.calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(counter.calls - after, 0); // a call under way ended before the kill returned
@@ -125,7 +128,8 @@ TEST(RealTimers, KillWaitsForACallbackInProgress) {
     SLOWCALL call;
     UINT id = timeSetEvent(1, 0, SlowCall, DWORD_PTR(&call), TIME_PERIODIC);
     ASSERT_NE(id, 0u);
-    while (call.entered == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (call.entered == 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR);
     const int entered = call.entered;
     EXPECT_EQ(call.done.load(), entered) << "the kill returned during a call";
@@ -149,7 +153,8 @@ TEST(RealTimers, ACallbackKillsItsOwnTimerWithoutWaiting) {
     SELFKILL s;
     UINT id = timeSetEvent(1, 0, KillSelf, DWORD_PTR(&s), TIME_PERIODIC);
     ASSERT_NE(id, 0u);
-    while (!s.killed) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (!s.killed)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(s.calls.load(), 1);
     EXPECT_EQ(timeKillEvent(id), MMSYSERR_INVALPARAM) << "gone already";

@@ -30,7 +30,7 @@ TEST(SndPlaySound, ConvertsEveryCommonFormatToTheDevice) {
         int channels, bits, rate, value;
         float level;
     } cases[] = {
-        {1, 8, 22050, 192, 0.5f},   {2, 8, 44100, 64, -0.5f},  {1, 16, 11025, -16384, -0.5f},
+        {1, 8, 22050, 192, 0.5f},    {2, 8, 44100, 64, -0.5f},       {1, 16, 11025, -16384, -0.5f},
         {2, 16, 48000, 8192, 0.25f}, {1, 16, 8000, 32767, 0.99997f},
     };
     SINK sink;
@@ -43,7 +43,8 @@ TEST(SndPlaySound, ConvertsEveryCommonFormatToTheDevice) {
         // The level inside the sound: a band-limited conversion rings for a
         // few frames at its sudden start and end.
         EXPECT_NEAR(Mean(out, 2 * 8, 2 * (expected - 8)), c.level, 1e-4) << c.rate;
-        EXPECT_NEAR(double(expected), double(out.size() / 2 - std::count(out.begin(), out.end(), 0.0f) / 2), 2)
+        EXPECT_NEAR(double(expected),
+                    double(out.size() / 2 - std::count(out.begin(), out.end(), 0.0f) / 2), 2)
             << c.rate;
     }
 }
@@ -67,12 +68,14 @@ double Level(const std::vector<float>& stereo, double hz, int rate) {
 TEST(SndPlaySound, TheConversionLeavesNoImages) {
     constexpr int kRate = 22050, kFrames = 11025;
     Bytes data;
-    for (int i = 0; i < kFrames; ++i) Put16(data, std::uint16_t(std::int16_t(16000 * std::sin(2 * M_PI * 9000.0 * i / kRate))));
+    for (int i = 0; i < kFrames; ++i)
+        Put16(data, std::uint16_t(std::int16_t(16000 * std::sin(2 * M_PI * 9000.0 * i / kRate))));
     Bytes image = WaveImage(1, 16, kRate, 0, 0);
     image.insert(image.end(), data.begin(), data.end());
     for (int at : {4, 40}) {
         std::uint32_t size = at == 4 ? std::uint32_t(image.size() - 8) : std::uint32_t(data.size());
-        for (int i = 0; i < 4; ++i) image[std::size_t(at + i)] = std::uint8_t(size >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            image[std::size_t(at + i)] = std::uint8_t(size >> (8 * i));
     }
     SINK sink;
     EXACTBLOCK block(image);
@@ -88,7 +91,8 @@ Bytes Cut(Bytes b, std::size_t n) {
 }
 
 Bytes Patched(Bytes b, std::size_t at, std::uint32_t v, int bytes = 4) {
-    for (int i = 0; i < bytes; ++i) b.at(at + i) = std::uint8_t(v >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+        b.at(at + i) = std::uint8_t(v >> (8 * i));
     return b;
 }
 
@@ -140,7 +144,7 @@ TEST(SndPlaySound, NullOrNoDeviceOrUnofferedFlagsPlayNothing) {
     EXPECT_FALSE(sndPlaySoundA(image.Get(), SND_MEMORY)); // waiting is not offered
     EXPECT_FALSE(sndPlaySoundA("ding.wav", SND_ASYNC));   // nor are files
     ASSERT_TRUE(sndPlaySoundA(image.Get(), kAsyncMemory));
-    EXPECT_FALSE(sndPlaySoundA(nullptr, kAsyncMemory));  // stops the sound
+    EXPECT_FALSE(sndPlaySoundA(nullptr, kAsyncMemory)); // stops the sound
     EXPECT_EQ(Rms(mm::headless::Render(100)), 0.0);
 }
 

@@ -15,11 +15,16 @@ const char* const kSprite[] = {"..RRRR..", ".RWBBWR.", ".RWWWWR.", "..Y..Y.."};
 
 COLORREF Expected(char c) {
     switch (c) {
-    case 'R': return RGB(255, 0, 0);
-    case 'W': return RGB(255, 255, 255);
-    case 'B': return RGB(0, 0, 255);
-    case 'Y': return RGB(255, 255, 0);
-    default: return RGB(0, 0, 0);
+    case 'R':
+        return RGB(255, 0, 0);
+    case 'W':
+        return RGB(255, 255, 255);
+    case 'B':
+        return RGB(0, 0, 255);
+    case 'Y':
+        return RGB(255, 255, 0);
+    default:
+        return RGB(0, 0, 0);
     }
 }
 
@@ -50,8 +55,8 @@ TEST_P(EveryDepth, LoadsTheSpriteWithExactColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Res, EveryDepth,
-                         ::testing::Values("Sprite4", "Sprite8", "Sprite16", "Sprite24",
-                                           "Sprite32", "SpritePng", "SpriteGamma", "SpritePalettePng",
+                         ::testing::Values("Sprite4", "Sprite8", "Sprite16", "Sprite24", "Sprite32",
+                                           "SpritePng", "SpriteGamma", "SpritePalettePng",
                                            "sprite4", "#7"));
 
 // The game's way of drawing a masked picture: mask with SRCAND, picture with

@@ -16,10 +16,14 @@ TEST(ResFind, WavesByNumberAndTextsByName) {
         LPCSTR type;
         bool found;
     } cases[] = {
-        {MAKEINTRESOURCEA(1), "WAVE", true},   {MAKEINTRESOURCEA(12), "WAVE", true},
-        {"#12", "WAVE", true},                 {MAKEINTRESOURCEA(2), "WAVE", false},
-        {"statsH_txt", "TEXT", true},          {"STATSH_TXT", "text", true},
-        {"statsE_txt", "TEXT", false},         {"statsH_txt", "WAVE", false},
+        {MAKEINTRESOURCEA(1), "WAVE", true},
+        {MAKEINTRESOURCEA(12), "WAVE", true},
+        {"#12", "WAVE", true},
+        {MAKEINTRESOURCEA(2), "WAVE", false},
+        {"statsH_txt", "TEXT", true},
+        {"STATSH_TXT", "text", true},
+        {"statsE_txt", "TEXT", false},
+        {"statsH_txt", "WAVE", false},
         {MAKEINTRESOURCEA(1), "TEXT", false},
     };
     for (const Case& c : cases)

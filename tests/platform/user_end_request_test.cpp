@@ -26,7 +26,7 @@ class EndRequestTest : public UserTest {
         UserTest::TearDown();
     }
     static constexpr int kSignals[3] = {SIGTERM, SIGINT, SIGHUP};
-    struct sigaction saved_[3] {};
+    struct sigaction saved_[3]{};
 };
 
 TEST_F(EndRequestTest, EachSignalDestroysTheWindowsAndEndsTheLoopWithTheQuitCode) {

@@ -12,7 +12,8 @@ using namespace restest;
 namespace {
 
 // Rows of a catalogue: the header row first, '#' lines skipped, tab-separated.
-std::vector<std::vector<std::string>> ReadTable(const std::string& path, std::vector<std::string>* header) {
+std::vector<std::vector<std::string>> ReadTable(const std::string& path,
+                                                std::vector<std::string>* header) {
     std::ifstream f(path);
     std::vector<std::vector<std::string>> rows;
     std::string line;
@@ -22,7 +23,8 @@ std::vector<std::vector<std::string>> ReadTable(const std::string& path, std::ve
         std::vector<std::string> cells;
         std::stringstream ss(line);
         std::string cell;
-        while (std::getline(ss, cell, '\t')) cells.push_back(cell);
+        while (std::getline(ss, cell, '\t'))
+            cells.push_back(cell);
         if (first) {
             *header = cells;
             first = false;
@@ -33,9 +35,11 @@ std::vector<std::vector<std::string>> ReadTable(const std::string& path, std::ve
     return rows;
 }
 
-std::string ContentDir() { return ResourcesDir() + "/../content"; }
+std::string ContentDir() {
+    return ResourcesDir() + "/../content";
+}
 
-}  // namespace
+} // namespace
 
 TEST(TileCatalogue, NamesEveryTileWithAMoveClassAndSightBit) {
     std::vector<std::string> header;
@@ -61,7 +65,8 @@ TEST(TileCatalogue, TrainingArenaIsClosed) {
     const struct {
         int tile, move;
     } arena[] = {{882, 1}, {885, 1}, {883, 0}, {884, 0}, {886, 0}, {887, 0}, {888, 0}, {889, 0}};
-    for (const auto& a : arena) EXPECT_EQ(std::stoi(rows[a.tile][1]), a.move) << "tile " << a.tile;
+    for (const auto& a : arena)
+        EXPECT_EQ(std::stoi(rows[a.tile][1]), a.move) << "tile " << a.tile;
 }
 
 TEST(SoundCatalogue, NamesAllNinetyThreeSoundsWithTheFixedOnesInPlace) {

@@ -17,28 +17,26 @@ struct Size {
 
 // The sheets are addressed by fixed cells and points, so their sizes are exact.
 const Size kSizes[] = {
-    {"Font", 121, 113},      {"Font18g", 121, 113},   {"Font24", 156, 148},
-    {"Font24g", 156, 148},   {"Town", 105, 392},      {"DotPattern", 8, 8},
-    {"BackGrd", 640, 1440},  {"Armor", 640, 768},     {"ArmorMsk", 640, 768},
-    {"HelmsF", 928, 480},    {"HelmsFMsk", 928, 480}, {"HelmsM", 928, 480},
-    {"HelmsMMsk", 928, 480}, {"Weapon", 532, 64},     {"WeaponMsk", 532, 64},
-    {"Affects", 640, 960},   {"AffectsMk", 640, 960}, {"Enemies", 640, 416},
-    {"EnemiesMk", 640, 416}, {"IntroScr", 320, 200},  {"NoticeScr", 320, 50},
-    {"Map", 600, 475},       {"Insert1", 62, 149},    {"Insert2", 165, 33},
-    {"Insert3", 246, 107},   {"Insert4", 133, 37},    {"Square", 32, 32},
-    {"SquareMask", 32, 32},  {"OCIcon", 32, 32},
+    {"Font", 121, 113},      {"Font18g", 121, 113}, {"Font24", 156, 148},    {"Font24g", 156, 148},
+    {"Town", 105, 392},      {"DotPattern", 8, 8},  {"BackGrd", 640, 1440},  {"Armor", 640, 768},
+    {"ArmorMsk", 640, 768},  {"HelmsF", 928, 480},  {"HelmsFMsk", 928, 480}, {"HelmsM", 928, 480},
+    {"HelmsMMsk", 928, 480}, {"Weapon", 532, 64},   {"WeaponMsk", 532, 64},  {"Affects", 640, 960},
+    {"AffectsMk", 640, 960}, {"Enemies", 640, 416}, {"EnemiesMk", 640, 416}, {"IntroScr", 320, 200},
+    {"NoticeScr", 320, 50},  {"Map", 600, 475},     {"Insert1", 62, 149},    {"Insert2", 165, 33},
+    {"Insert3", 246, 107},   {"Insert4", 133, 37},  {"Square", 32, 32},      {"SquareMask", 32, 32},
+    {"OCIcon", 32, 32},
 };
 
 const std::pair<const char*, const char*> kMasked[] = {
-    {"Armor", "ArmorMsk"},   {"HelmsF", "HelmsFMsk"},   {"HelmsM", "HelmsMMsk"},
-    {"Weapon", "WeaponMsk"}, {"Affects", "AffectsMk"}, {"Enemies", "EnemiesMk"},
+    {"Armor", "ArmorMsk"},    {"HelmsF", "HelmsFMsk"},  {"HelmsM", "HelmsMMsk"},
+    {"Weapon", "WeaponMsk"},  {"Affects", "AffectsMk"}, {"Enemies", "EnemiesMk"},
     {"Square", "SquareMask"},
 };
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-}  // namespace
+} // namespace
 
 TEST(Manifest, EveryListedFileExistsAndPicturesDecode) {
     auto entries = ReadManifest();
@@ -63,9 +61,12 @@ TEST(Manifest, ListsEveryPictureTheGameLoadsAndAllNinetyThreeSounds) {
         if (e.type == "BITMAP" || e.type == "ICON") bitmaps.insert(e.name);
         if (e.type == "WAVE") waves.insert(e.name);
     }
-    for (const auto& s : kSizes) EXPECT_TRUE(bitmaps.count(s.name)) << s.name;
-    for (const char* n : {"GoalItems", "OffScreenTile"}) EXPECT_TRUE(bitmaps.count(n)) << n;
-    for (int n = 1; n <= 93; ++n) EXPECT_TRUE(waves.count(std::to_string(n))) << "WAVE " << n;
+    for (const auto& s : kSizes)
+        EXPECT_TRUE(bitmaps.count(s.name)) << s.name;
+    for (const char* n : {"GoalItems", "OffScreenTile"})
+        EXPECT_TRUE(bitmaps.count(n)) << n;
+    for (int n = 1; n <= 93; ++n)
+        EXPECT_TRUE(waves.count(std::to_string(n))) << "WAVE " << n;
     EXPECT_EQ(waves.size(), 93u);
 }
 
@@ -118,11 +119,10 @@ TEST(Masks, EveryCellTheGameDrawsHasOpaquePixels) {
         int x0, y0, cw, ch, cols, rows;
     };
     const Grid grids[] = {
-        {"EnemiesMk", 0, 0, 32, 32, 20, 13},  // 130 pictures x 2 frames
-        {"WeaponMsk", 0, 0, 14, 32, 38, 1},   // 36 weapons and the two potions
-        {"WeaponMsk", 0, 32, 18, 32, 29, 1},  // 29 shields
-        {"ArmorMsk", 0, 0, 32, 24, 20, 32},
-        {"HelmsMMsk", 0, 0, 32, 15, 29, 32},
+        {"EnemiesMk", 0, 0, 32, 32, 20, 13}, // 130 pictures x 2 frames
+        {"WeaponMsk", 0, 0, 14, 32, 38, 1},  // 36 weapons and the two potions
+        {"WeaponMsk", 0, 32, 18, 32, 29, 1}, // 29 shields
+        {"ArmorMsk", 0, 0, 32, 24, 20, 32},  {"HelmsMMsk", 0, 0, 32, 15, 29, 32},
         {"HelmsFMsk", 0, 0, 32, 15, 29, 32},
     };
     for (const auto& g : grids) {
@@ -162,7 +162,8 @@ TEST(Tiles, NoTileIsBlank) {
     for (int n = 0; n < 900; ++n) {
         std::set<uint32_t> colours;
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) colours.insert(t.At((n % 20) * 32 + x, (n / 20) * 32 + y));
+            for (int x = 0; x < 32; ++x)
+                colours.insert(t.At((n % 20) * 32 + x, (n / 20) * 32 + y));
         EXPECT_GT(colours.size(), 1u) << "tile " << n;
     }
 }

@@ -9,7 +9,9 @@
 
 namespace restest {
 
-std::string ResourcesDir() { return OM2_RESOURCES_DIR; }
+std::string ResourcesDir() {
+    return OM2_RESOURCES_DIR;
+}
 
 bool FileExists(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -18,7 +20,8 @@ bool FileExists(const std::string& path) {
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
 }
 
 static void ReadInto(const std::string& file, std::vector<ManifestEntry>* out, int depth) {
@@ -94,4 +97,4 @@ uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
     return static_cast<uint16_t>((b[at] << 8) | b[at + 1]);
 }
 
-}  // namespace restest
+} // namespace restest

@@ -12,7 +12,7 @@ namespace restest {
 struct ManifestEntry {
     std::string type;
     std::string name;
-    std::string file;  // relative to the resources folder
+    std::string file; // relative to the resources folder
 };
 
 std::string ResourcesDir();
@@ -23,7 +23,7 @@ bool FileExists(const std::string& path);
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgb;  // width * height * 3
+    std::vector<uint8_t> rgb; // width * height * 3
     uint32_t At(int x, int y) const {
         const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
         return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
@@ -41,4 +41,4 @@ uint16_t Le16(const std::vector<uint8_t>& b, size_t at);
 uint32_t Be32(const std::vector<uint8_t>& b, size_t at);
 uint16_t Be16(const std::vector<uint8_t>& b, size_t at);
 
-}  // namespace restest
+} // namespace restest

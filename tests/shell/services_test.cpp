@@ -27,9 +27,7 @@ TEST_F(VirtualClock, DelaySleepsAtLeastOnceAndWaitsItsTime) {
         w32::DWORD ms;
     };
     const Case cases[] = {
-        {1000, 0},
-        {1000, 250},
-        {0xFFFFFFFFull - 10, 100}, // the tick count wraps during the wait
+        {1000, 0}, {1000, 250}, {0xFFFFFFFFull - 10, 100}, // the tick count wraps during the wait
     };
     for (const Case& c : cases) {
         Clock::Get().UseVirtualTime(c.start);
@@ -60,7 +58,8 @@ TEST(Breadcrumb, KeepsTheLastLabelAndCutsAnOverlongOne) {
 }
 
 TEST(Waves, NumbersOutsideTheTablePlayNothing) {
-    for (int n : {-1, kWaveCount, 1000}) EXPECT_EQ(PlayWave(n), w32::FALSE) << n;
+    for (int n : {-1, kWaveCount, 1000})
+        EXPECT_EQ(PlayWave(n), w32::FALSE) << n;
     FreeWaves();
     EXPECT_EQ(PlayWave(0), w32::FALSE); // nothing loaded
 }

@@ -100,7 +100,8 @@ int Events(const char* file, double seconds, const char* out) {
     for (std::uint64_t ms = 0; ms <= std::uint64_t(seconds * 1000); ++ms) {
         headless::AdvanceTime(start + ms);
         for (const auto& r : headless::TakeMidiRecord()) {
-            if (r.kind == headless::MIDIRECORD::Reset) std::fprintf(f, "%llu RESET\n", (unsigned long long)ms);
+            if (r.kind == headless::MIDIRECORD::Reset)
+                std::fprintf(f, "%llu RESET\n", (unsigned long long)ms);
             else if (r.kind == headless::MIDIRECORD::Short)
                 std::fprintf(f, "%llu %02X %u %u\n", (unsigned long long)ms, unsigned(r.msg & 0xFF),
                              unsigned((r.msg >> 8) & 0x7F), unsigned((r.msg >> 16) & 0x7F));
@@ -116,7 +117,8 @@ int Convert(const char* wave, const char* out) {
     std::vector<char> image;
     if (!ReadWhole(wave, image)) return Fail("cannot read", wave);
     headless::OpenSink(kRate);
-    if (!w32::sndPlaySoundA(image.data(), w32::SND_ASYNC | w32::SND_MEMORY)) return Fail("cannot play", wave);
+    if (!w32::sndPlaySoundA(image.data(), w32::SND_ASYNC | w32::SND_MEMORY))
+        return Fail("cannot play", wave);
     std::vector<float> mix;
     while (w32::mm::Mixer().WavePlaying()) {
         std::vector<float> part = headless::Render(kStepFrames);

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     w32::plat::Surface surface;
     std::string error = in ? "" : "cannot be opened";
     if (!error.empty() || !w32::plat::ReadPicture(data.data(), data.size(), surface, &error,
-                                             w32::plat::Alpha::Keep)) {
+                                                  w32::plat::Alpha::Keep)) {
         std::fprintf(stderr, "om2-pack-picture: %s: %s\n", argv[1],
                      error.empty() ? "cannot be read" : error.c_str());
         return 1;

@@ -35,7 +35,7 @@ struct ScriptStep {
     int ticks = 0; // tick limit of a wait, or the count of `ticks`
     bool alt = false;
     unsigned vk = 0;
-    int signal = 0; // SIGTERM, SIGINT or SIGHUP
+    int signal = 0;   // SIGTERM, SIGINT or SIGHUP
     std::string text; // text, shot name, or typed characters
 };
 

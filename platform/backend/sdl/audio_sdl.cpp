@@ -46,7 +46,8 @@ void SayWhatIsOff(bool device) {
 }
 
 bool OpenDevice() {
-    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES); // SDL's own audio messages too
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO,
+                       SDL_NUM_LOG_PRIORITIES); // SDL's own audio messages too
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kRate;

@@ -82,8 +82,8 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 
 // Raster operations. Drawing is clipped to the destination and the source.
 BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWORD rop);
-BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1,
-                int cy1, DWORD rop);
+BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1, int cy1,
+                DWORD rop);
 BOOL PatBlt(HDC dc, int x, int y, int cx, int cy, DWORD rop);
 
 // Brushes, pens and shapes. Rectangles exclude their right and bottom edges;
@@ -141,10 +141,9 @@ using LPTEXTMETRICA = TEXTMETRICA*;
 // A negative height is the character (em) height in pixels, a positive one the
 // cell height, 0 the default. Faces are sans-serif; a face name with "Bold" in
 // it or a weight of 600 and more gives the bold face.
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
-                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                  DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                  LPCSTR faceName);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR faceName);
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* tm);
 // cx: the sum of the characters' advances ('&' is an ordinary character here);
 // cy: the font's height.

@@ -136,8 +136,7 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytes, LPDWORD read, LPOVERLAPPED overlapped);
 // TRUE only when every byte was written; a full disk gives FALSE with
 // *written the bytes that went in and ERROR_DISK_FULL. `overlapped` must be null.
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes, LPDWORD written,
-               LPOVERLAPPED overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes, LPDWORD written, LPOVERLAPPED overlapped);
 // Puts what was written on the disk (fsync); FALSE when that fails.
 BOOL FlushFileBuffers(HANDLE file);
 // The new position's low 32 bits, or INVALID_SET_FILE_POINTER. `high` must be null.
