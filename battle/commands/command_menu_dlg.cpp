@@ -5,6 +5,7 @@
 #include "battle/screen/battle_words.h"
 #include "data/game_records.h"
 #include "sheets/figure_drawing.h"
+#include "sheets/hero_sheets.h"
 #include "ui/dialog_table.h"
 #include "ui/table_dialog.h"
 #include "ui/ui_fonts.h"
@@ -19,9 +20,10 @@ using namespace w32;
 namespace {
 
 constexpr int kFigurePlace = 2001;
-constexpr int kNameText = 2000;
-constexpr int kHpText = 2010;
-constexpr int kMpText = 2011;
+// The places FillHeroHpMp fills.
+constexpr int kNameText = kGenderTextId;
+constexpr int kHpText = kHpTextId;
+constexpr int kMpText = kMpTextId;
 
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP;
 
@@ -55,18 +57,6 @@ bool MoveRefused() {
     return nCommandStep == kMenuAfterWalkStep || nItemsGiven != 0;
 }
 
-void SetPair(HWND dialog, int id, int now, int most) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%i/%i", now, most);
-    SetDlgItemTextA(dialog, id, text);
-}
-
-void FillHero(HWND dialog, const HERO& hero) {
-    SetDlgItemTextA(dialog, kNameText, std::string(hero.creature.GetName()).c_str());
-    SetPair(dialog, kHpText, hero.GetHitPoints(), hero.creature.GetMaxHP());
-    SetPair(dialog, kMpText, hero.GetMagicPoints(), hero.creature.GetMaxMP());
-}
-
 void InitMenu(HWND dialog) {
     Battle.SetScrollCode(scrollcode::None);
     const DIALOGHEADER& header = DialogHeaders[kCommandMenuDialog];
@@ -79,7 +69,7 @@ void InitMenu(HWND dialog) {
     ++nCommandStep;
     if (MoveRefused()) ShowWindow(GetDlgItem(dialog, menucmd::Move), SW_HIDE);
     if (nItemsGiven != 0) ShowWindow(GetDlgItem(dialog, menucmd::Cancel), SW_HIDE);
-    FillHero(dialog, CurrentHero);
+    FillHeroHpMp(dialog);
 }
 
 void OnCommand(HWND dialog, int id) {
