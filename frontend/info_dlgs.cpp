@@ -17,7 +17,6 @@ constexpr int kAboutTitle = 676;       // "About..."
 constexpr int kMusicTitle = 677;       // "Music..."
 
 // The line under the icon in the About dialog.
-constexpr const char* kAboutText = "Orlemarch II";
 
 // The music switch's state between its opening and its OK.
 int bMusicWasOff = 0;
@@ -92,7 +91,6 @@ INT_PTR AboutDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     if (CommonMessage(dialog, msg, kAboutTitle, result)) return result;
     if (msg == WM_INITDIALOG) {
         CenterDialog(dialog, kAboutDialog, 0);
-        SetDlgItemTextA(dialog, kAboutTextControl, kAboutText);
         DialogInitHook(dialog);
         return 1;
     }

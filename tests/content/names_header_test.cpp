@@ -14,7 +14,6 @@ TEST(NamesHeader, HoldsTheTablesOfNamesTsv) {
     EXPECT_EQ(kFirstNames[42], nullptr);
     ASSERT_EQ(std::size(kQuestTitles), 4u);
     EXPECT_EQ(std::string(kQuestTitles[2]), "The Siege of Harrowgate");
-    EXPECT_EQ(std::string(kAboutLines[0]), "Orlemarch II");
 }
 
 } // namespace

@@ -51,11 +51,8 @@ NameTables CompileNames(const Table& table, Diagnostics& diag) {
         } else if (kind == "quest_title") {
             CheckTitle(row.where, text, diag);
             names.questTitles.push_back(text);
-        } else if (kind == "about") {
-            names.aboutLines.push_back(text);
         } else {
-            diag.Error(row.where,
-                       "table \"" + kind + "\" is none of first_name, quest_title, about");
+            diag.Error(row.where, "table \"" + kind + "\" is none of first_name, quest_title");
         }
     }
     if (names.firstNames.size() != kFirstNameCount)
@@ -76,8 +73,6 @@ std::string NamesHeader(const NameTables& names) {
     out += "\n";
     WriteArray(out, "The titles of quests 0 to 3 on the main menu's buttons.", "kQuestTitles",
                names.questTitles, false);
-    out += "\n";
-    WriteArray(out, "The lines of the About box.", "kAboutLines", names.aboutLines, false);
     return out;
 }
 

@@ -14,7 +14,6 @@ namespace content {
 struct NameTables {
     std::vector<std::string> firstNames;  // 42, alphabetical
     std::vector<std::string> questTitles; // 4, quests 0 to 3
-    std::vector<std::string> aboutLines;
 };
 
 constexpr std::size_t kFirstNameCount = 42;
