@@ -35,7 +35,7 @@ void OnCreate() {
     RegisterFrontEndDialogs();
     RegisterPartyCreationDialogs();
     RegisterServicesDialogs();
-    RegisterTextPanes(hInst);
+    RegisterStatsHelpRows();
 }
 
 void OnPaint(HWND hwnd) {

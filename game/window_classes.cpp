@@ -2,6 +2,7 @@
 
 #include "game/main_wnd_proc.h"
 #include "game/one_instance.h"
+#include "ui/text_pane.h"
 
 #include "w32.h"
 
@@ -17,4 +18,5 @@ void RegisterWindowClasses(HINSTANCE hInstance) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     wc.lpszClassName = kMainClassName;
     RegisterClassA(&wc);
+    RegisterTextPanes(hInstance);
 }

@@ -188,13 +188,17 @@ void SetQuestPaneTextSource(PANETEXTSOURCE source) {
     QuestTextSource = source;
 }
 
+void RegisterStatsHelpRows() {
+    SetDialogItems(kStatsHelpDialog, kStatsHelpRows);
+}
+
 void RegisterTextPanes(HINSTANCE instance) {
     static bool registered = false;
-    SetDialogItems(kStatsHelpDialog, kStatsHelpRows);
     if (registered) return;
     registered = true;
     WNDCLASSA wc{};
     wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpfnWndProc = QuestTextWndProc;
     wc.lpszClassName = kQuestPaneClass;

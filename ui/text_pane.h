@@ -26,9 +26,11 @@ constexpr int kEnemyHelp = 1;
 using PANETEXTSOURCE = const char* (*)();
 void SetQuestPaneTextSource(PANETEXTSOURCE source);
 
-// Registers both pane classes and gives dialog 60 its rows; a second call
-// changes nothing.
+// Registers both pane classes, with the arrow cursor, among the program's
+// window classes; a second call changes nothing.
 void RegisterTextPanes(w32::HINSTANCE instance);
+// Gives dialog 60 its rows (with the other dialogs' rows, before it runs).
+void RegisterStatsHelpRows();
 
 w32::LRESULT QuestTextWndProc(w32::HWND pane, w32::UINT msg, w32::WPARAM wParam,
                               w32::LPARAM lParam);

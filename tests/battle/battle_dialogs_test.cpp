@@ -46,6 +46,7 @@ class BattleDialogs : public ItemMagicTest {
     void SetUp() override {
         ItemMagicTest::SetUp();
         RegisterTextPanes(nullptr);
+        RegisterStatsHelpRows();
         SetDialogItems(bdlg::kInformation, kStandInRows);
         SetDialogItems(bdlg::kReadOnlyInventory, kStandInRows);
         standInRuns = 0;

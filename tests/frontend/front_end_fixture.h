@@ -36,6 +36,7 @@ class FrontEndTest : public uitest::DialogTest {
         }
         RegisterFrontEndDialogs();
         RegisterTextPanes(nullptr);
+        RegisterStatsHelpRows();
         GameFlags.Clear();
         nPlayScreen = kFrontEndScreen;
         MakeMainWindow();

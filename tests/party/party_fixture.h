@@ -36,6 +36,7 @@ class PartyDialogTest : public uitest::DialogTest {
         sheetstest::LoadGameSheets();
         RegisterPartyDialogs();
         RegisterTextPanes(nullptr);
+        RegisterStatsHelpRows();
         GameFlags.Clear();
         PlayerParty = PresetParties[0];
         PlayerParty.member[0] = QuestHeroes[0];

@@ -22,6 +22,7 @@ class TextPaneTest : public uitest::DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         RegisterTextPanes(nullptr);
+        RegisterStatsHelpRows();
         SetQuestPaneTextSource(PaneText);
         MakeMainWindow();
     }
