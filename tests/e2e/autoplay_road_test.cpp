@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -28,16 +31,16 @@ using namespace w32;
 
 namespace {
 
-TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
+// Runs the real game from the start-up screen with the player as its idle
+// handler, on the virtual clock from `startTicks`, until the game ends.
+int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idleLimit) {
     PrivateRuntimeDir runtime;
     std::filesystem::current_path(OM2_RUN_DIR);
-    plat::Clock::Get().UseVirtualTime(1000);
-    autoplay::GAMEPLAYER player(
-        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60);
+    plat::Clock::Get().UseVirtualTime(startTicks);
     auto backend = std::make_unique<plat::HeadlessBackend>();
     int idles = 0;
     backend->SetIdleHandler([&] {
-        if (++idles > 20000) {
+        if (++idles > idleLimit) {
             std::string clicks;
             for (const std::string& c : player.Road().Clicks())
                 clicks += " \"" + c + "\"";
@@ -49,7 +52,17 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     });
     plat::InstallBackend(std::move(backend));
     const int code = WinMain(plat::ProcessInstance(), nullptr, nullptr, SW_SHOWNORMAL);
-    EXPECT_EQ(code, 0);
+    CloseHandle(OneInstance.hMutexOneInstance);
+    OneInstance.hMutexOneInstance = nullptr;
+    plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
+    plat::Clock::Get().UseRealTime();
+    return code;
+}
+
+TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
+    autoplay::GAMEPLAYER player(
+        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60, 1000);
+    EXPECT_EQ(PlayTheGame(player, 1000, 20000), 0);
 
     const std::vector<std::string> road = {
         "OK",       "The Emberfell Crown", "OK", "Jinn", "Premade Party", "The Fighter's Circle",
@@ -67,11 +80,35 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     EXPECT_EQ(r.battle, 1);
     EXPECT_GE(r.turns, 2);
     std::printf("%s", autoplay::ReportTable(player.Records()).c_str());
+}
 
-    CloseHandle(OneInstance.hMutexOneInstance);
-    OneInstance.hMutexOneInstance = nullptr;
-    plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
-    plat::Clock::Get().UseRealTime();
+// The first quest played in order on the road, from several start ticks
+// for the report (OM2_AUTOPLAY_STARTS, OM2_AUTOPLAY_QUEST_REPORT).
+TEST(AutoplayQuest, TheFirstQuestPlayedInOrderWithThePartyItLeaves) {
+    const char* path = std::getenv("OM2_AUTOPLAY_QUEST_REPORT");
+    if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_QUEST_REPORT to a file for the table";
+    const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
+    const int startCount = starts ? std::max(1, std::atoi(starts)) : 5;
+    std::vector<autoplay::BATTLERECORD> rows;
+    long gameMs = 0;
+    const auto began = std::chrono::steady_clock::now();
+    for (int s = 0; s < startCount; ++s) {
+        const long start = 100000 + 7919L * s;
+        autoplay::GAMEPLAYER player(
+            autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 40), 60, start);
+        EXPECT_EQ(PlayTheGame(player, std::uint64_t(start), 2000000), 0);
+        ASSERT_FALSE(player.Records().empty());
+        for (const autoplay::BATTLERECORD& r : player.Records()) {
+            rows.push_back(r);
+            gameMs += r.gameMs;
+        }
+    }
+    const double realS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::ofstream(path) << autoplay::ReportTable(rows);
+    std::printf("%s", autoplay::ReportTable(rows).c_str());
+    std::printf("%zu battles in %ld minutes of game time, %.0f s real\n", rows.size(),
+                gameMs / 60000, realS);
 }
 
 } // namespace
