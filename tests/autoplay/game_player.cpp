@@ -3,6 +3,7 @@
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
+#include "shell/process.h"
 
 #include "w32.h"
 
@@ -28,7 +29,7 @@ bool GAMEPLAYER::OnIdle() {
         Keep(battle_->Record());
         battle_.reset();
         if (givenUp) {
-            w32::PostQuitMessage(0);
+            w32::DestroyWindow(hWndMain); // the game closes as by its window's close box
             return true;
         }
     }
