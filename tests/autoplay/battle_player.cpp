@@ -101,7 +101,7 @@ bool BATTLEPLAYER::OnIdle() {
     if (finished_) return false;
     const SEENBATTLE seen = LookAtBattle();
     const std::uint64_t now = Clock::Get().Now();
-    if (startDead_ < 0) startDead_ = CountDead(seen), startMs_ = now;
+    if (startMs_ == 0) startMs_ = now;
     // A battle that runs on for hours of game time without ending has
     // stalled (an enemies' side that never hands back, say): it stops, lost.
     if (now - startMs_ > kStallMs) {
@@ -126,6 +126,9 @@ bool BATTLEPLAYER::OnIdle() {
         return true;
     }
     if (bHeroWalking || !HeroesSide()) return false; // let the step run
+    // The dead are counted once the heroes' side is up: before it, the
+    // battle may still hold the figures of the one before.
+    if (startDead_ < 0) startDead_ = CountDead(seen);
     if (pendingClick_) {
         ClickCell(*pendingClick_);
         return true;

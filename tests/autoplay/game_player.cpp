@@ -3,6 +3,9 @@
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
 #include "data/game_records.h"
+#include "shell/process.h"
+
+#include "w32.h"
 
 namespace autoplay {
 
@@ -22,13 +25,24 @@ bool GAMEPLAYER::OnIdle() {
             const bool acted = battle_->OnIdle();
             if (!battle_->Finished()) return acted;
         }
-        BATTLERECORD r = battle_->Record();
-        r.quest = started_.quest;
-        r.battle = started_.battle;
-        records_.push_back(r);
+        const bool givenUp = battleShown && GameFlags.Get(flags::BattleResult) == 0;
+        Keep(battle_->Record());
         battle_.reset();
+        if (givenUp) {
+            w32::DestroyWindow(hWndMain); // the game closes as by its window's close box
+            return true;
+        }
     }
     return road_.OnIdle();
+}
+
+void GAMEPLAYER::Keep(BATTLERECORD r) {
+    r.quest = started_.quest;
+    r.battle = started_.battle;
+    r.startTicks = startTicks_;
+    records_.push_back(r);
+    lostInARow_ = r.won ? 0 : lostInARow_ + 1;
+    if ((r.won && r.battle >= kEpilogue) || lostInARow_ >= kLossesInARow) road_.StopPlaying();
 }
 
 } // namespace autoplay

@@ -26,6 +26,8 @@ class ROADPLAYER {
     // The headless backend's idle handler: one click (or Enter) for the
     // screen that is up; false when no screen of the road is up.
     bool OnIdle();
+    // No more battles: the next visit to the genie's services leaves them.
+    void StopPlaying() { battles_ = started_; }
     bool PartyTaken() const { return partyTaken_; }
     int BattlesStarted() const { return started_; }
     // The screens passed, by the button clicked, in order.

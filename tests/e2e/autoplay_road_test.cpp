@@ -7,6 +7,8 @@
 
 #include "autoplay/game_player.h"
 
+#include "data/game_flags.h"
+#include "frontend/front_end_wnd_proc.h"
 #include "game/one_instance.h"
 #include "game/win_main.h"
 #include "shell/process.h"
@@ -19,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -28,16 +33,19 @@ using namespace w32;
 
 namespace {
 
-TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
+// Runs the real game from the start-up screen with the player as its idle
+// handler, on the virtual clock from `startTicks`, until the game ends.
+int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idleLimit) {
     PrivateRuntimeDir runtime;
     std::filesystem::current_path(OM2_RUN_DIR);
-    plat::Clock::Get().UseVirtualTime(1000);
-    autoplay::GAMEPLAYER player(
-        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60);
+    plat::Clock::Get().UseVirtualTime(startTicks);
+    GameFlags = GAMEFLAGS{}; // as a fresh start of the game finds them
+    bFirstPaint = 1;         // each run opens on the start-up screen
+    nPlayScreen = kFrontEndScreen;
     auto backend = std::make_unique<plat::HeadlessBackend>();
     int idles = 0;
     backend->SetIdleHandler([&] {
-        if (++idles > 20000) {
+        if (++idles > idleLimit) {
             std::string clicks;
             for (const std::string& c : player.Road().Clicks())
                 clicks += " \"" + c + "\"";
@@ -49,7 +57,17 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     });
     plat::InstallBackend(std::move(backend));
     const int code = WinMain(plat::ProcessInstance(), nullptr, nullptr, SW_SHOWNORMAL);
-    EXPECT_EQ(code, 0);
+    CloseHandle(OneInstance.hMutexOneInstance);
+    OneInstance.hMutexOneInstance = nullptr;
+    plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
+    plat::Clock::Get().UseRealTime();
+    return code;
+}
+
+TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
+    autoplay::GAMEPLAYER player(
+        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60, 1000);
+    EXPECT_EQ(PlayTheGame(player, 1000, 20000), 0);
 
     const std::vector<std::string> road = {
         "OK",       "The Emberfell Crown", "OK", "Jinn", "Premade Party", "The Fighter's Circle",
@@ -67,11 +85,68 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     EXPECT_EQ(r.battle, 1);
     EXPECT_GE(r.turns, 2);
     std::printf("%s", autoplay::ReportTable(player.Records()).c_str());
+}
 
-    CloseHandle(OneInstance.hMutexOneInstance);
-    OneInstance.hMutexOneInstance = nullptr;
-    plat::InstallBackend(std::make_unique<plat::HeadlessBackend>());
-    plat::Clock::Get().UseRealTime();
+// Plays the first quest in order on the road from one start tick: until the
+// epilogue is won or a battle is lost three times in a row.
+std::vector<autoplay::BATTLERECORD> PlayTheFirstQuest(long start) {
+    autoplay::GAMEPLAYER player(
+        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 40), 60, start);
+    EXPECT_EQ(PlayTheGame(player, std::uint64_t(start), 2000000), 0);
+    return player.Records();
+}
+
+// The sanitizers make a whole quest several times slower: only the normal
+// build plays it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
+// The battles come in order, each after a win or, after a loss, the same one
+// again; a run stops at the epilogue won or at three losses in a row, and
+// the party's gold is carried from battle to battle.
+TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
+    if (kUnderSanitizers) GTEST_SKIP() << "a whole quest is played in the normal build only";
+    const std::vector<autoplay::BATTLERECORD> rows = PlayTheFirstQuest(100000);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].battle, 1);
+    EXPECT_TRUE(rows[0].won);
+    int lostInARow = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].battle, rows[i - 1].battle + (rows[i - 1].won ? 1 : 0)) << i;
+        lostInARow = rows[i].won ? 0 : lostInARow + 1;
+        if (rows[i - 1].won) {
+            EXPECT_GE(rows[i].gold, rows[i - 1].gold) << i;
+        }
+    }
+    const autoplay::BATTLERECORD& last = rows.back();
+    EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 || rows.size() == 40);
+    std::printf("%s", autoplay::ReportTable(rows).c_str());
+}
+
+// The report: the first quest from several start ticks (OM2_AUTOPLAY_STARTS,
+// default 5), its table written to the file OM2_AUTOPLAY_QUEST_REPORT names.
+TEST(AutoplayQuest, TheFirstQuestFromSeveralStartsForTheReport) {
+    const char* path = std::getenv("OM2_AUTOPLAY_QUEST_REPORT");
+    if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_QUEST_REPORT to a file for the table";
+    const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
+    const int startCount = starts ? std::max(1, std::atoi(starts)) : 5;
+    std::vector<autoplay::BATTLERECORD> rows;
+    long gameMs = 0;
+    const auto began = std::chrono::steady_clock::now();
+    for (int s = 0; s < startCount; ++s)
+        for (const autoplay::BATTLERECORD& r : PlayTheFirstQuest(100000 + 7919L * s)) {
+            rows.push_back(r);
+            gameMs += r.gameMs;
+        }
+    const double realS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::ofstream(path) << autoplay::ReportTable(rows);
+    std::printf("%s", autoplay::ReportTable(rows).c_str());
+    std::printf("%zu battles in %ld minutes of game time, %.0f s real\n", rows.size(),
+                gameMs / 60000, realS);
 }
 
 } // namespace
