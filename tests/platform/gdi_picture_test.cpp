@@ -91,7 +91,10 @@ TEST(GdiPicture, DamagedPngIsRefused) {
 }
 
 std::vector<unsigned char> Packed(const Surface& s) {
-    const std::string path = ::testing::TempDir() + "/om2_picture_test.pic";
+    // A file of the test's own: the tests may run side by side.
+    const std::string path = ::testing::TempDir() + "/om2_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".pic";
     EXPECT_TRUE(WritePackedPicture(path, s));
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
