@@ -10,7 +10,6 @@
 #include "data/party.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -25,31 +24,6 @@ std::uint32_t CellOf(std::uint32_t pixelPos) {
 // terrain.
 void (MOVES::*const kPrepare[])() = {&MOVES::PrepareMapAllObstacles,
                                      &MOVES::PrepareMapNearObstacles, &MOVES::PrepareTerrainMap};
-
-// The cells the path search can reach from (x, y) in orthogonal steps over
-// walkable cells (aMoves 15); the start counts whatever it stands on.
-std::bitset<kMapCells> ReachableFrom(const std::int16_t* walk, int x, int y) {
-    std::bitset<kMapCells> seen;
-    if (!CellOnMap(x, y)) return seen;
-    std::array<std::int16_t, kMapCells> queue;
-    int head = 0, tail = 0;
-    queue[tail++] = std::int16_t(CellIndex(x, y));
-    seen.set(std::size_t(CellIndex(x, y)));
-    auto offer = [&](int i) {
-        if (walk[i] != 15 || seen.test(std::size_t(i))) return;
-        seen.set(std::size_t(i));
-        queue[tail++] = std::int16_t(i);
-    };
-    while (head < tail) {
-        const int i = queue[head++];
-        const int cx = i % kMapCols, cy = i / kMapCols;
-        if (cy > 0) offer(i - kMapCols);
-        if (cy < kMapRows - 1) offer(i + kMapCols);
-        if (cx > 0) offer(i - 1);
-        if (cx < kMapCols - 1) offer(i + 1);
-    }
-    return seen;
-}
 
 } // namespace
 
@@ -180,9 +154,16 @@ int ENEMYAI::FindFreeSpotNearHero(int i, int* n, int last) {
 
 void ENEMYAI::FindReachableRegions() {
     const std::uint32_t from = CellOf(enemy->creature.GetLocation());
+    // A value no prepared map holds in aMoves.
+    constexpr std::int16_t kWalkedTo = 99;
     for (int k = 0; k < 3; ++k) {
         (grid->*kPrepare[k])();
-        reachable[k] = ReachableFrom(grid->MoveLayer(), PosX(from), PosY(from));
+        grid->MarkWalkableFrom(from, kWalkedTo);
+        reachable[k].reset();
+        if (!CellOnMap(PosX(from), PosY(from))) continue;
+        reachable[k].set(std::size_t(CellIndex(PosX(from), PosY(from))));
+        for (int c = 0; c < kMapCells; ++c)
+            if (grid->MoveLayer()[c] == kWalkedTo) reachable[k].set(std::size_t(c));
     }
     const std::bitset<kMapCells> any = reachable[0] | reachable[1] | reachable[2];
     walkableSpots.clear();

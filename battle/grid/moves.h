@@ -92,6 +92,10 @@ class MOVES {
     void MarkEnemyMoves();
     void MarkEnemyMovesFromPost();
     int FloodReachable(std::uint32_t pixelPos);
+    // The cells a walk from `cell` (cell coordinates) reaches in orthogonal
+    // steps over walkable cells (aMoves 15), with no limit: they get `mark`
+    // in aMoves (a value no prepared map holds). Not the start cell.
+    void MarkWalkableFrom(std::uint32_t cell, std::int16_t mark);
 
     // Compositions.
     void SetupMove();

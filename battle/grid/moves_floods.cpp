@@ -98,6 +98,10 @@ void MOVES::MarkEnemyMovesFromPost() {
     MarkOwnCell(kReachable);
 }
 
+void MOVES::MarkWalkableFrom(std::uint32_t cell, std::int16_t mark) {
+    FloodFrom(cell, kMapCells, kReachable, mark); // 15: what OpenAllPassable writes
+}
+
 int MOVES::FloodReachable(std::uint32_t pixelPos) {
     int limit = 0;
     if (hero) {
