@@ -170,5 +170,38 @@ TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
     std::printf("%zu battles in %ld minutes of game time\n", rows.size(), gameMs / 60000);
 }
 
+TEST_F(QuestBattle, TheFirstTrainingOpponentIsBeatenInTheArena) {
+    LoadTraining(0, 1);
+    const BATTLERECORD r = Play(40);
+    Shot("autoplay_training_won");
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(r.quest, "Training");
+    EXPECT_EQ(r.battle, 0);
+    EXPECT_EQ(r.heroesLost, 0);
+}
+
+// The training opponents for the report: each of the 41 as the genie's
+// services offer it before a battle (opponent 10 x quest + battle - 1; the
+// last one after the last quest's tenth battle), for the quest's fresh
+// preset party, from several start ticks (OM2_AUTOPLAY_STARTS, default 5),
+// the table written where OM2_AUTOPLAY_TRAINING_REPORT names.
+TEST_F(QuestBattle, EveryTrainingOpponentForTheReport) {
+    const char* path = std::getenv("OM2_AUTOPLAY_TRAINING_REPORT");
+    if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_TRAINING_REPORT to a file for the table";
+    const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
+    const int startCount = starts ? std::max(1, std::atoi(starts)) : 5;
+    std::vector<BATTLERECORD> rows;
+    for (int opponent = 0; opponent < kTrainingOpponents; ++opponent)
+        for (int s = 0; s < startCount; ++s) {
+            TearDown();
+            SetUp();
+            const int quest = std::min(opponent / kBattlesPerQuest, kQuestCount - 1);
+            LoadTraining(quest, opponent - kBattlesPerQuest * quest + 1, 100000 + 7919 * s);
+            rows.push_back(Play(60));
+        }
+    std::ofstream(path) << ReportTable(rows);
+    std::printf("%s", ReportTable(rows).c_str());
+}
+
 } // namespace
 } // namespace autoplay
