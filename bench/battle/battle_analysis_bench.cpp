@@ -11,13 +11,16 @@
 #include "battle/grid/node_list.h"
 #include "battle/grid/path_finder.h"
 #include "data/enemy.h"
+#include "data/game_buffers.h"
 #include "data/hero.h"
 #include "data/party.h"
 #include "data/quest.h"
 #include "data/tile.h"
 
 #include "bench/figures.h"
-#include "bench/quest_battle.h"
+#include "support/quest_battle.h"
+
+#include "w32/gdi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +44,7 @@ TILE Tile(std::uint8_t flags) {
 const TILE kTiles[] = {Tile(0x00), Tile(0x01)}; // wall, open ground
 
 // A map of tile ids with a party, a quest and one enemy, and a grid on it.
-struct Battle {
+struct GRIDBATTLE {
     std::array<std::uint16_t, kMapCells> cells{};
     PARTY party;
     QUEST quest;
@@ -51,7 +54,7 @@ struct Battle {
     const TILE* tiles = kTiles;
     int tileCount = 2;
 
-    Battle() {
+    GRIDBATTLE() {
         quest.SetEnemies(enemies.data());
         quest.SetBoxes(boxes.data());
         party.SetCount(kPartySize);
@@ -66,14 +69,14 @@ struct Battle {
     }
 };
 
-void OpenMap(Battle& b) {
+void OpenMap(GRIDBATTLE& b) {
     b.start = PackPos(0, 0);
     b.goal = PackPos(39, 29);
 }
 
 // A maze of one-cell corridors carved from a fixed seed: the walk from corner
 // to corner winds over most of the map.
-void Maze(Battle& b) {
+void Maze(GRIDBATTLE& b) {
     b.cells.fill(0);
     constexpr int kW = 20, kH = 15; // rooms at even cells
     std::mt19937 rng(12345);
@@ -104,7 +107,7 @@ void Maze(Battle& b) {
 }
 
 // Open ground with a quarter of the cells walls.
-void Scattered(Battle& b) {
+void Scattered(GRIDBATTLE& b) {
     std::mt19937 rng(777);
     for (auto& c : b.cells)
         c = rng() % 4 == 0 ? 0 : 1;
@@ -113,10 +116,10 @@ void Scattered(Battle& b) {
     b.goal = PackPos(39, 29);
 }
 
-using MapMaker = void (*)(Battle&);
+using MAPMAKER = void (*)(GRIDBATTLE&);
 
 // ---- The forty quest battles of the run directory, each as the game starts
-// it with the first preset party, kept as records a Battle is filled from.
+// it with the first preset party, kept as records a GRIDBATTLE is filled from.
 struct QUESTMAP {
     std::array<std::uint16_t, kMapCells> cells;
     QUESTIMAGE image;
@@ -135,7 +138,7 @@ const std::vector<std::unique_ptr<QUESTMAP>>& QuestMaps() {
         auto battle = std::make_unique<BATTLE>();
         for (int q = 0; q < kQuestCount; ++q)
             for (int b = 0; b < kBattlesPerQuest; ++b) {
-                if (!benchquest::StartQuestBattle(*battle, q, b, dc)) {
+                if (!questbattle::StartQuestBattle(*battle, q, b, dc)) {
                     all.clear();
                     q = kQuestCount;
                     break;
@@ -157,8 +160,8 @@ const std::vector<std::unique_ptr<QUESTMAP>>& QuestMaps() {
     return maps;
 }
 
-std::unique_ptr<Battle> FromQuestMap(const QUESTMAP& m) {
-    auto b = std::make_unique<Battle>();
+std::unique_ptr<GRIDBATTLE> FromQuestMap(const QUESTMAP& m) {
+    auto b = std::make_unique<GRIDBATTLE>();
     b->cells = m.cells;
     b->quest.Image() = m.image;
     std::copy(m.enemies.begin(), m.enemies.end(), b->enemies.begin());
@@ -287,10 +290,10 @@ void ReferenceOnSearches(benchmark::State& state, const std::vector<SEARCH>& sea
 
 // A made-up map and its one search, from the start to the goal.
 struct MADEUPCASE {
-    Battle battle;
+    GRIDBATTLE battle;
     std::unique_ptr<MOVES> grid;
     std::vector<SEARCH> searches;
-    explicit MADEUPCASE(MapMaker make) {
+    explicit MADEUPCASE(MAPMAKER make) {
         make(battle);
         grid = battle.Grid(nullptr, &battle.enemies[0]);
         grid->PrepareTerrainMap();
@@ -299,11 +302,11 @@ struct MADEUPCASE {
     }
 };
 
-void BM_Ours_PathSearch(benchmark::State& state, MapMaker make, int eight) {
+void BM_Ours_PathSearch(benchmark::State& state, MAPMAKER make, int eight) {
     MADEUPCASE c(make);
     OursOnSearches(state, c.searches, eight);
 }
-void BM_Reference_AStar(benchmark::State& state, MapMaker make, int eight) {
+void BM_Reference_AStar(benchmark::State& state, MAPMAKER make, int eight) {
     MADEUPCASE c(make);
     ReferenceOnSearches(state, c.searches, eight != 0);
 }
@@ -328,13 +331,13 @@ BENCHMARK_CAPTURE(BM_Reference_AStar, Scattered_Four, Scattered, 0);
 // (up, right, down, left), so searches parted from it fail and search all
 // they can reach.
 struct QUESTCASES {
-    std::vector<std::unique_ptr<Battle>> battles;
+    std::vector<std::unique_ptr<GRIDBATTLE>> battles;
     std::vector<std::unique_ptr<MOVES>> grids;
     std::vector<SEARCH> searches;
     explicit QUESTCASES(void (MOVES::*prepare)()) {
         for (const auto& m : QuestMaps()) {
             battles.push_back(FromQuestMap(*m));
-            Battle& b = *battles.back();
+            GRIDBATTLE& b = *battles.back();
             grids.push_back(b.Grid(nullptr, &b.enemies[0]));
             MOVES& grid = *grids.back();
             (grid.*prepare)();
@@ -418,7 +421,7 @@ BENCHMARK_CAPTURE(BM_Reference_AStar_Quest3Battle5, Eight, 1);
 // ---- Floods and range marking at their largest: a hero with Movement 100
 // on open ground floods the whole map, from its middle or from a corner.
 void BM_Ours_MoveFlood(benchmark::State& state, int x, int y) {
-    Battle b;
+    GRIDBATTLE b;
     OpenMap(b);
     HERO& hero = b.party.member[0];
     hero.alive = 1;
@@ -438,7 +441,7 @@ BENCHMARK_CAPTURE(BM_Ours_MoveFlood, FromCentre, 20, 15);
 BENCHMARK_CAPTURE(BM_Ours_MoveFlood, FromCorner, 0, 0);
 
 void BM_Ours_MoveFlood_FromCentreWithNewGridAndList(benchmark::State& state) {
-    Battle b;
+    GRIDBATTLE b;
     OpenMap(b);
     HERO& hero = b.party.member[0];
     hero.alive = 1;
@@ -456,7 +459,7 @@ void BM_Ours_MoveFlood_FromCentreWithNewGridAndList(benchmark::State& state) {
 BENCHMARK(BM_Ours_MoveFlood_FromCentreWithNewGridAndList);
 
 void MarkRange(benchmark::State& state, int radius) {
-    Battle b;
+    GRIDBATTLE b;
     Scattered(b);
     HERO& hero = b.party.member[0];
     hero.alive = 1;
@@ -486,7 +489,7 @@ BENCHMARK(BM_Ours_MarkRange_Radius68);
 // Walled in, it has no way to any hero: the worst case, where every spot
 // around every hero is sought and none can be walked to.
 void PlanAggressive(benchmark::State& state, bool walledIn) {
-    Battle b;
+    GRIDBATTLE b;
     std::mt19937 rng(99);
     for (int i = 0; i < kPartySize; ++i) {
         b.party.member[i].SetAlive(1);
@@ -540,14 +543,14 @@ constexpr int kBoxedIn = 3; // the behaviour column of a boxed-in aggressive ene
 const char* const kBehaviourNames[] = {"defensive", "offensive", "aggressive", "boxed_in"};
 
 struct SIDE {
-    std::unique_ptr<Battle> battle;
+    std::unique_ptr<GRIDBATTLE> battle;
     std::vector<int> kind; // per enemy: its behaviour, or kBoxedIn
 
     explicit SIDE(int count) {
         const auto& maps = QuestMaps();
         if (maps.empty()) return;
         battle = FromQuestMap(*maps.back());
-        Battle& b = *battle;
+        GRIDBATTLE& b = *battle;
         std::uint16_t wall = 0;
         while (wall < kTileCount && b.tiles[wall].GetMoveClass() != 0)
             ++wall;
@@ -603,7 +606,7 @@ struct SIDE {
 
     // Plans enemy i; its time in microseconds.
     double Plan(int i) {
-        Battle& b = *battle;
+        GRIDBATTLE& b = *battle;
         PLANGROUND ground;
         ground.quest = &b.quest;
         ground.tiles = b.cells.data();

@@ -25,6 +25,8 @@
 #include "ui/bitmap_font.h"
 #include "ui/ui_fonts.h"
 
+#include "support/quest_battle.h"
+
 #include "backend/headless/headless_backend.h"
 #include "kernel/clock.h"
 #include "w32.h"
@@ -75,13 +77,9 @@ struct GAME {
         songs.Init(kSongNames, 0);
         songs.SetActive(1);
         SetBattleSongList(&songs);
-        AllocGameBuffers();
-        AimQuestRecordsAtBuffers();
+        questbattle::LoadGameData();
         AimBattleQuestAtBuffers();
-        SetGameDirectory(OM2_RUN_DIR);
-        LoadStartupData(nullptr);
-        for (const STARTUPBITMAP& b : kSheetBitmaps)
-            StartupBitmaps.*b.slot = LoadBitmapA(nullptr, b.name);
+        questbattle::BindGameSheets();
         UiFonts.Create();
         BindBitmapFonts(LoadBitmapA(nullptr, "Font"), LoadBitmapA(nullptr, "Font18g"),
                         LoadBitmapA(nullptr, "Font24"), LoadBitmapA(nullptr, "Font24g"));

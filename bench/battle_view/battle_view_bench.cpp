@@ -5,10 +5,9 @@
 // run directory) with the first preset party; before timing, each benchmark
 // checks that the tiles and every figure in view were really drawn.
 #include "battle/screen/battle.h"
-#include "battle/grid/node_list.h"
 #include "data/game_flags.h"
 
-#include "bench/quest_battle.h"
+#include "support/quest_battle.h"
 
 #include "w32/gdi.h"
 #include "w32/user.h"
@@ -50,14 +49,8 @@ struct SCENE {
     bool started = false;
 
     SCENE() {
-        started = benchquest::StartQuestBattle(*battle, 0, 1, window.dc);
-        if (!started) return;
-        NODELIST* cells = battle->NewHighlightList();
-        for (int i = 0; i < battle->GetParty()->MemberCount(); ++i)
-            cells->AppendPacked(battle->GetHero(std::int16_t(i))->creature.GetLocation(), i, 0);
-        cells->SetCount(std::int16_t(battle->GetParty()->MemberCount()));
-        battle->CenterOn(battle->GetHero(0)->creature.GetLocation());
-        GameFlags.Set(flags::Phase, flags::PhaseBattle);
+        started = questbattle::StartQuestBattle(*battle, 0, 1, window.dc);
+        if (started) questbattle::ShowFirstTurn(*battle);
     }
     ~SCENE() { GameFlags.Clear(); }
 };

@@ -12,6 +12,7 @@
 #include "battle/screen/battle.h"
 #include "data/game_flags.h"
 #include "shell/startup_bitmaps.h"
+#include "support/quest_battle.h"
 
 #include "w32.h"
 
@@ -23,15 +24,7 @@
 
 namespace battletest {
 
-// The start-up's picture sheets, loaded from the resources once per process
-// as InitInstance loads them.
-inline void BindGameSheets() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    for (const STARTUPBITMAP& b : kSheetBitmaps)
-        StartupBitmaps.*b.slot = w32::LoadBitmapA(nullptr, b.name);
-}
+using questbattle::BindGameSheets;
 
 inline w32::HBITMAP TileSheet() {
     BindGameSheets();

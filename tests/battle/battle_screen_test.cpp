@@ -13,14 +13,9 @@
 #include "battle/screen/panel_buttons.h"
 #include "battle/screen/screen_frame.h"
 #include "data/game_buffers.h"
-#include "data/game_paths.h"
-#include "data/game_records.h"
-#include "data/quest_file.h"
-#include "data/startup_load.h"
+#include "data/quest.h"
 #include "shell/process.h"
 #include "ui/ui_fonts.h"
-
-#include <cstring>
 
 using namespace w32;
 using battletest::BattleTest;
@@ -216,39 +211,15 @@ TEST_F(BattleScreen, TheCopiedFrameIsThePaintedFrameEverywhereOutsideTheView) {
 // --- Real battles ------------------------------------------------------------
 
 // Battle b (0 to 9) of quest q into the battle, as a battle start does, with
-// the first preset party and the quest's own hero in slot 0.
+// the first preset party and the quest's own hero in slot 0, its turn engine
+// on the battle and its first turn shown.
 void StartQuestBattle(BATTLE& battle, int q, int b) {
-    LoadGameData();
-    battle.SetQuestStoryText(GameBuffers.pBattleText);
-    battle.SetQuestTitle(GameBuffers.pBattleTitle);
-    battle.SetQuestEnemies(GameBuffers.pBattleEnemies);
-    battle.SetQuestBoxes(GameBuffers.pBattleBoxes);
-    QuestProgress.SetBattle(std::uint16_t(b + 1));
-    ASSERT_EQ(LoadQuestBattle(QuestFilePath(q), QuestProgress, CurrentQuest), 1);
-    QUEST& to = *battle.GetQuest();
-    to.Image() = CurrentQuest.Image();
-    to.SetMagic("GAME");
-    std::memcpy(to.GetEnemies(), CurrentQuest.GetEnemies(), kEnemyCapacity * sizeof(ENEMY));
-    std::memcpy(to.GetBoxes(), CurrentQuest.GetBoxes(), kBoxCapacity * sizeof(TBOX));
-    std::memcpy(GameBuffers.pBattleMap, CurrentQuest.GetCells(), kMapCells * sizeof(std::uint16_t));
     HDC dc = GetDC(hWndMain);
-    battle.SetupLevel(GameBuffers.pBattleMap, dc, battletest::TileSheet(), 0);
-    PARTY party = PresetParties[0];
-    party.member[0] = QuestHeroes[q];
-    battle.SetParty(party);
-    for (std::int16_t i = 0; i < party.MemberCount(); ++i)
-        battle.ResetHero(i);
-    for (std::int16_t i = 0; i < to.GetEnemyCount(); ++i)
-        battle.ResetEnemy(i);
-    battle.SetupParty(dc);
+    const bool started = questbattle::StartQuestBattle(battle, q, b, dc);
     ReleaseDC(hWndMain, dc);
-    battle.GetTurnState()->Attach(battle.GetParty(), &to);
-    NODELIST* heroes = battle.NewHighlightList();
-    for (int i = 0; i < party.MemberCount(); ++i)
-        heroes->AppendPacked(battle.GetHero(std::int16_t(i))->creature.GetLocation(), i, 0);
-    heroes->SetCount(std::int16_t(party.MemberCount()));
-    battle.CenterOn(battle.GetHero(0)->creature.GetLocation());
-    GameFlags.Set(flags::Phase, flags::PhaseBattle);
+    ASSERT_TRUE(started);
+    battle.GetTurnState()->Attach(battle.GetParty(), battle.GetQuest());
+    questbattle::ShowFirstTurn(battle);
 }
 
 TEST_F(BattleScreen, AQuestBattleIsDrawnAndScrolledLikeThePlayerSeesIt) {

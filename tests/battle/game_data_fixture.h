@@ -3,23 +3,14 @@
 // quest files' paths and the preset parties.
 #pragma once
 
-#include "data/game_buffers.h"
-#include "data/game_paths.h"
-#include "data/game_records.h"
-#include "data/startup_load.h"
+#include "support/quest_battle.h"
 
 #include <gtest/gtest.h>
 
 namespace battletest {
 
 inline void LoadGameData() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    ASSERT_EQ(AllocGameBuffers(), 1);
-    AimQuestRecordsAtBuffers();
-    SetGameDirectory(OM2_RUN_DIR);
-    ASSERT_EQ(LoadStartupData(nullptr), 1);
+    ASSERT_TRUE(questbattle::LoadGameData());
 }
 
 } // namespace battletest

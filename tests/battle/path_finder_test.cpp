@@ -4,6 +4,8 @@
 #include "battle/grid/node_list.h"
 #include "battle/grid/start_cells.h"
 
+#include "data/game_buffers.h"
+#include "data/game_records.h"
 #include "data/quest_file.h"
 #include "data/tile.h"
 

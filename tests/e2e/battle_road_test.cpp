@@ -429,6 +429,110 @@ TEST_F(BattleRoad, TheMouseShowsUnitsScrollsAtTheEdgesAndTakesTheFocusBack) {
     EXPECT_EQ(infoShown[1], "hero " + std::string(PlayerParty.member[2].creature.GetName()));
 }
 
+// Quest 1's ninth battle is won by beating its goal enemy, who stands guard
+// on the goal's cell; a right click on him opens the enemy's sheet on him.
+TEST_F(BattleRoad, ARightClickOnTheGoalEnemyShowsHisSheet) {
+    std::string name;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[] {
+             GiveParty(0, 6);
+             QuestProgress.SetBattle(9);
+             ASSERT_EQ(LoadQuestBattle(QuestFilePath(0), QuestProgress, CurrentQuest), 1);
+             ASSERT_EQ(CurrentQuest.GetGoal()->GetKind(), GOAL_DEFEAT_GOAL_ENEMY);
+             EnterBattle();
+         },
+         [] { return FirstPaint("road_goal_enemy_first_paint"); }},
+        {[&] {
+             name = Battle.GetGoalEnemy()->creature.GetName();
+             ShownEnemy = ENEMY{};
+             CurrentHero.creature.SetName("Before");
+             Battle.CenterOn(Battle.GetGoalEnemy()->creature.GetLocation());
+         },
+         [&] {
+             return "rclick " + At(Battle.GetGoalEnemy()->creature.GetLocation()) +
+                    "\nwait-text \"" + name +
+                    "\" ticks=20\nshot road_goal_enemy_sheet\nkey RETURN\nticks 2\n";
+         }},
+        {[&] {
+             EXPECT_EQ(std::string(ShownEnemy.creature.GetName()), name);
+             EXPECT_EQ(ShownEnemy.GetHitPoints(), Battle.GetGoalEnemy()->GetHitPoints());
+             EXPECT_EQ(std::string(CurrentHero.creature.GetName()), "Before");
+             PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
+         },
+         [] { return std::string("wait-control 112 ticks=20\nend\n"); }},
+    });
+    EXPECT_EQ(name, "Gorrak the Red");
+}
+
+// What the arrow keys might touch besides the view.
+struct SNAPSHOT {
+    std::vector<std::uint32_t> units; // the heroes', then the enemies' cells
+    WORD flags[2] = {};
+    std::int32_t side = 0, turn = 0;
+    bool operator==(const SNAPSHOT&) const = default;
+};
+SNAPSHOT Snapshot() {
+    SNAPSHOT s;
+    for (std::int16_t i = 0; i < Battle.GetParty()->MemberCount(); ++i)
+        s.units.push_back(Battle.GetHero(i)->creature.GetLocation());
+    for (std::uint16_t i = 0; i < Battle.GetQuest()->GetEnemyCount(); ++i)
+        s.units.push_back(Battle.GetQuest()->GetEnemy(i)->creature.GetLocation());
+    s.flags[0] = GameFlags.GetWord(0);
+    s.flags[1] = GameFlags.GetWord(1);
+    s.side = Battle.GetTurnState()->GetSide();
+    s.turn = Battle.GetTurnState()->GetTurnNumber();
+    return s;
+}
+
+// The arrow keys scroll the view whoever's side it is, and do nothing else:
+// pressed while the enemies play, the enemies play on and hand the turn back.
+TEST_F(BattleRoad, TheArrowKeysScrollTheViewWhileTheEnemiesPlayOn) {
+    SNAPSHOT before;
+    std::vector<std::uint32_t> unitsAtStart;
+    plat::Surface screen;
+    Play({
+        {nullptr, [] { return ToPartyCreation(kQuest1Button); }},
+        {[] {
+             GiveParty(0, 6);
+             EnterBattle();
+         },
+         [] { return FirstPaint("road_keys_first_paint"); }},
+        {[&] { unitsAtStart = Snapshot().units; },
+         [] {
+             return std::string("char e\nwait-text \"end your turn\" ticks=20\n# Yes\n"
+                                "click-control 6\nwait-text \"It is now the enemy's turn.\" "
+                                "ticks=20\nkey RETURN\nticks 3\n");
+         }},
+        // No tick passes between the keys and the next look.
+        {[&] {
+             ASSERT_EQ(Battle.GetTurnState()->GetSide(), kEnemiesSide);
+             Battle.SetScroll(0, 0);
+             before = Snapshot();
+             screen = plat::ComposeScreen();
+         },
+         // The shot, a step after the keys, comes once they are handled.
+         [] { return std::string("key RIGHT\nkey DOWN\nshot road_keys_enemies_side\n"); }},
+        {[&] {
+             EXPECT_EQ(Battle.GetScrollX(), 32);
+             EXPECT_EQ(Battle.GetScrollY(), 32);
+             EXPECT_TRUE(Snapshot() == before) << "the keys only scroll";
+             EXPECT_TRUE(plat::ComposeScreen().pixels != screen.pixels)
+                 << "and the view is redrawn";
+         },
+         [] {
+             return std::string("wait-text \"It is now your turn.\" ticks=600\nkey RETURN\n"
+                                "ticks 2\n");
+         }},
+        {[&] {
+             EXPECT_EQ(Battle.GetTurnState()->GetSide(), kHeroesSide) << "the enemies played";
+             EXPECT_NE(Snapshot().units, unitsAtStart) << "and moved";
+             PostMessageA(hWndMain, WM_COMMAND, cmd::QuitBattle, 0);
+         },
+         [] { return std::string("wait-control 112 ticks=20\nend\n"); }},
+    });
+}
+
 } // namespace
 
 namespace {

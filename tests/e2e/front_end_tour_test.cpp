@@ -2,6 +2,7 @@
 // information dialogs and the quest map to the genie choice, as a player
 // walks it; the screens are checked by what they show and what they set.
 #include "private_runtime_dir.h"
+#include "own_temp_path.h"
 
 #include "data/game_flags.h"
 #include "frontend/genie_choice_dlg.h"
@@ -94,7 +95,7 @@ struct TOURCLEANUP {
 TEST(FrontEndTour, FromTheStartupScreenToTheGenieChoice) {
     PrivateRuntimeDir runtime;
     TOURCLEANUP cleanup;
-    const std::string shots = (std::filesystem::temp_directory_path() / "om2_e2e_tour").string();
+    const std::string shots = OwnTempPath("om2_e2e_tour").string();
     std::filesystem::remove_all(shots);
     std::filesystem::create_directories(shots);
     std::filesystem::current_path(OM2_RUN_DIR);

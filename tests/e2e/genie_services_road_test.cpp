@@ -6,6 +6,7 @@
 // continued, and Play Quest through the quest map to the battle's post.
 // The party is the first preset party, chosen through party creation.
 #include "private_runtime_dir.h"
+#include "own_temp_path.h"
 
 #include "data/game_flags.h"
 #include "data/game_records.h"
@@ -343,8 +344,7 @@ click-control 1
 
 TEST(GenieServicesRoad, FromTheStartupScreenThroughTheServicesToTheFirstBattle) {
     PrivateRuntimeDir runtime;
-    const std::string shots =
-        (std::filesystem::temp_directory_path() / "om2_e2e_services").string();
+    const std::string shots = OwnTempPath("om2_e2e_services").string();
     std::filesystem::remove_all(shots);
     std::filesystem::create_directories(shots);
     const std::string save = runtime.Path() + "/road.sav";

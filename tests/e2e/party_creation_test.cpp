@@ -5,6 +5,7 @@
 // Each test runs the whole game once, so each needs a process of its own (as
 // ctest gives it).
 #include "private_runtime_dir.h"
+#include "own_temp_path.h"
 
 #include "data/game_buffers.h"
 #include "data/game_flags.h"
@@ -101,7 +102,7 @@ class PartyCreation : public ::testing::Test {
   protected:
     void SetUp() override {
         visit = SERVICESVISIT{};
-        shots_ = (std::filesystem::temp_directory_path() / "om2_e2e_party").string();
+        shots_ = OwnTempPath("om2_e2e_party").string();
         std::filesystem::create_directories(shots_);
         std::filesystem::current_path(OM2_RUN_DIR);
         plat::Clock::Get().UseVirtualTime(1000);

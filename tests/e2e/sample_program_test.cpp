@@ -2,6 +2,7 @@
 // on a child control) run by a headless script; its screenshot is checked
 // pixel by pixel.
 #include "backend/backend.h"
+#include "own_temp_path.h"
 #include "backend/headless/headless_backend.h"
 #include "backend/headless/script_runner.h"
 #include "gdi/picture.h"
@@ -139,7 +140,7 @@ SampleRun RunSample(const std::string& script, const std::string& shots) {
 std::string ShotsDir() {
     namespace fs = std::filesystem;
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::string shots = (fs::temp_directory_path() / ("om2_e2e_" + name)).string();
+    std::string shots = OwnTempPath("om2_e2e_" + name).string();
     fs::remove_all(shots);
     fs::create_directories(shots);
     return shots;

@@ -42,7 +42,10 @@ class SavedBattleRoad : public BattleRoad {
   protected:
     void SetUp() override {
         BattleRoad::SetUp();
-        folder = shots + "/saves";
+        // A folder of the test's own: the tests run side by side, and each
+        // starts on an empty folder.
+        folder =
+            shots + "/saves/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         gameDirectory = GameDirectory();

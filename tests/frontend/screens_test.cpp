@@ -2,6 +2,7 @@
 // buttons and quit question, the music switch, the genie choice and the
 // start-up screen's pictures.
 #include "front_end_fixture.h"
+#include "own_temp_path.h"
 
 #include "frontend/genie_choice_dlg.h"
 #include "frontend/info_dlgs.h"
@@ -140,8 +141,7 @@ TEST_F(ScreensTest, TheStartupScreenShowsItsPicturesAndEscLoadsLikeOk) {
 }
 
 TEST_F(ScreensTest, AMissingDataFileIsNamedAndEndsTheGame) {
-    const std::filesystem::path empty =
-        std::filesystem::temp_directory_path() / "om2_frontend_no_data";
+    const std::filesystem::path empty = OwnTempPath("om2_frontend_no_data");
     std::filesystem::create_directories(empty);
     SetGameDirectory(empty.string());
     const HWND main = hWndMain;

@@ -2,6 +2,7 @@
 // clicks and keys: the advice, Training, the questions to save first and a
 // save that fails, and the shops' refusals.
 #include "front_end_fixture.h"
+#include "own_temp_path.h"
 
 #include "frontend/genie_services_dlg.h"
 #include "frontend/services_dialogs.h"
@@ -133,8 +134,7 @@ TEST_F(ServicesTest, ASaveThatFailsKeepsTheUnsavedMarkAndASavedOneTagsTheBattle)
         EXPECT_TRUE(IsServices());
         EXPECT_EQ(GameFlags.Get(flags::UnsavedChanges), 1);
     });
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "om2_services_test.sav").string();
+    const std::string path = (OwnTempPath("om2_services_test") += ".sav").string();
     std::filesystem::remove(path);
     ClickControl(kSaveButton);
     ClickControl(kNameField);

@@ -1,4 +1,5 @@
 #include "music/midi_file.h"
+#include "own_temp_path.h"
 
 #include "music/midi_bytes.h"
 
@@ -155,7 +156,7 @@ TEST(LoadMidi, FillsTheSongRecord) {
 }
 
 TEST(LoadMidi, ReadsAFileAndReportsAMissingOne) {
-    auto path = std::filesystem::temp_directory_path() / "om2_midi_file_test.mid";
+    auto path = OwnTempPath("om2_midi_file_test") += ".mid";
     Bytes file = test::RiffWrapped(Format0(kEnd));
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
@@ -170,7 +171,7 @@ TEST(LoadMidi, ReadsAFileAndReportsAMissingOne) {
 // A FIFO named like a song would hold open() until someone wrote to it: it
 // is no song, and the music stays off as for a missing one.
 TEST(LoadMidi, AFifoIsNoSongAndDoesNotWait) {
-    auto path = std::filesystem::temp_directory_path() / "om2_midi_fifo_test.mid";
+    auto path = OwnTempPath("om2_midi_fifo_test") += ".mid";
     std::filesystem::remove(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     MIDISONG song;

@@ -1,4 +1,5 @@
 #include "music/song_list.h"
+#include "own_temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,7 @@ TEST(SongList, PathsComeFromTheCurrentDirectoryAtInit) {
 // program) leaves the music silent instead of building paths from garbage.
 TEST(SongList, WithoutACurrentDirectoryTheMusicStaysSilent) {
     auto home = std::filesystem::current_path();
-    auto gone = std::filesystem::temp_directory_path() / "om2_song_list_gone";
+    auto gone = OwnTempPath("om2_song_list_gone");
     std::filesystem::create_directories(gone);
     std::filesystem::current_path(gone);
     std::filesystem::remove(gone);

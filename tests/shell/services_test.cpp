@@ -1,4 +1,5 @@
 #include "shell/breadcrumb.h"
+#include "own_temp_path.h"
 #include "shell/delay.h"
 #include "shell/log.h"
 #include "shell/waves.h"
@@ -39,7 +40,7 @@ TEST_F(VirtualClock, DelaySleepsAtLeastOnceAndWaitsItsTime) {
 }
 
 TEST(Log, StaysOffAndWritesNoFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "om2_log_test";
+    const auto dir = OwnTempPath("om2_log_test");
     std::filesystem::create_directories(dir);
     const auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir);

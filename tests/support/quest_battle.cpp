@@ -1,11 +1,8 @@
-// The quest battles of the run directory, as the game starts them: the data
-// files read once per program, then battle b of quest q set up in a BATTLE
-// with the first preset party (the quest's own hero in slot 0), its figures
-// drawn from their equipment and every member at its start cell.
-#pragma once
+#include "quest_battle.h"
 
-#include "battle/screen/battle.h"
+#include "battle/grid/node_list.h"
 #include "data/game_buffers.h"
+#include "data/game_flags.h"
 #include "data/game_paths.h"
 #include "data/game_records.h"
 #include "data/quest_file.h"
@@ -17,25 +14,29 @@
 
 #include <cstring>
 
-namespace benchquest {
+namespace questbattle {
 
-// The data files and the picture sheets; false when the run directory
-// (OM2_RUN_DIR) does not hold them.
-inline bool LoadGameData() {
+void BindGameSheets() {
+    static bool bound = false;
+    if (bound) return;
+    bound = true;
+    for (const STARTUPBITMAP& b : kSheetBitmaps)
+        StartupBitmaps.*b.slot = w32::LoadBitmapA(nullptr, b.name);
+}
+
+bool LoadGameData() {
     static const bool loaded = [] {
-        for (const STARTUPBITMAP& b : kSheetBitmaps)
-            StartupBitmaps.*b.slot = w32::LoadBitmapA(nullptr, b.name);
         if (AllocGameBuffers() != 1) return false;
         AimQuestRecordsAtBuffers();
         SetGameDirectory(OM2_RUN_DIR);
-        return LoadStartupData(nullptr) == 1 && StartupBitmaps.hBackGrd != nullptr;
+        return LoadStartupData(nullptr) == 1;
     }();
     return loaded;
 }
 
-// Battle b (0 to 9) of quest q (0 to 3) into `battle`, drawn through `dc`.
-inline bool StartQuestBattle(BATTLE& battle, int q, int b, w32::HDC dc) {
-    if (!LoadGameData()) return false;
+bool StartQuestBattle(BATTLE& battle, int q, int b, w32::HDC dc) {
+    BindGameSheets();
+    if (!LoadGameData() || StartupBitmaps.hBackGrd == nullptr) return false;
     battle.SetQuestStoryText(GameBuffers.pBattleText);
     battle.SetQuestTitle(GameBuffers.pBattleTitle);
     battle.SetQuestEnemies(GameBuffers.pBattleEnemies);
@@ -60,4 +61,14 @@ inline bool StartQuestBattle(BATTLE& battle, int q, int b, w32::HDC dc) {
     return true;
 }
 
-} // namespace benchquest
+void ShowFirstTurn(BATTLE& battle) {
+    const int members = battle.GetParty()->MemberCount();
+    NODELIST* heroes = battle.NewHighlightList();
+    for (int i = 0; i < members; ++i)
+        heroes->AppendPacked(battle.GetHero(std::int16_t(i))->creature.GetLocation(), i, 0);
+    heroes->SetCount(std::int16_t(members));
+    battle.CenterOn(battle.GetHero(0)->creature.GetLocation());
+    GameFlags.Set(flags::Phase, flags::PhaseBattle);
+}
+
+} // namespace questbattle
