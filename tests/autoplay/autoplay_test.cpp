@@ -140,7 +140,8 @@ TEST_F(QuestBattle, TheFirstBattleIsWonThroughTheCommandMenu) {
 // The whole set: every battle of the four quests from several start ticks
 // (OM2_AUTOPLAY_STARTS, default 5), each with a fresh preset party, the table
 // written where OM2_AUTOPLAY_REPORT names (scripts/autoplay.sh); skipped
-// without it. OM2_AUTOPLAY_QUEST (0 to 3) plays one quest only. The screen
+// without it. OM2_AUTOPLAY_QUEST (0 to 3) plays one quest only, and
+// OM2_AUTOPLAY_BATTLE (1 to 11) one battle of each quest. The screen
 // at each battle's end is kept as shots/report_qQ_bB_sS.png.
 TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
     const char* path = std::getenv("OM2_AUTOPLAY_REPORT");
@@ -150,9 +151,12 @@ TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
     const char* only = std::getenv("OM2_AUTOPLAY_QUEST");
     const int first = only ? std::clamp(std::atoi(only), 0, kQuestCount - 1) : 0;
     const int last = only ? first : kQuestCount - 1;
+    const char* battle = std::getenv("OM2_AUTOPLAY_BATTLE");
+    const int firstBattle = battle ? std::clamp(std::atoi(battle), 1, kBattlesPerQuest + 1) : 1;
+    const int lastBattle = battle ? firstBattle : kBattlesPerQuest + 1;
     std::vector<BATTLERECORD> rows;
     for (int q = first; q <= last; ++q)
-        for (int b = 1; b <= kBattlesPerQuest + 1; ++b)
+        for (int b = firstBattle; b <= lastBattle; ++b)
             for (int s = 0; s < startCount; ++s) {
                 TearDown();
                 SetUp();
