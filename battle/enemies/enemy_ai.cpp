@@ -68,9 +68,12 @@ void ENEMYAI::FreePath() {
     path = nullptr;
 }
 
+// One grid serves every step of the plan: cleared, it is as a new one.
 void ENEMYAI::NewMoves() {
-    FreeMoves();
-    grid = new MOVES(party, ground.quest, nullptr, enemy, ground.tiles, ground.context);
+    if (grid)
+        grid->Clear();
+    else
+        grid = new MOVES(party, ground.quest, nullptr, enemy, ground.tiles, ground.context);
 }
 
 int ENEMYAI::HeroCount() const {
@@ -203,7 +206,6 @@ void ENEMYAI::EvaluateAreaSpell(std::uint32_t heroPos, int i) {
         }
     }
     magicDamage[i] = Clamp16(damage);
-    FreeMoves();
     FreeCandidates();
 }
 

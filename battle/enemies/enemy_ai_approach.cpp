@@ -48,7 +48,6 @@ void ENEMYAI::ApproachNearestHero() {
     reachKnown = false;
     if (pathLength[heroOrder[0]] >= kUnreachable) {
         approachCell = enemy->creature.GetLocation();
-        FreeMoves();
         return;
     }
     approachCell = freeSpot[heroOrder[0]];
@@ -61,7 +60,6 @@ void ENEMYAI::ApproachNearestHero() {
     grid->ComputeMoveRange();
     if (grid->FloodReachable(enemy->creature.GetLocation()) == 0) return;
     grid->TrimPath(path, &approachCell);
-    FreeMoves();
 }
 
 // The nearest hero's spot: from the smallest radius up, the first spot

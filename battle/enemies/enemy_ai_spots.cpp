@@ -39,7 +39,6 @@ void ENEMYAI::CountAttackSpots() {
         grid->FillD(0);
     }
     grid->MergeCandidates(candidates);
-    FreeMoves();
 }
 
 void ENEMYAI::ChooseAttackSpot() {
@@ -57,14 +56,10 @@ void ENEMYAI::ChooseAttackSpot() {
             grid->MagicRangeFrom(destination);
         else
             grid->PhysicalRangeFrom(destination);
-        if (grid->CountTargetsInRange() > 0) {
-            FreeMoves();
-            return;
-        }
+        if (grid->CountTargetsInRange() > 0) return;
         destination = saved;
     } while (candidates->TakeBest(&destination, &chosenAttackType));
     // Used up: the last TakeBest wrote the first candidate's type, which the
     // enemy turn still tries from where the enemy stands.
     destination = saved;
-    FreeMoves();
 }

@@ -20,8 +20,6 @@ template <typename T> T* AllocLayer() {
     return layer;
 }
 
-constexpr std::uint8_t kSeeThroughFlag = 0x04;
-
 } // namespace
 
 MOVES::MOVES(PARTY* theParty, QUEST* theQuest, HERO* theHero, ENEMY* theEnemy,
@@ -35,7 +33,8 @@ MOVES::MOVES(PARTY* theParty, QUEST* theQuest, HERO* theHero, ENEMY* theEnemy,
         const int id = tiles[i];
         if (id >= kTileIds || id >= context.tileCount) continue;
         const TILE& t = context.tiles[id];
-        cellFlags[i] = std::uint8_t(t.GetMoveClass() | (t.IsSeeThrough() ? kSeeThroughFlag : 0));
+        cellFlags[i] = std::uint8_t((t.GetMoveClass() & kMoveClassBits) |
+                                    (t.IsSeeThrough() ? kSeeThroughBit : 0));
     }
 }
 
@@ -79,6 +78,13 @@ void MOVES::ClearC(std::uint8_t byte) {
 void MOVES::FillD(std::uint8_t byte) {
     std::memset(dMoves, byte, sizeof(std::int16_t) * kMapCells);
 }
+void MOVES::Clear() {
+    std::memset(aMoves, 0, sizeof(std::int16_t) * kMapCells);
+    std::memset(bMoves, 0, sizeof(std::uint16_t) * kMapCells);
+    std::memset(cMoves, 0, sizeof(std::int16_t) * kMapCells);
+    std::memset(dMoves, 0, sizeof(std::int16_t) * kMapCells);
+    std::memset(scores, 0, sizeof(std::int32_t) * kMapCells);
+}
 
 void MOVES::AddScore(int x, int y, std::int32_t v) {
     if (!CellOnMap(x, y)) return;
@@ -113,22 +119,15 @@ void MOVES::SetBAtPixel(std::uint32_t pixelPos, std::uint16_t v) {
     if (i >= 0) bMoves[i] = v;
 }
 
-int MOVES::MoveClassAt(int i) const {
-    return InMap(i) ? cellFlags[std::size_t(i)] & kTileMoveClassMask : 0;
-}
-
-bool MOVES::SeeThroughAt(int i) const {
-    return InMap(i) && (cellFlags[std::size_t(i)] & kSeeThroughFlag) != 0;
-}
-
 void MOVES::InitMoves() {
     for (int i = 0; i < kMapCells; ++i)
-        aMoves[i] = std::int16_t(MoveClassAt(i));
+        aMoves[i] = std::int16_t(cellFlags[std::size_t(i)] & kMoveClassBits);
 }
 
 void MOVES::OpenAllPassable() {
     for (int i = 0; i < kMapCells; ++i)
-        if (MoveClassAt(i) != 0) aMoves[i] = 15;
+        aMoves[i] =
+            (cellFlags[std::size_t(i)] & kMoveClassBits) != 0 ? std::int16_t(15) : aMoves[i];
 }
 
 void MOVES::BlockHeroes() {

@@ -66,6 +66,9 @@ class MOVES {
     std::int16_t GetDAt(int i) const { return InMap(i) ? dMoves[i] : 0; }
     void ClearC(std::uint8_t byte);
     void FillD(std::uint8_t byte);
+    // Every layer back to 0, as a new grid's: one grid can serve one question
+    // after another.
+    void Clear();
     void AddScore(int x, int y, std::int32_t v);
     std::int32_t GetScore(int x, int y) const;
 
@@ -160,8 +163,12 @@ class MOVES {
 
     // The move class and see-through bit of the tile under a cell. Tile ids
     // outside the table read as impassable and opaque.
-    int MoveClassAt(int i) const;
-    bool SeeThroughAt(int i) const;
+    int MoveClassAt(int i) const {
+        return InMap(i) ? cellFlags[std::size_t(i)] & kMoveClassBits : 0;
+    }
+    bool SeeThroughAt(int i) const {
+        return InMap(i) && (cellFlags[std::size_t(i)] & kSeeThroughBit) != 0;
+    }
 
     // The movement and sight layers whole, index x + 40y, for the path search.
     const std::int16_t* MoveLayer() const { return aMoves; }
@@ -208,5 +215,7 @@ class MOVES {
     GRIDCONTEXT context;
     // Each cell's move class (bits 0-1) and see-through bit (bit 2), 0 for a
     // tile id past the table; every pass over the map reads them.
+    static constexpr std::uint8_t kMoveClassBits = 0x03;
+    static constexpr std::uint8_t kSeeThroughBit = 0x04;
     std::array<std::uint8_t, kMapCells> cellFlags{};
 };

@@ -32,14 +32,15 @@ std::int16_t SpellKind(std::int16_t spell) {
 
 } // namespace
 
+// The flags hold nothing but the move class and the see-through bit.
 void MOVES::InitSight() {
     for (int i = 0; i < kMapCells; ++i)
-        cMoves[i] = (MoveClassAt(i) != 0 || SeeThroughAt(i)) ? 1 : 0;
+        cMoves[i] = cellFlags[std::size_t(i)] != 0 ? 1 : 0;
 }
 
 void MOVES::InitSightPassable() {
     for (int i = 0; i < kMapCells; ++i)
-        cMoves[i] = MoveClassAt(i) != 0 ? 1 : 0;
+        cMoves[i] = (cellFlags[std::size_t(i)] & kMoveClassBits) != 0 ? 1 : 0;
 }
 
 void MOVES::MarkRange(std::uint32_t centreCell, int n) {
