@@ -6,6 +6,7 @@
 #include "data/tile.h"
 #include "shell/memory.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -13,36 +14,40 @@ namespace {
 // Tile ids the tile file can hold; any other id reads as a wall.
 constexpr int kTileIds = 900;
 
-// The grid cannot do without its layers: no memory ends the program.
-template <typename T> T* AllocLayer() {
-    T* layer = static_cast<T*>(AllocMem(sizeof(T) * kMapCells));
-    AssertPointer(layer);
-    return layer;
+// The five layers in one block, the 32-bit scores first. The grid cannot do
+// without them: no memory ends the program.
+constexpr std::size_t kLayerBytes =
+    (sizeof(std::int32_t) + 3 * sizeof(std::int16_t) + sizeof(std::uint16_t)) * kMapCells;
+
+std::int32_t* AllocLayers() {
+    auto* block = static_cast<std::int32_t*>(AllocMem(kLayerBytes));
+    AssertPointer(block);
+    return block;
 }
 
 } // namespace
 
 MOVES::MOVES(PARTY* theParty, QUEST* theQuest, HERO* theHero, ENEMY* theEnemy,
              const std::uint16_t* theTiles, const GRIDCONTEXT& theContext)
-    : aMoves(AllocLayer<std::int16_t>()), bMoves(AllocLayer<std::uint16_t>()),
-      cMoves(AllocLayer<std::int16_t>()), dMoves(AllocLayer<std::int16_t>()),
-      scores(AllocLayer<std::int32_t>()), party(theParty), quest(theQuest), hero(theHero),
-      enemy(theEnemy), tiles(theTiles), context(theContext) {
+    : scores(AllocLayers()), party(theParty), quest(theQuest), hero(theHero), enemy(theEnemy),
+      tiles(theTiles), context(theContext) {
+    auto* words = reinterpret_cast<std::int16_t*>(scores + kMapCells);
+    aMoves = words;
+    bMoves = reinterpret_cast<std::uint16_t*>(words + kMapCells);
+    cMoves = words + 2 * kMapCells;
+    dMoves = words + 3 * kMapCells;
     if (!tiles || !context.tiles) return;
+    static_assert(kMoveClassBits == kTileMoveClassMask && kSeeThroughBit == kTileSeeThroughBit,
+                  "a cell's flags are its tile's two");
+    const int limit = std::max(0, std::min(kTileIds, context.tileCount));
     for (int i = 0; i < kMapCells; ++i) {
         const int id = tiles[i];
-        if (id >= kTileIds || id >= context.tileCount) continue;
-        const TILE& t = context.tiles[id];
-        cellFlags[i] = std::uint8_t((t.GetMoveClass() & kMoveClassBits) |
-                                    (t.IsSeeThrough() ? kSeeThroughBit : 0));
+        if (id < limit)
+            cellFlags[std::size_t(i)] = context.tiles[id].flags & (kMoveClassBits | kSeeThroughBit);
     }
 }
 
 MOVES::~MOVES() {
-    FreeMem(aMoves);
-    FreeMem(bMoves);
-    FreeMem(cMoves);
-    FreeMem(dMoves);
     FreeMem(scores);
 }
 
@@ -78,12 +83,12 @@ void MOVES::ClearC(std::uint8_t byte) {
 void MOVES::FillD(std::uint8_t byte) {
     std::memset(dMoves, byte, sizeof(std::int16_t) * kMapCells);
 }
+void MOVES::SetMoveLayer(const std::int16_t* layer) {
+    std::memcpy(aMoves, layer, sizeof(std::int16_t) * kMapCells);
+}
+
 void MOVES::Clear() {
-    std::memset(aMoves, 0, sizeof(std::int16_t) * kMapCells);
-    std::memset(bMoves, 0, sizeof(std::uint16_t) * kMapCells);
-    std::memset(cMoves, 0, sizeof(std::int16_t) * kMapCells);
-    std::memset(dMoves, 0, sizeof(std::int16_t) * kMapCells);
-    std::memset(scores, 0, sizeof(std::int32_t) * kMapCells);
+    std::memset(scores, 0, kLayerBytes);
 }
 
 void MOVES::AddScore(int x, int y, std::int32_t v) {

@@ -33,14 +33,18 @@ std::int16_t SpellKind(std::int16_t spell) {
 } // namespace
 
 // The flags hold nothing but the move class and the see-through bit.
-void MOVES::InitSight() {
+void MOVES::InitialSight(std::int16_t* layer, bool walkedOnly) const {
+    const std::uint8_t bits = walkedOnly ? kMoveClassBits : 0xFF;
     for (int i = 0; i < kMapCells; ++i)
-        cMoves[i] = cellFlags[std::size_t(i)] != 0 ? 1 : 0;
+        layer[i] = (cellFlags[std::size_t(i)] & bits) != 0 ? 1 : 0;
+}
+
+void MOVES::InitSight() {
+    InitialSight(cMoves, false);
 }
 
 void MOVES::InitSightPassable() {
-    for (int i = 0; i < kMapCells; ++i)
-        cMoves[i] = (cellFlags[std::size_t(i)] & kMoveClassBits) != 0 ? 1 : 0;
+    InitialSight(cMoves, true);
 }
 
 void MOVES::MarkRange(std::uint32_t centreCell, int n) {
