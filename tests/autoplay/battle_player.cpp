@@ -17,7 +17,6 @@
 
 #include "backend/headless/window_inspect.h"
 #include "kernel/clock.h"
-#include "user/input.h"
 
 #include "w32.h"
 
