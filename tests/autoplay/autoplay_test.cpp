@@ -134,13 +134,13 @@ TEST(Tactic, DrinksCastsStrikesTheWeakestOpensAndClosesIn) {
          AIM::Strike,
          {6, 5}},
         {"the weakest of two in reach",
-         with({Figure(5, 5)}, {Figure(6, 5, 12), Figure(4, 4, 7)}),
+         with({Figure(5, 5)}, {Figure(6, 5, 12), Figure(4, 5, 7)}),
          AIM::Strike,
-         {4, 4}},
+         {4, 5}},
         {"out of reach is not struck",
-         with({Figure(5, 5)}, {Figure(7, 5, 1), Figure(6, 6, 9)}),
+         with({Figure(5, 5)}, {Figure(7, 5, 1), Figure(6, 6, 2), Figure(5, 6, 9)}),
          AIM::Strike,
-         {6, 6}},
+         {5, 6}},
         {"a long reach", with({archer}, {Figure(9, 5)}), AIM::Strike, {9, 5}},
         {"the dead are not struck",
          with({Figure(5, 5)}, {dead, Figure(12, 5)}),
@@ -155,9 +155,13 @@ TEST(Tactic, DrinksCastsStrikesTheWeakestOpensAndClosesIn) {
          AIM::Approach,
          {20, 5}},
         {"the goal box beside",
-         with({Figure(5, 5)}, {Figure(20, 5)}, {}, 1, {4, 4}),
+         with({Figure(5, 5)}, {Figure(20, 5)}, {}, 1, {4, 5}),
          AIM::Open,
-         {4, 4}},
+         {4, 5}},
+        {"a box on the diagonal is not beside",
+         with({Figure(5, 5)}, {Figure(20, 5)}, {{{6, 6}, true}}),
+         AIM::Approach,
+         {6, 6}},
         {"the nearest of enemy, box and goal",
          with({Figure(5, 5)}, {Figure(20, 5)}, {{{9, 9}, true}}, 1, {12, 12}),
          AIM::Approach,
@@ -181,11 +185,17 @@ TEST(Tactic, AWalkEndsOnTheFreeLitCellNearestItsAim) {
     seen.heroes = {Figure(5, 5), Figure(7, 5)};
     seen.enemies = {Figure(10, 5)};
     seen.lit = {{5, 5}, {6, 5}, {7, 5}, {6, 6}, {4, 4}};
-    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {10, 5}), (CELL{6, 5}))
-        << "the other hero's cell is taken";
-    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {0, 0}), (CELL{4, 4}));
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), (CELL{6, 5})) << "the other hero's cell is taken";
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {0, 0}), (CELL{4, 4}));
     seen.lit = {{5, 5}, {4, 5}};
-    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {10, 5}), std::nullopt) << "nothing nearer";
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), std::nullopt) << "nothing nearer";
+    // Beside the enemy on the diagonal is as near on foot, but out of a
+    // blow's reach.
+    seen.lit = {{9, 4}, {9, 6}, {9, 5}};
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), (CELL{9, 5}));
+    seen.heroes[0].range = 4;
+    seen.lit = {{6, 4}, {6, 5}};
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), (CELL{6, 5})) << "a long reach";
 }
 
 TEST(Report, OneRowPerBattle) {

@@ -165,13 +165,14 @@ bool BATTLEPLAYER::ChooseFromMenu(HWND menu) {
 
 bool BATTLEPLAYER::ClickTarget(const SEENBATTLE& seen) {
     ++actions_;
-    const SEENFIGURE& hero = seen.heroes[std::size_t(hand_)];
-    // The game lights the cells it takes: a walk ends on the lit cell nearest
-    // the aim; a blow or an opening goes to the lit target the tactic names
-    // (else the weakest lit enemy), never twice to a click the game ignored.
+    // The game lights the cells it takes: a walk ends on a lit cell in reach
+    // of the aim, else the one nearest it; a blow, an opening, a potion or a
+    // spell goes to the lit target the tactic names (else, but for a potion
+    // or a healing spell, the weakest lit enemy), never twice to a click the
+    // game ignored.
     std::optional<CELL> target;
     if (lastCommand_ == menucmd::Move)
-        target = ChooseWalkEnd(seen, hero.cell, plan_.cell);
+        target = ChooseWalkEnd(seen, hand_, plan_.cell);
     else if (lastCommand_ == menucmd::Items || lastCommand_ == menucmd::Magic)
         target = ChooseAimedTarget(seen, plan_.cell);
     else

@@ -84,7 +84,7 @@ int Steps(CELL a, CELL b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
-int SpellReach(CELL a, CELL b) {
+int Reach(CELL a, CELL b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 

@@ -18,9 +18,10 @@ struct CELL {
 
 // Steps between two cells when a figure may step along the diagonals.
 int Steps(CELL a, CELL b);
-// The reach of a spell between two cells: a step along a diagonal counts
-// two, as the lit cells of a spell show.
-int SpellReach(CELL a, CELL b);
+// How far apart two cells are for a blow, a spell, a potion or an opening:
+// a step along a diagonal counts two, as the lit cells show (a Range of 1
+// reaches left, right, up and down only).
+int Reach(CELL a, CELL b);
 
 // A scroll in a hero's pack as the spell list and its effect line show it:
 // "MP Req: 10  HP Eff: -25  Range: 5  Area: N/A".

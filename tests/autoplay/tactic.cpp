@@ -27,6 +27,11 @@ const SEENFIGURE* WeakestLit(const SEENBATTLE& seen) {
     return weakest;
 }
 
+bool EnemyAt(const SEENBATTLE& seen, CELL c) {
+    return std::any_of(seen.enemies.begin(), seen.enemies.end(),
+                       [&](const SEENFIGURE& e) { return e.alive && e.cell == c; });
+}
+
 bool Occupied(const SEENBATTLE& seen, CELL c) {
     for (const SEENFIGURE& f : seen.heroes)
         if (f.alive && f.cell == c) return true;
@@ -38,7 +43,7 @@ bool Occupied(const SEENBATTLE& seen, CELL c) {
 const SEENFIGURE* WeakestInReach(const SEENBATTLE& seen, const SEENFIGURE& hero) {
     const SEENFIGURE* best = nullptr;
     for (const SEENFIGURE& e : seen.enemies)
-        if (e.alive && Steps(hero.cell, e.cell) <= hero.range && (!best || e.hp < best->hp))
+        if (e.alive && Reach(hero.cell, e.cell) <= hero.range && (!best || e.hp < best->hp))
             best = &e;
     return best;
 }
@@ -89,18 +94,16 @@ PLAN ChooseAim(const SEENBATTLE& seen, int index) {
         return *spell;
     if (target) return {AIM::Strike, target->cell, {}};
     for (const SEENBOX& b : seen.boxes)
-        if (b.shut && Steps(hero.cell, b.cell) == 1) return {AIM::Open, b.cell, {}};
-    if (GoalIsOpened(seen.goalKind) && Steps(hero.cell, seen.goal) == 1)
+        if (b.shut && Reach(hero.cell, b.cell) == 1) return {AIM::Open, b.cell, {}};
+    if (GoalIsOpened(seen.goalKind) && Reach(hero.cell, seen.goal) == 1)
         return {AIM::Open, seen.goal, {}};
     return {AIM::Approach, NearestAim(seen, hero), {}};
 }
 
 std::optional<CELL> ChooseAimedTarget(const SEENBATTLE& seen, CELL aim) {
     if (Lit(seen, aim)) return aim;
-    const bool onEnemy = std::any_of(seen.enemies.begin(), seen.enemies.end(),
-                                     [&](const SEENFIGURE& e) { return e.alive && e.cell == aim; });
     const SEENFIGURE* weakest = WeakestLit(seen);
-    if (!onEnemy || !weakest) return std::nullopt;
+    if (!EnemyAt(seen, aim) || !weakest) return std::nullopt;
     return weakest->cell;
 }
 
@@ -113,18 +116,22 @@ std::optional<CELL> ChooseLitTarget(const SEENBATTLE& seen, CELL aim) {
     return std::nullopt;
 }
 
-std::optional<CELL> ChooseWalkEnd(const SEENBATTLE& seen, CELL from, CELL toward) {
+std::optional<CELL> ChooseWalkEnd(const SEENBATTLE& seen, int index, CELL toward) {
+    const SEENFIGURE& hero = seen.heroes[std::size_t(index)];
+    const int reach = EnemyAt(seen, toward) ? hero.range : 1;
     // Steps on foot from the aim, so a wall between is walked round; where
-    // the ground does not reach, the straight distance.
-    const std::vector<int> steps = WalkingSteps(seen, toward, from);
+    // the ground does not reach, the straight distance. A cell in reach of
+    // the aim comes before every other.
+    const std::vector<int> steps = WalkingSteps(seen, toward, hero.cell);
     const auto distance = [&](CELL c) {
         const int s = steps[std::size_t(c.y * kSeenWidth + c.x)];
-        return s >= 0 ? s : 1000 + Steps(c, toward);
+        const int onFoot = s >= 0 ? s : 1000 + Steps(c, toward);
+        return Reach(c, toward) <= reach ? onFoot : 10000 + onFoot;
     };
     std::optional<CELL> best;
-    int bestDistance = distance(from);
+    int bestDistance = distance(hero.cell);
     for (CELL c : seen.lit) {
-        if (c == from || Occupied(seen, c)) continue;
+        if (c == hero.cell || Occupied(seen, c)) continue;
         const int d = distance(c);
         if (d < bestDistance) best = c, bestDistance = d;
     }

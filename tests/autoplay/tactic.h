@@ -25,10 +25,12 @@ struct PLAN {
 
 // The plan for hero `hero` (a living member that has not acted).
 PLAN ChooseAim(const SEENBATTLE& seen, int hero);
-// Of the lit cells a walk may end on, the one nearest `toward` (the first of
-// equals, in the game's order); none when nothing is lit or no lit cell is
-// nearer than where the hero stands.
-std::optional<CELL> ChooseWalkEnd(const SEENBATTLE& seen, CELL from, CELL toward);
+// Of the lit cells hero `hero` may end its walk on, one from which it reaches
+// `toward` (an enemy within its Range, a box or the goal beside it) when
+// there is one, else the one nearest `toward` on foot (the first of equals,
+// in the game's order); none when nothing is lit or no lit cell is better
+// than where the hero stands.
+std::optional<CELL> ChooseWalkEnd(const SEENBATTLE& seen, int hero, CELL toward);
 
 // The target of a blow or an opening among the lit cells: `aim` when it is
 // lit, else the weakest living enemy on a lit cell, else the first lit cell

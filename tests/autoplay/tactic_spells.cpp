@@ -19,7 +19,7 @@ const SEENFIGURE* MostWoundedInReach(const SEENBATTLE& seen, const SEENFIGURE& c
                                      const SEENSPELL& spell) {
     const SEENFIGURE* best = nullptr;
     for (const SEENFIGURE& h : seen.heroes)
-        if (BelowAThird(h) && SpellReach(caster.cell, h.cell) <= spell.range &&
+        if (BelowAThird(h) && Reach(caster.cell, h.cell) <= spell.range &&
             (!best || h.hp * best->maxHp < best->hp * h.maxHp))
             best = &h;
     return best;
@@ -49,7 +49,7 @@ std::optional<PLAN> HealingSpell(const SEENBATTLE& seen, const SEENFIGURE& hero)
 std::optional<PLAN> PotionForAnother(const SEENBATTLE& seen, const SEENFIGURE& giver) {
     if (giver.potions == 0) return std::nullopt;
     for (const SEENFIGURE& h : seen.heroes)
-        if (&h != &giver && BelowAThird(h) && SpellReach(giver.cell, h.cell) == 1 &&
+        if (&h != &giver && BelowAThird(h) && Reach(giver.cell, h.cell) == 1 &&
             (h.potions == 0 || h.acted))
             return PLAN{AIM::Drink, h.cell, giver.potion};
     return std::nullopt;
@@ -58,13 +58,13 @@ std::optional<PLAN> PotionForAnother(const SEENBATTLE& seen, const SEENFIGURE& g
 const SEENFIGURE* WeakestInReach(const SEENBATTLE& seen, CELL from, int range) {
     const SEENFIGURE* best = nullptr;
     for (const SEENFIGURE& e : seen.enemies)
-        if (e.alive && SpellReach(from, e.cell) <= range && (!best || e.hp < best->hp)) best = &e;
+        if (e.alive && Reach(from, e.cell) <= range && (!best || e.hp < best->hp)) best = &e;
     return best;
 }
 
 int EnemiesAround(const SEENBATTLE& seen, CELL centre, int radius) {
     return int(std::count_if(seen.enemies.begin(), seen.enemies.end(), [&](const SEENFIGURE& e) {
-        return e.alive && SpellReach(centre, e.cell) <= radius;
+        return e.alive && Reach(centre, e.cell) <= radius;
     }));
 }
 
@@ -96,7 +96,7 @@ std::optional<PLAN> ChooseAreaSpell(const SEENBATTLE& seen, int index) {
     for (const SEENSPELL& s : hero.spells) {
         if (s.kind != SPELLKIND::Attack || s.area < 2 || !Affordable(hero, s)) continue;
         for (const SEENFIGURE& centre : seen.enemies) {
-            if (!centre.alive || SpellReach(hero.cell, centre.cell) > s.range) continue;
+            if (!centre.alive || Reach(hero.cell, centre.cell) > s.range) continue;
             const int n = EnemiesAround(seen, centre.cell, s.area - 1);
             if (n > most) most = n, plan = PLAN{AIM::Cast, centre.cell, s.name};
         }
