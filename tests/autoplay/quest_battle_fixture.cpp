@@ -5,6 +5,8 @@
 #include "battle/commands/command_busy.h"
 #include "battle/enemies/enemy_turn.h"
 #include "battle/commands/hero_commands.h"
+#include "battle/commands/item_commands.h"
+#include "battle/commands/magic_commands.h"
 #include "battle/screen/panel_buttons.h"
 #include "battle/commands/panel_commands.h"
 #include "battle/turn/turn_engine.h"
@@ -58,28 +60,34 @@ void LoadStartupOnce() {
     SetGameDirectory(OM2_RUN_DIR);
     ASSERT_EQ(LoadStartupData(nullptr), 1);
     InstallEnemyTurn();
+    // The Items and Magic commands, as the game installs them.
+    SetItemCommand(CH_Item);
+    SetMagicCommand(CH_Magic);
 }
 
 bool HeroesSide() {
     return Battle.GetTurnState()->GetSide() == kHeroesSide;
 }
 
+// The second step of each command that waits for a target click.
+struct SECONDSTEP {
+    int command;
+    int (*step)(POINT);
+};
+constexpr SECONDSTEP kSecondSteps[] = {
+    {flags::CommandMove, CH_Move_2},     {flags::CommandOpen, CH_Open_2},
+    {flags::CommandAttack, CH_Attack_2}, {flags::CommandItems, CH_Item_2},
+    {flags::CommandMagic, CH_Magic_2},
+};
+
 // A click in the view: the waiting command's second step, or else the
 // living hero under it (one that has not acted) taken in hand.
 void OnViewClick(HWND hwnd, POINT p) {
-    switch (GameFlags.Get(flags::CommandMode)) {
-    case flags::CommandMove + flags::CommandWaitsForTarget:
-        CH_Move_2(p);
-        return;
-    case flags::CommandOpen + flags::CommandWaitsForTarget:
-        CH_Open_2(p);
-        return;
-    case flags::CommandAttack + flags::CommandWaitsForTarget:
-        CH_Attack_2(p);
-        return;
-    default:
-        break;
-    }
+    for (const SECONDSTEP& s : kSecondSteps)
+        if (GameFlags.Get(flags::CommandMode) == s.command + flags::CommandWaitsForTarget) {
+            s.step(p);
+            return;
+        }
     if (!HeroesSide() || wCommandBusy || bHeroWalking) return;
     POINT corner = p;
     Battle.ScreenToTileCorner(&corner);
@@ -178,7 +186,7 @@ void QuestBattleTest::TearDown() {
     plat::Clock::Get().UseRealTime();
 }
 
-void QuestBattleTest::LoadBattle(int questIndex, int battle, long start) {
+void QuestBattleTest::LoadBattle(int questIndex, int battle, long start, int preset) {
     questNumber = questIndex;
     battleNumber = battle;
     startMs = start;
@@ -194,7 +202,7 @@ void QuestBattleTest::LoadBattle(int questIndex, int battle, long start) {
     for (std::uint16_t i = 0; i < quest.GetEnemyCount(); ++i)
         quest.ResetEnemy(i);
 
-    PARTY party = PresetParties[0];
+    PARTY party = PresetParties[preset];
     party.member[0] = QuestHeroes[questNumber];
     for (int i = 0; i < party.MemberCount(); ++i) {
         party.member[i].SetAlive(1);
