@@ -127,7 +127,7 @@ class ENEMYAI {
     bool Living(int i) const;
     void NewMoves();
     int AttackRadius(bool magic) const;
-    // The map prepared the k-th way (kPrepare) for a walk: prepared once a
+    // The map prepared the k-th way (PrepareTheKthWay) for a walk: prepared once a
     // plan, as the prepared map depends on nothing the walks change.
     void PrepareMap(int k);
     int PathNodes() const;

@@ -18,8 +18,19 @@ namespace {
 // The three ways of preparing the map for a walk, in the order they are tried:
 // around every obstacle, around those beside the enemy only, over the bare
 // terrain.
-void (MOVES::*const kPrepare[])() = {&MOVES::PrepareMapAllObstacles,
-                                     &MOVES::PrepareMapNearObstacles, &MOVES::PrepareTerrainMap};
+void PrepareTheKthWay(MOVES& grid, int k) {
+    switch (k) {
+    case 0:
+        grid.PrepareMapAllObstacles();
+        break;
+    case 1:
+        grid.PrepareMapNearObstacles();
+        break;
+    default:
+        grid.PrepareTerrainMap();
+        break;
+    }
+}
 
 } // namespace
 
@@ -156,7 +167,7 @@ void ENEMYAI::PrepareMap(int k) {
         grid->SetMoveLayer(map.data());
         return;
     }
-    (grid->*kPrepare[k])();
+    PrepareTheKthWay(*grid, k);
     std::copy_n(grid->MoveLayer(), kMapCells, map.begin());
     prepared.set(std::size_t(k));
 }
