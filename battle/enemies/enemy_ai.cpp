@@ -68,9 +68,22 @@ void ENEMYAI::FreePath() {
     path = nullptr;
 }
 
+// One grid serves every step of the plan: cleared, it is as a new one.
 void ENEMYAI::NewMoves() {
-    FreeMoves();
+    if (grid) {
+        grid->Clear();
+        return;
+    }
     grid = new MOVES(party, ground.quest, nullptr, enemy, ground.tiles, ground.context);
+    if (!ground.sights) ownSights = std::make_unique<SIGHTSETS>();
+    sights = ground.sights ? ground.sights : ownSights.get();
+    sights->Attune(*grid);
+}
+
+// The radius the grid marks around a hero for the enemy's blow or spell.
+int ENEMYAI::AttackRadius(bool magic) const {
+    return magic ? GetItem(std::uint16_t(enemy->GetSpell())).GetStat(ITEMSTAT_RANGE)
+                 : enemy->creature.GetRange();
 }
 
 int ENEMYAI::HeroCount() const {
@@ -172,11 +185,16 @@ void ENEMYAI::EvaluateMagic() {
 }
 
 // The spell aimed at hero i hits everyone in its area: its damage is the sum
-// over all of them, and it kills when it kills anyone.
+// over all of them, and it kills when it kills anyone. The area is the acting
+// enemy's spell's, less its centre; a cell where heroes stand together counts
+// the last of them.
 void ENEMYAI::EvaluateAreaSpell(std::uint32_t heroPos, int i) {
     const std::int16_t strength = GetItem(std::uint16_t(spell)).GetStat(ITEMSTAT_HPEFFECT);
     NewMoves();
-    grid->AreaAround(heroPos);
+    grid->MarkHeroIds();
+    const ENEMY* acting = ground.context.actingEnemy ? ground.context.actingEnemy : enemy;
+    const int radius = GetItem(std::uint16_t(acting->GetSpell())).GetArea() - 1;
+    const SIGHTSET& area = sights->Seen(PixelCell(heroPos), radius, SIGHTGROUND::Seen);
     const HERO& hero = party->member[i];
     const std::int16_t reduced = ReduceByResistance(strength, hero.creature.GetResist());
     std::int32_t damage;
@@ -186,25 +204,19 @@ void ENEMYAI::EvaluateAreaSpell(std::uint32_t heroPos, int i) {
     } else {
         damage = reduced;
     }
-    if (grid->CountTargetsInRange() > 0) {
-        NewCandidates();
-        grid->ListInRange(candidates);
-        for (const NODE& n : *candidates) {
-            const int other = n.value - 1;
-            if (other < 0 || other >= kSlots) continue;
-            const HERO& h = party->member[other];
-            const std::int16_t r = ReduceByResistance(strength, h.creature.GetResist());
-            if (r >= h.GetHitPoints()) {
-                magicScore[i] = kScoreKills;
-                damage += h.GetHitPoints();
-            } else {
-                damage += r;
-            }
+    for (const SIGHTSET::SPOT& s : area.spots) {
+        const int other = grid->GetBAt(s.cell) - 1;
+        if (other < 0 || other >= kSlots) continue;
+        const HERO& h = party->member[other];
+        const std::int16_t r = ReduceByResistance(strength, h.creature.GetResist());
+        if (r >= h.GetHitPoints()) {
+            magicScore[i] = kScoreKills;
+            damage += h.GetHitPoints();
+        } else {
+            damage += r;
         }
     }
     magicDamage[i] = Clamp16(damage);
-    FreeMoves();
-    FreeCandidates();
 }
 
 void ENEMYAI::ChooseAttackTypes() {

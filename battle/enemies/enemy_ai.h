@@ -17,9 +17,12 @@
 
 #include "battle/grid/moves.h"
 #include "battle/grid/path_finder.h"
+#include "battle/grid/sight_sets.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class NODELIST;
@@ -29,10 +32,13 @@ struct ENEMY;
 
 // The battle a plan is made on: the battle record, the 1200 tile ids of the
 // battle map and what the grids read besides (tile table, acting enemy).
+// The plans of one side may share the ranges they mark (sights); a plan with
+// none marks its own.
 struct PLANGROUND {
     QUEST* quest = nullptr;
     const std::uint16_t* tiles = nullptr;
     GRIDCONTEXT context;
+    SIGHTSETS* sights = nullptr;
 };
 
 // Attack types.
@@ -104,6 +110,7 @@ class ENEMYAI {
     // From radius *n on, the last free cell in row order around hero i goes to
     // the approach cell (pixels); *n is left at the radius that found it.
     // 0 when no radius up to `last` finds one.
+    // Reads the box numbers ApproachNearestHero marks on the grid.
     int FindFreeSpotNearHero(int i, int* n, int last = kLargestRadius);
     // The path from the enemy to the approach cell, left in the path field.
     void FindPathToSpot(std::uint32_t* out);
@@ -119,6 +126,10 @@ class ENEMYAI {
     int HeroCount() const;
     bool Living(int i) const;
     void NewMoves();
+    int AttackRadius(bool magic) const;
+    // The map prepared the k-th way (PrepareTheKthWay) for a walk: prepared once a
+    // plan, as the prepared map depends on nothing the walks change.
+    void PrepareMap(int k);
     int PathNodes() const;
     void FindReachableRegions();
     void SeekSpotNearHero(int i);
@@ -134,6 +145,8 @@ class ENEMYAI {
     NODELIST* candidates = nullptr;
     MOVES* grid = nullptr;
     NODELIST* path = nullptr;
+    std::unique_ptr<SIGHTSETS> ownSights;
+    SIGHTSETS* sights = nullptr; // the ground's or ownSights, attuned to the grid
     std::int16_t targetHero = -1;
     std::int16_t physScore[kSlots] = {};
     std::int16_t physDamage[kSlots] = {};
@@ -153,6 +166,8 @@ class ENEMYAI {
     std::bitset<kMapCells> reachable[3];
     std::vector<std::int16_t> walkableSpots; // the cells of any of them but the enemy's own
     bool reachKnown = false;
+    std::array<std::array<std::int16_t, kMapCells>, 3> preparedMaps;
+    std::bitset<3> prepared;
     PATHFINDER pathFinder;
     PLANGROUND ground;
 };

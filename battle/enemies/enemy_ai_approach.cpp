@@ -15,20 +15,29 @@
 
 namespace {
 
-std::uint32_t CellOf(std::uint32_t pixelPos) {
-    return PackPos(PixelToCell(PosX(pixelPos)), PixelToCell(PosY(pixelPos)));
-}
-
 // The three ways of preparing the map for a walk, in the order they are tried:
 // around every obstacle, around those beside the enemy only, over the bare
 // terrain.
-void (MOVES::*const kPrepare[])() = {&MOVES::PrepareMapAllObstacles,
-                                     &MOVES::PrepareMapNearObstacles, &MOVES::PrepareTerrainMap};
+void PrepareTheKthWay(MOVES& grid, int k) {
+    switch (k) {
+    case 0:
+        grid.PrepareMapAllObstacles();
+        break;
+    case 1:
+        grid.PrepareMapNearObstacles();
+        break;
+    default:
+        grid.PrepareTerrainMap();
+        break;
+    }
+}
 
 } // namespace
 
 void ENEMYAI::ApproachNearestHero() {
     NewMoves();
+    grid->MarkBoxIds();
+    prepared.reset();
     for (int i = 0; i < kSlots; ++i) {
         heroOrder[i] = std::int16_t(i);
         pathLength[i] = kUnreachable;
@@ -48,7 +57,6 @@ void ENEMYAI::ApproachNearestHero() {
     reachKnown = false;
     if (pathLength[heroOrder[0]] >= kUnreachable) {
         approachCell = enemy->creature.GetLocation();
-        FreeMoves();
         return;
     }
     approachCell = freeSpot[heroOrder[0]];
@@ -61,7 +69,6 @@ void ENEMYAI::ApproachNearestHero() {
     grid->ComputeMoveRange();
     if (grid->FloodReachable(enemy->creature.GetLocation()) == 0) return;
     grid->TrimPath(path, &approachCell);
-    FreeMoves();
 }
 
 // The nearest hero's spot: from the smallest radius up, the first spot
@@ -98,7 +105,7 @@ void ENEMYAI::SeekSpotNearHero(int i) {
 // reachable cell in row order, and the spot is the last free cell in sight.
 int ENEMYAI::FirstHopelessRadius(int i) {
     const std::uint32_t heroPos = party->member[i].creature.GetLocation();
-    const std::uint32_t hero = CellOf(heroPos);
+    const std::uint32_t hero = PixelCell(heroPos);
     const int hx = PosX(hero), hy = PosY(hero);
     if (!CellOnMap(hx, hy)) return kLargestRadius + 1;
     const int last = walkableSpots.empty() ? -1 : walkableSpots.back();
@@ -120,7 +127,7 @@ int ENEMYAI::FirstHopelessRadius(int i) {
 // every spot nearer is searched for in vain. Past the largest radius when
 // none can.
 int ENEMYAI::FirstHopefulRadius(int i) const {
-    const std::uint32_t hero = CellOf(party->member[i].creature.GetLocation());
+    const std::uint32_t hero = PixelCell(party->member[i].creature.GetLocation());
     const int hx = PosX(hero), hy = PosY(hero);
     int best = kLargestRadius + 1;
     if (!CellOnMap(hx, hy)) return best;
@@ -132,7 +139,7 @@ int ENEMYAI::FirstHopefulRadius(int i) const {
 }
 
 void ENEMYAI::LeaveFailedPath() {
-    const std::uint32_t from = CellOf(enemy->creature.GetLocation());
+    const std::uint32_t from = PixelCell(enemy->creature.GetLocation());
     NewPath();
     path->PrependPoint(std::int16_t(PosX(from) * kCellPixels),
                        std::int16_t(PosY(from) * kCellPixels));
@@ -140,24 +147,37 @@ void ENEMYAI::LeaveFailedPath() {
 
 int ENEMYAI::FindFreeSpotNearHero(int i, int* n, int last) {
     const std::uint32_t heroPos = party->member[i].creature.GetLocation();
+    const std::uint32_t centre = PixelCell(heroPos);
     for (; *n <= last; ++*n) {
         approachCell = heroPos;
-        grid->SearchAreaAround(approachCell, *n);
-        std::uint32_t cell;
-        if (grid->CountFreeCellsInRange(&cell) > 0) {
-            approachCell = PackPos(PosX(cell) * kCellPixels, PosY(cell) * kCellPixels);
-            return 1;
-        }
+        const SIGHTSET& seen = sights->Seen(centre, *n, SIGHTGROUND::Walked);
+        for (auto s = seen.spots.rbegin(); s != seen.spots.rend(); ++s)
+            if (grid->GetBAt(s->cell) == 0) {
+                approachCell =
+                    PackPos(s->cell % kMapCols * kCellPixels, s->cell / kMapCols * kCellPixels);
+                return 1;
+            }
     }
     return 0;
 }
 
+void ENEMYAI::PrepareMap(int k) {
+    auto& map = preparedMaps[std::size_t(k)];
+    if (prepared.test(std::size_t(k))) {
+        grid->SetMoveLayer(map.data());
+        return;
+    }
+    PrepareTheKthWay(*grid, k);
+    std::copy_n(grid->MoveLayer(), kMapCells, map.begin());
+    prepared.set(std::size_t(k));
+}
+
 void ENEMYAI::FindReachableRegions() {
-    const std::uint32_t from = CellOf(enemy->creature.GetLocation());
+    const std::uint32_t from = PixelCell(enemy->creature.GetLocation());
     // A value no prepared map holds in aMoves.
     constexpr std::int16_t kWalkedTo = 99;
     for (int k = 0; k < 3; ++k) {
-        (grid->*kPrepare[k])();
+        PrepareMap(k);
         grid->MarkWalkableFrom(from, kWalkedTo);
         reachable[k].reset();
         if (!CellOnMap(PosX(from), PosY(from))) continue;
@@ -176,8 +196,8 @@ void ENEMYAI::FindReachableRegions() {
 // Three tries, four neighbours each, one for each way of preparing the map.
 void ENEMYAI::FindPathToSpot(std::uint32_t* out) {
     *out = enemy->creature.GetLocation();
-    const std::uint32_t from = CellOf(enemy->creature.GetLocation());
-    const std::uint32_t to = CellOf(approachCell);
+    const std::uint32_t from = PixelCell(enemy->creature.GetLocation());
+    const std::uint32_t to = PixelCell(approachCell);
     const int fx = PosX(from), fy = PosY(from), tx = PosX(to), ty = PosY(to);
     for (int k = 0; k < 3; ++k) {
         const bool unreachable =
@@ -188,7 +208,7 @@ void ENEMYAI::FindPathToSpot(std::uint32_t* out) {
             continue;
         }
         NewPath();
-        (grid->*kPrepare[k])();
+        PrepareMap(k);
         pathFinder.FindPathToList(fx, fy, tx, ty, path, grid, 0);
         if (PathNodes() > 1) return;
     }

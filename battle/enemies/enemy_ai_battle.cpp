@@ -14,6 +14,7 @@ PLANGROUND BattleGround(ENEMY* enemy) {
     ground.context.tiles = GameBuffers.pTileTable;
     ground.context.tileCount = GameBuffers.pTileTable ? kTileCapacity : 0;
     ground.context.actingEnemy = enemy; // the planning enemy is the one acting
+    ground.sights = Battle.GetSightSets();
     return ground;
 }
 

@@ -4,6 +4,8 @@
 
 #include "battle/grid/node_list.h"
 #include "data/enemy.h"
+#include "data/hero.h"
+#include "data/party.h"
 #include "shell/log.h"
 
 namespace {
@@ -27,19 +29,14 @@ void ENEMYAI::CountAttackSpots() {
     NewCandidates();
     for (int i = 0; i < HeroCount(); ++i) {
         if (!Living(i)) continue;
-        std::int32_t factor;
-        if (attackType[i] == kAttackMagic) {
-            grid->MagicRangeAroundHero(i);
-            factor = SpotFactor(magicScore[i], magicDamage[i]);
-        } else {
-            grid->PhysicalRangeAroundHero(i);
-            factor = SpotFactor(physScore[i], physDamage[i]);
-        }
-        locations[i] = std::int16_t(grid->ListAttackCells(candidates, factor, attackType[i]));
-        grid->FillD(0);
+        const bool magic = attackType[i] == kAttackMagic;
+        const std::int32_t factor = magic ? SpotFactor(magicScore[i], magicDamage[i])
+                                          : SpotFactor(physScore[i], physDamage[i]);
+        const SIGHTSET& seen = sights->Seen(PixelCell(party->member[i].creature.GetLocation()),
+                                            AttackRadius(magic), SIGHTGROUND::Seen);
+        locations[i] = std::int16_t(grid->ListAttackCells(candidates, seen, factor, attackType[i]));
     }
     grid->MergeCandidates(candidates);
-    FreeMoves();
 }
 
 void ENEMYAI::ChooseAttackSpot() {
@@ -57,14 +54,10 @@ void ENEMYAI::ChooseAttackSpot() {
             grid->MagicRangeFrom(destination);
         else
             grid->PhysicalRangeFrom(destination);
-        if (grid->CountTargetsInRange() > 0) {
-            FreeMoves();
-            return;
-        }
+        if (grid->CountTargetsInRange() > 0) return;
         destination = saved;
     } while (candidates->TakeBest(&destination, &chosenAttackType));
     // Used up: the last TakeBest wrote the first candidate's type, which the
     // enemy turn still tries from where the enemy stands.
     destination = saved;
-    FreeMoves();
 }

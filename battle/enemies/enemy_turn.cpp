@@ -183,6 +183,7 @@ void InstallEnemyTurn() {
 void BeginEnemyTurn(BATTLE& battle) {
     QUEST& quest = *battle.GetQuest();
     const int count = quest.GetEnemyCount();
+    battle.GetSightSets()->Drop(); // the last turn's ranges: memory only
     battle.SetActingEnemyIndex(0);
     for (int i = 0; i < count; ++i)
         if (quest.GetEnemy(std::uint16_t(i))->IsAlive())

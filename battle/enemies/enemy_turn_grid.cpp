@@ -20,6 +20,7 @@ PLANGROUND PlanGroundOf(BATTLE& battle) {
     ground.context.tiles = GameBuffers.pTileTable;
     ground.context.tileCount = GameBuffers.pTileTable ? kTileCapacity : 0;
     ground.context.actingEnemy = pActingEnemy;
+    ground.sights = battle.GetSightSets();
     return ground;
 }
 

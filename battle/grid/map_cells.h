@@ -33,3 +33,7 @@ inline constexpr bool CellOnMap(int x, int y) {
 inline constexpr int CellIndex(int x, int y) {
     return x + kMapCols * y;
 }
+// The packed cell under a packed pixel position.
+inline constexpr std::uint32_t PixelCell(std::uint32_t pixelPos) {
+    return PackPos(PixelToCell(PosX(pixelPos)), PixelToCell(PosY(pixelPos)));
+}

@@ -6,6 +6,7 @@
 #include "data/tile.h"
 #include "shell/memory.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -13,37 +14,40 @@ namespace {
 // Tile ids the tile file can hold; any other id reads as a wall.
 constexpr int kTileIds = 900;
 
-// The grid cannot do without its layers: no memory ends the program.
-template <typename T> T* AllocLayer() {
-    T* layer = static_cast<T*>(AllocMem(sizeof(T) * kMapCells));
-    AssertPointer(layer);
-    return layer;
-}
+// The five layers in one block, the 32-bit scores first. The grid cannot do
+// without them: no memory ends the program.
+constexpr std::size_t kLayerBytes =
+    (sizeof(std::int32_t) + 3 * sizeof(std::int16_t) + sizeof(std::uint16_t)) * kMapCells;
 
-constexpr std::uint8_t kSeeThroughFlag = 0x04;
+std::int32_t* AllocLayers() {
+    auto* block = static_cast<std::int32_t*>(AllocMem(kLayerBytes));
+    AssertPointer(block);
+    return block;
+}
 
 } // namespace
 
 MOVES::MOVES(PARTY* theParty, QUEST* theQuest, HERO* theHero, ENEMY* theEnemy,
              const std::uint16_t* theTiles, const GRIDCONTEXT& theContext)
-    : aMoves(AllocLayer<std::int16_t>()), bMoves(AllocLayer<std::uint16_t>()),
-      cMoves(AllocLayer<std::int16_t>()), dMoves(AllocLayer<std::int16_t>()),
-      scores(AllocLayer<std::int32_t>()), party(theParty), quest(theQuest), hero(theHero),
-      enemy(theEnemy), tiles(theTiles), context(theContext) {
+    : scores(AllocLayers()), party(theParty), quest(theQuest), hero(theHero), enemy(theEnemy),
+      tiles(theTiles), context(theContext) {
+    auto* words = reinterpret_cast<std::int16_t*>(scores + kMapCells);
+    aMoves = words;
+    bMoves = reinterpret_cast<std::uint16_t*>(words + kMapCells);
+    cMoves = words + 2 * kMapCells;
+    dMoves = words + 3 * kMapCells;
     if (!tiles || !context.tiles) return;
+    static_assert(kMoveClassBits == kTileMoveClassMask && kSeeThroughBit == kTileSeeThroughBit,
+                  "a cell's flags are its tile's two");
+    const int limit = std::max(0, std::min(kTileIds, context.tileCount));
     for (int i = 0; i < kMapCells; ++i) {
         const int id = tiles[i];
-        if (id >= kTileIds || id >= context.tileCount) continue;
-        const TILE& t = context.tiles[id];
-        cellFlags[i] = std::uint8_t(t.GetMoveClass() | (t.IsSeeThrough() ? kSeeThroughFlag : 0));
+        if (id < limit)
+            cellFlags[std::size_t(i)] = context.tiles[id].flags & (kMoveClassBits | kSeeThroughBit);
     }
 }
 
 MOVES::~MOVES() {
-    FreeMem(aMoves);
-    FreeMem(bMoves);
-    FreeMem(cMoves);
-    FreeMem(dMoves);
     FreeMem(scores);
 }
 
@@ -79,6 +83,13 @@ void MOVES::ClearC(std::uint8_t byte) {
 void MOVES::FillD(std::uint8_t byte) {
     std::memset(dMoves, byte, sizeof(std::int16_t) * kMapCells);
 }
+void MOVES::SetMoveLayer(const std::int16_t* layer) {
+    std::memcpy(aMoves, layer, sizeof(std::int16_t) * kMapCells);
+}
+
+void MOVES::Clear() {
+    std::memset(scores, 0, kLayerBytes);
+}
 
 void MOVES::AddScore(int x, int y, std::int32_t v) {
     if (!CellOnMap(x, y)) return;
@@ -113,22 +124,15 @@ void MOVES::SetBAtPixel(std::uint32_t pixelPos, std::uint16_t v) {
     if (i >= 0) bMoves[i] = v;
 }
 
-int MOVES::MoveClassAt(int i) const {
-    return InMap(i) ? cellFlags[std::size_t(i)] & kTileMoveClassMask : 0;
-}
-
-bool MOVES::SeeThroughAt(int i) const {
-    return InMap(i) && (cellFlags[std::size_t(i)] & kSeeThroughFlag) != 0;
-}
-
 void MOVES::InitMoves() {
     for (int i = 0; i < kMapCells; ++i)
-        aMoves[i] = std::int16_t(MoveClassAt(i));
+        aMoves[i] = std::int16_t(cellFlags[std::size_t(i)] & kMoveClassBits);
 }
 
 void MOVES::OpenAllPassable() {
     for (int i = 0; i < kMapCells; ++i)
-        if (MoveClassAt(i) != 0) aMoves[i] = 15;
+        aMoves[i] =
+            (cellFlags[std::size_t(i)] & kMoveClassBits) != 0 ? std::int16_t(15) : aMoves[i];
 }
 
 void MOVES::BlockHeroes() {

@@ -25,6 +25,7 @@
 #include <cstdint>
 
 class NODELIST;
+struct SIGHTSET;
 struct PARTY;
 class QUEST;
 struct HERO;
@@ -66,6 +67,9 @@ class MOVES {
     std::int16_t GetDAt(int i) const { return InMap(i) ? dMoves[i] : 0; }
     void ClearC(std::uint8_t byte);
     void FillD(std::uint8_t byte);
+    // Every layer back to 0, as a new grid's: one grid can serve one question
+    // after another.
+    void Clear();
     void AddScore(int x, int y, std::int32_t v);
     std::int32_t GetScore(int x, int y) const;
 
@@ -110,6 +114,10 @@ class MOVES {
     // Cells with cMoves 2 and aMoves 15: value factor x distance, steps type.
     // Counts on from the list's count; stores and returns the total.
     int ListAttackCells(NODELIST* list, std::int32_t factor, std::int16_t type);
+    // The same with the cells of a marked range (sight_sets.h) for those of
+    // cMoves 2, whatever cMoves and dMoves hold.
+    int ListAttackCells(NODELIST* list, const SIGHTSET& seen, std::int32_t factor,
+                        std::int16_t type);
     // Folds one node per (hero, cell) into one scored node per cell.
     void MergeCandidates(NODELIST* list);
     // Cuts the path at its first cell whose aMoves is not 15; *out := the last
@@ -119,6 +127,9 @@ class MOVES {
     // Range and line of sight (see sight.h for the marking itself).
     void InitSight();         // cMoves := 1 where move class != 0 or see-through, else 0
     void InitSightPassable(); // cMoves := 1 where move class != 0, else 0
+    // What InitSight (walkedOnly false) or InitSightPassable would write, into
+    // a layer of the caller's.
+    void InitialSight(std::int16_t* layer, bool walkedOnly) const;
     void MarkRange(std::uint32_t centreCell, int n);
     void MarkRangeAt(std::uint32_t pixelPos, int n);
     void MarkHeroMelee();
@@ -160,12 +171,21 @@ class MOVES {
 
     // The move class and see-through bit of the tile under a cell. Tile ids
     // outside the table read as impassable and opaque.
-    int MoveClassAt(int i) const;
-    bool SeeThroughAt(int i) const;
+    int MoveClassAt(int i) const {
+        return InMap(i) ? cellFlags[std::size_t(i)] & kMoveClassBits : 0;
+    }
+    bool SeeThroughAt(int i) const {
+        return InMap(i) && (cellFlags[std::size_t(i)] & kSeeThroughBit) != 0;
+    }
 
     // The movement and sight layers whole, index x + 40y, for the path search.
     const std::int16_t* MoveLayer() const { return aMoves; }
+    void SetMoveLayer(const std::int16_t* layer);
     std::int16_t* SightLayer() { return cMoves; }
+
+    // What each cell's tile allows, as the passes read it: grids whose flags
+    // are equal stand on the same terrain.
+    const std::array<std::uint8_t, kMapCells>& CellFlags() const { return cellFlags; }
 
     HERO* GetHero() const { return hero; }
     ENEMY* GetEnemy() const { return enemy; }
@@ -208,5 +228,7 @@ class MOVES {
     GRIDCONTEXT context;
     // Each cell's move class (bits 0-1) and see-through bit (bit 2), 0 for a
     // tile id past the table; every pass over the map reads them.
+    static constexpr std::uint8_t kMoveClassBits = 0x03;
+    static constexpr std::uint8_t kSeeThroughBit = 0x04;
     std::array<std::uint8_t, kMapCells> cellFlags{};
 };

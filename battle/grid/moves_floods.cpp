@@ -3,6 +3,7 @@
 #include "battle/grid/moves.h"
 
 #include "battle/grid/node_list.h"
+#include "battle/grid/sight_sets.h"
 #include "data/enemy.h"
 #include "data/hero.h"
 
@@ -24,6 +25,17 @@ bool IsDefensive(const ENEMY& e) {
 
 std::int16_t Pixels(int cell) {
     return std::int16_t(cell * kCellPixels);
+}
+
+// A candidate's value: factor x distance, held at the ends of 32 bits.
+void AppendAttackCell(NODELIST* list, int cell, std::int32_t factor, std::int16_t distance,
+                      std::int16_t type) {
+    const std::int64_t value = std::int64_t(factor) * distance;
+    list->Append(Pixels(cell % kMapCols), Pixels(cell / kMapCols),
+                 std::int32_t(value > INT32_MAX   ? INT32_MAX
+                              : value < INT32_MIN ? INT32_MIN
+                                                  : value),
+                 type);
 }
 
 } // namespace
@@ -166,18 +178,23 @@ int MOVES::ListReachable(NODELIST* list) {
 
 int MOVES::ListAttackCells(NODELIST* list, std::int32_t factor, std::int16_t type) {
     int count = list->GetCount();
-    for (int y = 0; y < kMapRows; ++y)
-        for (int x = 0; x < kMapCols; ++x) {
-            const int i = CellIndex(x, y);
-            if (cMoves[i] != kInSight || aMoves[i] != kReachable) continue;
-            const std::int64_t value = std::int64_t(factor) * dMoves[i];
-            list->Append(Pixels(x), Pixels(y),
-                         std::int32_t(value > INT32_MAX   ? INT32_MAX
-                                      : value < INT32_MIN ? INT32_MIN
-                                                          : value),
-                         type);
-            ++count;
-        }
+    for (int i = 0; i < kMapCells; ++i) {
+        if (cMoves[i] != kInSight || aMoves[i] != kReachable) continue;
+        AppendAttackCell(list, i, factor, dMoves[i], type);
+        ++count;
+    }
+    list->SetCount(std::int16_t(count));
+    return count;
+}
+
+int MOVES::ListAttackCells(NODELIST* list, const SIGHTSET& seen, std::int32_t factor,
+                           std::int16_t type) {
+    int count = list->GetCount();
+    for (const SIGHTSET::SPOT& s : seen.spots) {
+        if (aMoves[s.cell] != kReachable) continue;
+        AppendAttackCell(list, s.cell, factor, s.distance, type);
+        ++count;
+    }
     list->SetCount(std::int16_t(count));
     return count;
 }

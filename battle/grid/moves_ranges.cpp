@@ -32,14 +32,19 @@ std::int16_t SpellKind(std::int16_t spell) {
 
 } // namespace
 
-void MOVES::InitSight() {
+// The flags hold nothing but the move class and the see-through bit.
+void MOVES::InitialSight(std::int16_t* layer, bool walkedOnly) const {
+    const std::uint8_t bits = walkedOnly ? kMoveClassBits : 0xFF;
     for (int i = 0; i < kMapCells; ++i)
-        cMoves[i] = (MoveClassAt(i) != 0 || SeeThroughAt(i)) ? 1 : 0;
+        layer[i] = (cellFlags[std::size_t(i)] & bits) != 0 ? 1 : 0;
+}
+
+void MOVES::InitSight() {
+    InitialSight(cMoves, false);
 }
 
 void MOVES::InitSightPassable() {
-    for (int i = 0; i < kMapCells; ++i)
-        cMoves[i] = MoveClassAt(i) != 0 ? 1 : 0;
+    InitialSight(cMoves, true);
 }
 
 void MOVES::MarkRange(std::uint32_t centreCell, int n) {

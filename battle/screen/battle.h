@@ -14,6 +14,7 @@
 #include "battle/screen/map_bitmap.h"
 #include "battle/screen/minimap.h"
 #include "battle/grid/path_finder.h"
+#include "battle/grid/sight_sets.h"
 #include "battle/turn/turn_state.h"
 #include "data/party.h"
 #include "data/quest.h"
@@ -75,6 +76,8 @@ class BATTLE {
     MINIMAP* GetMinimap() { return &minimap; }
     MAPBITMAP* GetMapBitmap() { return &mapBitmap; }
     PATHFINDER* GetPathFinder() { return &pathFinder; }
+    // The ranges the enemies' plans mark, shared by the plans of one enemy turn.
+    SIGHTSETS* GetSightSets() { return &sightSets; }
     std::int16_t GetActingEnemyIndex() const { return nActingEnemy; }
     void SetActingEnemyIndex(std::int16_t i) { nActingEnemy = i; }
     ENEMY* GetGoalEnemy() { return quest.GetGoal()->GetEnemy(); }
@@ -209,6 +212,7 @@ class BATTLE {
     std::int16_t nScrollX = 0;
     std::int16_t nScrollY = 0;
     PATHFINDER pathFinder;
+    SIGHTSETS sightSets;
     std::int16_t nSelectedHero = 0;
     std::int32_t bGoalEnemyActs = 0;
     HERO* pCurrentMember = nullptr; // not owned

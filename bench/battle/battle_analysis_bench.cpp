@@ -604,8 +604,9 @@ struct SIDE {
         }
     }
 
-    // Plans enemy i; its time in microseconds.
-    double Plan(int i) {
+    // Plans enemy i, with the side's marked ranges or (null) its own; its
+    // time in microseconds.
+    double Plan(int i, SIGHTSETS* sights) {
         GRIDBATTLE& b = *battle;
         PLANGROUND ground;
         ground.quest = &b.quest;
@@ -613,6 +614,7 @@ struct SIDE {
         ground.context.tiles = b.tiles;
         ground.context.tileCount = b.tileCount;
         ground.context.actingEnemy = &b.enemies[i];
+        ground.sights = sights;
         const auto start = std::chrono::steady_clock::now();
         ENEMYAI ai(&b.enemies[i], &b.party, ground);
         ai.Plan();
@@ -622,15 +624,18 @@ struct SIDE {
     }
 };
 
-// Every enemy of the side plans once per iteration; the label gives the
-// slowest single plan of each kind over the whole run.
+// Every enemy of the side plans once per iteration, the plans sharing the
+// ranges they mark as an enemy turn's do (from none at first); the label
+// gives the slowest single plan of each kind over the whole run.
 void BM_Ours_EnemySide(benchmark::State& state) {
     if (!HaveQuestMaps(state)) return;
     SIDE side(int(state.range(0)));
     double slowest[4] = {};
-    for (auto _ : state)
+    for (auto _ : state) {
+        SIGHTSETS sights;
         for (int i = 0; i < int(side.kind.size()); ++i)
-            slowest[side.kind[i]] = std::max(slowest[side.kind[i]], side.Plan(i));
+            slowest[side.kind[i]] = std::max(slowest[side.kind[i]], side.Plan(i, &sights));
+    }
     ReportFigures(state, {{"slowest_defensive_us", slowest[0]},
                           {"slowest_offensive_us", slowest[1]},
                           {"slowest_aggressive_us", slowest[2]},
@@ -639,14 +644,14 @@ void BM_Ours_EnemySide(benchmark::State& state) {
 BENCHMARK(BM_Ours_EnemySide)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // One enemy's plan of each kind with 100 enemies on the real battle: the
-// first enemy of that kind.
+// first enemy of that kind, marking every range itself.
 void BM_Ours_OnePlanAmong100(benchmark::State& state) {
     if (!HaveQuestMaps(state)) return;
     SIDE side(100);
     const int i =
         int(std::find(side.kind.begin(), side.kind.end(), int(state.range(0))) - side.kind.begin());
     for (auto _ : state)
-        side.Plan(i);
+        side.Plan(i, nullptr);
     state.SetLabel(kBehaviourNames[state.range(0)]);
 }
 BENCHMARK(BM_Ours_OnePlanAmong100)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -25,14 +25,35 @@ SEENFIGURE Figure(int x, int y, int hp = 20, int maxHp = 30) {
     return f;
 }
 
+SEENSPELL Spell(const char* name, SPELLKIND kind, int mpCost, int hp, int range, int area = 1) {
+    SEENSPELL s;
+    s.name = name;
+    s.kind = kind;
+    s.mpCost = mpCost;
+    s.hp = hp;
+    s.range = range;
+    s.area = area;
+    return s;
+}
+
+// A hero with `mp` MP, the given spells and a blow of AP `ap`.
+SEENFIGURE Caster(int mp, std::vector<SEENSPELL> spells, int ap = 4) {
+    SEENFIGURE f = Figure(5, 5);
+    f.mp = f.maxMp = mp;
+    f.ap = ap;
+    f.spells = std::move(spells);
+    return f;
+}
+
 struct AIMCASE {
     const char* what;
     SEENBATTLE seen;
     AIM aim;
     CELL cell;
+    std::string item = {}; // the potion or spell the plan names
 };
 
-TEST(Tactic, DrinksStrikesTheWeakestOpensAndClosesIn) {
+TEST(Tactic, DrinksCastsStrikesTheWeakestOpensAndClosesIn) {
     auto with = [](std::vector<SEENFIGURE> heroes, std::vector<SEENFIGURE> enemies,
                    std::vector<SEENBOX> boxes = {}, int goalKind = 0, CELL goal = {30, 20}) {
         SEENBATTLE s;
@@ -45,24 +66,81 @@ TEST(Tactic, DrinksStrikesTheWeakestOpensAndClosesIn) {
     };
     SEENFIGURE low = Figure(5, 5, 9, 30);
     low.potions = 1;
+    low.potion = "Minor Healing Potion";
+    SEENFIGURE third = low;
+    third.hp = 10;
+    SEENFIGURE giver = Figure(5, 5);
+    giver.potions = 1;
+    giver.potion = "Healing Potion";
+    const SEENSPELL fireball = Spell("Fireball", SPELLKIND::Attack, 40, 60, 6, 2);
+    const SEENSPELL sparks = Spell("Sparks", SPELLKIND::Attack, 10, 25, 5);
+    const SEENSPELL mend = Spell("Mend", SPELLKIND::Heal, 6, 40, 4);
+    SEENSPELL unlearned = sparks;
+    unlearned.learned = false;
     SEENFIGURE archer = Figure(5, 5);
     archer.range = 4;
     SEENFIGURE dead = Figure(6, 5, 1);
     dead.alive = false;
     const AIMCASE cases[] = {
-        {"below a third with a potion", with({low}, {Figure(6, 5)}), AIM::Drink, {5, 5}},
+        {"below a third with a potion",
+         with({low}, {Figure(6, 5)}),
+         AIM::Drink,
+         {5, 5},
+         "Minor Healing Potion"},
+        {"a third is not below it", with({third}, {Figure(6, 5)}), AIM::Strike, {6, 5}},
+        {"a potion for a wounded hero beside who has none",
+         with({giver, Figure(6, 5, 5, 30)}, {Figure(20, 5)}),
+         AIM::Drink,
+         {6, 5},
+         "Healing Potion"},
+        {"a healing spell on the wounded in its reach",
+         with({Caster(20, {mend}), Figure(8, 5, 9, 30), Figure(6, 6, 5, 30)}, {Figure(20, 5)}),
+         AIM::Cast,
+         {6, 6},
+         "Mend"},
+        {"a healing spell does not reach",
+         with({Caster(20, {mend}), Figure(12, 5, 5, 30)}, {Figure(20, 5)}),
+         AIM::Approach,
+         {20, 5}},
+        {"an area spell on a group",
+         with({Caster(50, {sparks, fireball})}, {Figure(9, 5), Figure(10, 5), Figure(9, 7, 1)}),
+         AIM::Cast,
+         {9, 5},
+         "Fireball"},
+        {"no cast without its MP",
+         with({Caster(30, {fireball})}, {Figure(9, 5), Figure(10, 5)}),
+         AIM::Approach,
+         {9, 5}},
+        {"an attack spell on the weakest in its range",
+         with({Caster(30, {sparks})}, {Figure(9, 5, 15), Figure(8, 6, 12), Figure(5, 12, 1)}),
+         AIM::Cast,
+         {8, 6},
+         "Sparks"},
+        {"the spell when the blow is weaker",
+         with({Caster(30, {sparks}, 10)}, {Figure(6, 5)}),
+         AIM::Cast,
+         {6, 5},
+         "Sparks"},
+        {"the blow when the spell is weaker",
+         with({Caster(30, {sparks}, 30)}, {Figure(6, 5)}),
+         AIM::Strike,
+         {6, 5}},
+        {"no spell it has not learned",
+         with({Caster(30, {unlearned})}, {Figure(9, 5)}),
+         AIM::Approach,
+         {9, 5}},
         {"below a third without one strikes",
          with({Figure(5, 5, 9, 30)}, {Figure(6, 5)}),
          AIM::Strike,
          {6, 5}},
         {"the weakest of two in reach",
-         with({Figure(5, 5)}, {Figure(6, 5, 12), Figure(4, 4, 7)}),
+         with({Figure(5, 5)}, {Figure(6, 5, 12), Figure(4, 5, 7)}),
          AIM::Strike,
-         {4, 4}},
+         {4, 5}},
         {"out of reach is not struck",
-         with({Figure(5, 5)}, {Figure(7, 5, 1), Figure(6, 6, 9)}),
+         with({Figure(5, 5)}, {Figure(7, 5, 1), Figure(6, 6, 2), Figure(5, 6, 9)}),
          AIM::Strike,
-         {6, 6}},
+         {5, 6}},
         {"a long reach", with({archer}, {Figure(9, 5)}), AIM::Strike, {9, 5}},
         {"the dead are not struck",
          with({Figure(5, 5)}, {dead, Figure(12, 5)}),
@@ -77,9 +155,13 @@ TEST(Tactic, DrinksStrikesTheWeakestOpensAndClosesIn) {
          AIM::Approach,
          {20, 5}},
         {"the goal box beside",
-         with({Figure(5, 5)}, {Figure(20, 5)}, {}, 1, {4, 4}),
+         with({Figure(5, 5)}, {Figure(20, 5)}, {}, 1, {4, 5}),
          AIM::Open,
-         {4, 4}},
+         {4, 5}},
+        {"a box on the diagonal is not beside",
+         with({Figure(5, 5)}, {Figure(20, 5)}, {{{6, 6}, true}}),
+         AIM::Approach,
+         {6, 6}},
         {"the nearest of enemy, box and goal",
          with({Figure(5, 5)}, {Figure(20, 5)}, {{{9, 9}, true}}, 1, {12, 12}),
          AIM::Approach,
@@ -94,6 +176,7 @@ TEST(Tactic, DrinksStrikesTheWeakestOpensAndClosesIn) {
         const PLAN plan = ChooseAim(c.seen, 0);
         EXPECT_EQ(int(plan.aim), int(c.aim));
         EXPECT_EQ(plan.cell, c.cell);
+        EXPECT_EQ(plan.item, c.item);
     }
 }
 
@@ -102,11 +185,17 @@ TEST(Tactic, AWalkEndsOnTheFreeLitCellNearestItsAim) {
     seen.heroes = {Figure(5, 5), Figure(7, 5)};
     seen.enemies = {Figure(10, 5)};
     seen.lit = {{5, 5}, {6, 5}, {7, 5}, {6, 6}, {4, 4}};
-    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {10, 5}), (CELL{6, 5}))
-        << "the other hero's cell is taken";
-    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {0, 0}), (CELL{4, 4}));
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), (CELL{6, 5})) << "the other hero's cell is taken";
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {0, 0}), (CELL{4, 4}));
     seen.lit = {{5, 5}, {4, 5}};
-    EXPECT_EQ(ChooseWalkEnd(seen, {5, 5}, {10, 5}), std::nullopt) << "nothing nearer";
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), std::nullopt) << "nothing nearer";
+    // Beside the enemy on the diagonal is as near on foot, but out of a
+    // blow's reach.
+    seen.lit = {{9, 4}, {9, 6}, {9, 5}};
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), (CELL{9, 5}));
+    seen.heroes[0].range = 4;
+    seen.lit = {{6, 4}, {6, 5}};
+    EXPECT_EQ(ChooseWalkEnd(seen, 0, {10, 5}), (CELL{6, 5})) << "a long reach";
 }
 
 TEST(Report, OneRowPerBattle) {
@@ -135,6 +224,39 @@ TEST_F(QuestBattle, TheFirstBattleIsWonThroughTheCommandMenu) {
     EXPECT_EQ(r.battle, 1);
     EXPECT_NE(notices.find("It is now your turn."), std::string::npos) << notices;
     std::printf("%s", ReportTable({r}).c_str());
+}
+
+int PartyMp() {
+    int mp = 0;
+    for (int i = 0; i < Battle.GetParty()->MemberCount(); ++i)
+        mp += Battle.GetHero(std::int16_t(i))->GetMagicPoints();
+    return mp;
+}
+
+// The quest's hero starts the first battle below a third of its HP with its
+// healing potion, among the wizards' preset party with their attack scrolls:
+// it drinks on its first side through Items, Use, the potion's line and a
+// click on its own cell, and the wizards cast through Magic, the spell's
+// line, Cast and a click on a lit enemy.
+TEST_F(QuestBattle, AWoundedHeroDrinksAndTheWizardsCastThroughTheDialogs) {
+    constexpr int kWizardsCircle = 2;
+    LoadBattle(0, 1, 100000, kWizardsCircle);
+    HERO& leader = *Battle.GetHero(0);
+    leader.SubHP(std::int16_t(leader.GetHitPoints() - leader.creature.GetMaxHP() / 4));
+    const SEENFIGURE before = LookAtBattle().heroes[0];
+    ASSERT_EQ(before.potions, 1) << "the quest's hero carries one healing potion";
+    const int mpBefore = PartyMp();
+
+    Play(1);
+    const SEENFIGURE after = LookAtBattle().heroes[0];
+    EXPECT_GT(after.hp, before.hp);
+    EXPECT_EQ(after.potions, 0) << "the potion is gone from the pack";
+    EXPECT_TRUE(after.acted);
+
+    const BATTLERECORD r = Play(40);
+    Shot("autoplay_wizards_won");
+    EXPECT_TRUE(r.won);
+    EXPECT_LT(PartyMp(), mpBefore) << "a spell was paid for";
 }
 
 // The whole set: every battle of the four quests from several start ticks

@@ -1,5 +1,8 @@
 #include "battle_player.h"
 
+#include "command_dialogs.h"
+#include "player_input.h"
+
 #include "battle/screen/battle.h"
 #include "battle/commands/command_busy.h"
 #include "battle/commands/command_menu_dlg.h"
@@ -14,7 +17,6 @@
 
 #include "backend/headless/window_inspect.h"
 #include "kernel/clock.h"
-#include "user/input.h"
 
 #include "w32.h"
 
@@ -26,41 +28,6 @@ namespace {
 
 using namespace w32;
 using namespace w32::plat;
-
-void ClickAt(int x, int y) {
-    QueueMouseMove(x, y);
-    QueueMouseButton(x, y, MouseButton::Left, true);
-    QueueMouseButton(x, y, MouseButton::Left, false);
-}
-
-void ClickControl(HWND control) {
-    RECT r;
-    GetWindowRect(control, &r);
-    ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-// A shown, enabled button of `window` with this id, or null.
-HWND Button(HWND window, int id) {
-    HWND b = GetDlgItem(window, id);
-    return b && IsWindowVisible(b) && IsWindowEnabled(b) ? b : nullptr;
-}
-
-// A click on the button, or Enter when there is none. Always true.
-bool ClickOrEnter(HWND button) {
-    if (button) {
-        ClickControl(button);
-    } else {
-        QueueKey(VK_RETURN, true, false, 13);
-        QueueKey(VK_RETURN, false, false, 0);
-    }
-    return true;
-}
-
-std::string TextOf(HWND window, int id) {
-    char text[512] = {};
-    GetDlgItemTextA(window, id, text, sizeof text);
-    return text;
-}
 
 bool HeroesSide() {
     return Battle.GetTurnState()->GetSide() == kHeroesSide;
@@ -77,6 +44,9 @@ int CommandFor(const PLAN& plan, const std::set<int>& refused) {
     switch (plan.aim) {
     case AIM::Drink:
         want = menucmd::Items;
+        break;
+    case AIM::Cast:
+        want = menucmd::Magic;
         break;
     case AIM::Strike:
         want = menucmd::Attack;
@@ -115,13 +85,11 @@ bool BATTLEPLAYER::OnIdle() {
     HWND top = GetActiveWindow();
     if (top && GetDlgItem(top, kMessageTextControlId)) return AnswerMessageBox(top);
     if (top && GetDlgItem(top, menucmd::Stay)) return ChooseFromMenu(top);
-    // Any other dialog over the battle (the battle's story, a victory) is
-    // read and closed with its OK, else Enter.
-    if (top && top != hWndMain) {
-        ++actions_;
-        return ClickOrEnter(Button(top, IDOK));
-    }
-    if (GameFlags.Get(flags::BattleResult) != 0 || turns_ > turnLimit_) {
+    if (top && top != hWndMain) return AnswerDialog(top);
+    // The battle is over, or the heroes' side that reaches the turn limit has
+    // handed over to the enemies.
+    if (GameFlags.Get(flags::BattleResult) != 0 ||
+        (!HeroesSide() && sideCounted_ && turns_ >= turnLimit_)) {
         Stop();
         return true;
     }
@@ -147,19 +115,38 @@ bool BATTLEPLAYER::AnswerMessageBox(HWND box) {
         menusForHand_ = 0;
     }
     // A refusal: the command is not asked for again for this hero.
-    if (lastCommand_ && (text.find("unable") != std::string::npos ||
-                         text.find("must stand beside") != std::string::npos))
-        refused_.insert(lastCommand_);
+    static const char* const kRefusals[] = {"unable", "must stand beside", "does not have enough",
+                                            "has no usable items", "does not need healing"};
+    for (const char* refusal : kRefusals)
+        if (lastCommand_ && text.find(refusal) != std::string::npos) refused_.insert(lastCommand_);
     ++actions_;
     return ClickOrEnter(Button(box, IDYES));
+}
+
+bool BATTLEPLAYER::AnswerDialog(HWND dialog) {
+    ++actions_;
+    const COMMANDDIALOG kind = KindOfDialog(dialog);
+    // Any other dialog over the battle (the battle's story, a victory) is
+    // read and closed with its OK, else Enter.
+    if (kind == COMMANDDIALOG::None) return ClickOrEnter(Button(dialog, IDOK));
+    const bool wanted = !refused_.count(lastCommand_) &&
+                        ((lastCommand_ == menucmd::Items && plan_.aim == AIM::Drink) ||
+                         (lastCommand_ == menucmd::Magic && plan_.aim == AIM::Cast));
+    if (wanted && kind == COMMANDDIALOG::Items) return ClickOrEnter(Button(dialog, IDOK)); // Use
+    if (wanted && TakeListLine(dialog, plan_.item)) return true;
+    // Not what the plan asks for, or its line is not in the list: Exit or
+    // Cancel, and the command is not asked for again for this hero.
+    refused_.insert(lastCommand_);
+    return ClickOrEnter(Button(dialog, IDCANCEL));
 }
 
 bool BATTLEPLAYER::ChooseFromMenu(HWND menu) {
     SEENBATTLE seen = LookAtBattle();
     if (hand_ < 0 || hand_ >= int(seen.heroes.size())) hand_ = Battle.GetSelectedHero();
-    // Drinking goes through the items dialog, which the player cannot drive
-    // yet: a hero that would drink does what it would do without a potion.
-    seen.heroes[std::size_t(hand_)].potions = 0;
+    // A hero refused its potion or its spell this turn plans without them.
+    SEENFIGURE& hero = seen.heroes[std::size_t(hand_)];
+    if (refused_.count(menucmd::Items)) hero.potions = 0;
+    if (refused_.count(menucmd::Magic)) hero.spells.clear();
     plan_ = ChooseAim(seen, hand_);
     int command = CommandFor(plan_, refused_);
     // A hero the menu keeps coming back to without its action done stays.
@@ -178,13 +165,16 @@ bool BATTLEPLAYER::ChooseFromMenu(HWND menu) {
 
 bool BATTLEPLAYER::ClickTarget(const SEENBATTLE& seen) {
     ++actions_;
-    const SEENFIGURE& hero = seen.heroes[std::size_t(hand_)];
-    // The game lights the cells it takes: a walk ends on the lit cell nearest
-    // the aim; a blow or an opening goes to the lit target the tactic names
-    // (else the weakest lit enemy), never twice to a click the game ignored.
+    // The game lights the cells it takes: a walk ends on a lit cell in reach
+    // of the aim, else the one nearest it; a blow, an opening, a potion or a
+    // spell goes to the lit target the tactic names (else, but for a potion
+    // or a healing spell, the weakest lit enemy), never twice to a click the
+    // game ignored.
     std::optional<CELL> target;
     if (lastCommand_ == menucmd::Move)
-        target = ChooseWalkEnd(seen, hero.cell, plan_.cell);
+        target = ChooseWalkEnd(seen, hand_, plan_.cell);
+    else if (lastCommand_ == menucmd::Items || lastCommand_ == menucmd::Magic)
+        target = ChooseAimedTarget(seen, plan_.cell);
     else
         target = ChooseLitTarget(seen, plan_.cell);
     if (target && clicked_ == target) target.reset();
@@ -232,14 +222,8 @@ void BATTLEPLAYER::ClickCell(CELL c) {
     const int sx = steps(x, kViewWidth, Battle.GetScrollX(), kMaxScrollX);
     const int sy = steps(y, kViewHeight, Battle.GetScrollY(), kMaxScrollY);
     if (sx != 0 || sy != 0) {
-        for (int i = 0; i < std::abs(sx); ++i) {
-            QueueKey(sx < 0 ? VK_LEFT : VK_RIGHT, true, false, 0);
-            QueueKey(sx < 0 ? VK_LEFT : VK_RIGHT, false, false, 0);
-        }
-        for (int i = 0; i < std::abs(sy); ++i) {
-            QueueKey(sy < 0 ? VK_UP : VK_DOWN, true, false, 0);
-            QueueKey(sy < 0 ? VK_UP : VK_DOWN, false, false, 0);
-        }
+        PressKey(sx < 0 ? VK_LEFT : VK_RIGHT, std::abs(sx));
+        PressKey(sy < 0 ? VK_UP : VK_DOWN, std::abs(sy));
         pendingClick_ = c;
         return;
     }

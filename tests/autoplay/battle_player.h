@@ -41,6 +41,8 @@ class BATTLEPLAYER {
   private:
     bool AnswerMessageBox(w32::HWND box);
     bool ChooseFromMenu(w32::HWND menu);
+    // The dialogs of Items and Magic, and any other over the battle.
+    bool AnswerDialog(w32::HWND dialog);
     bool ClickTarget(const SEENBATTLE& seen);
     bool TakeNextHero(const SEENBATTLE& seen);
     // Scrolls the view with the arrow keys until the cell is well inside it,

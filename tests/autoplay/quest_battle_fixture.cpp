@@ -6,6 +6,8 @@
 #include "battle/commands/command_busy.h"
 #include "battle/enemies/enemy_turn.h"
 #include "battle/commands/hero_commands.h"
+#include "battle/commands/item_commands.h"
+#include "battle/commands/magic_commands.h"
 #include "battle/screen/panel_buttons.h"
 #include "battle/commands/panel_commands.h"
 #include "battle/turn/turn_engine.h"
@@ -59,28 +61,34 @@ void LoadStartupOnce() {
     SetGameDirectory(OM2_RUN_DIR);
     ASSERT_EQ(LoadStartupData(nullptr), 1);
     InstallEnemyTurn();
+    // The Items and Magic commands, as the game installs them.
+    SetItemCommand(CH_Item);
+    SetMagicCommand(CH_Magic);
 }
 
 bool HeroesSide() {
     return Battle.GetTurnState()->GetSide() == kHeroesSide;
 }
 
+// The second step of each command that waits for a target click.
+struct SECONDSTEP {
+    int command;
+    int (*step)(POINT);
+};
+constexpr SECONDSTEP kSecondSteps[] = {
+    {flags::CommandMove, CH_Move_2},     {flags::CommandOpen, CH_Open_2},
+    {flags::CommandAttack, CH_Attack_2}, {flags::CommandItems, CH_Item_2},
+    {flags::CommandMagic, CH_Magic_2},
+};
+
 // A click in the view: the waiting command's second step, or else the
 // living hero under it (one that has not acted) taken in hand.
 void OnViewClick(HWND hwnd, POINT p) {
-    switch (GameFlags.Get(flags::CommandMode)) {
-    case flags::CommandMove + flags::CommandWaitsForTarget:
-        CH_Move_2(p);
-        return;
-    case flags::CommandOpen + flags::CommandWaitsForTarget:
-        CH_Open_2(p);
-        return;
-    case flags::CommandAttack + flags::CommandWaitsForTarget:
-        CH_Attack_2(p);
-        return;
-    default:
-        break;
-    }
+    for (const SECONDSTEP& s : kSecondSteps)
+        if (GameFlags.Get(flags::CommandMode) == s.command + flags::CommandWaitsForTarget) {
+            s.step(p);
+            return;
+        }
     if (!HeroesSide() || wCommandBusy || bHeroWalking) return;
     POINT corner = p;
     Battle.ScreenToTileCorner(&corner);
@@ -135,9 +143,9 @@ LRESULT StandInBattleScreen(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// The first preset party led by quest `quest`'s hero, everyone at full HP.
-PARTY FreshParty(int quest) {
-    PARTY party = PresetParties[0];
+// Preset party `preset` led by quest `quest`'s hero, everyone at full HP.
+PARTY FreshParty(int quest, int preset) {
+    PARTY party = PresetParties[preset];
     party.member[0] = QuestHeroes[quest];
     for (int i = 0; i < party.MemberCount(); ++i) {
         party.member[i].SetAlive(1);
@@ -190,7 +198,7 @@ void QuestBattleTest::TearDown() {
     plat::Clock::Get().UseRealTime();
 }
 
-void QuestBattleTest::LoadBattle(int questIndex, int battle, long start) {
+void QuestBattleTest::LoadBattle(int questIndex, int battle, long start, int preset) {
     questNumber = questIndex;
     battleNumber = battle;
     startMs = start;
@@ -207,7 +215,7 @@ void QuestBattleTest::LoadBattle(int questIndex, int battle, long start) {
     for (std::uint16_t i = 0; i < quest.GetEnemyCount(); ++i)
         quest.ResetEnemy(i);
 
-    Battle.SetParty(FreshParty(questNumber));
+    Battle.SetParty(FreshParty(questNumber, preset));
     Battle.GetTurnState()->Attach(Battle.GetParty(), Battle.GetQuest());
     *Battle.GetTurnState()->GetSidePtr() = kHeroesSide;
     GameFlags.Set(flags::Phase, flags::PhaseBattle);
@@ -223,7 +231,7 @@ void QuestBattleTest::LoadBattle(int questIndex, int battle, long start) {
     SetTimer(hWndMain, kBattleTimer, 100, nullptr);
 }
 
-void QuestBattleTest::LoadTraining(int questIndex, int battle, long start) {
+void QuestBattleTest::LoadTraining(int questIndex, int battle, long start, int preset) {
     questNumber = questIndex;
     battleNumber = battle;
     startMs = start;
@@ -231,7 +239,7 @@ void QuestBattleTest::LoadTraining(int questIndex, int battle, long start) {
     plat::Clock::Get().UseVirtualTime(std::uint64_t(start));
     GameFlags.Set(flags::QuestNumber, questIndex);
     QuestProgress.SetBattle(std::uint16_t(battle));
-    PlayerParty = FreshParty(questIndex);
+    PlayerParty = FreshParty(questIndex, preset);
     ASSERT_EQ(StartTraining(hWndMain), 0);
     ASSERT_EQ(GameFlags.Get(flags::Training), 1);
     SetTimer(hWndMain, kBattleTimer, 100, nullptr);

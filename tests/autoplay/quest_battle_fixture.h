@@ -25,16 +25,16 @@ class QuestBattleTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Battle `battle` (1 to 11) of quest `quest` (0 to 3), the first preset
-    // party led by the quest's hero at full HP on its start cells, the
-    // heroes' side to move. The random numbers are seeded from the virtual
-    // tick count `startMs`, as when the genie opens a battle, so a start
-    // gives the same battle every time.
-    void LoadBattle(int quest, int battle, long startMs = 100000);
+    // Battle `battle` (1 to 11) of quest `quest` (0 to 3), preset party
+    // `preset` (0 to 4) led by the quest's hero at full HP on its start cells,
+    // the heroes' side to move. The random numbers are seeded from the
+    // virtual tick count `startMs`, as when the genie opens a battle, so a
+    // start gives the same battle every time.
+    void LoadBattle(int quest, int battle, long startMs = 100000, int preset = 0);
     // The training before battle `battle` (1 to 11) of quest `quest`, as the
     // genie's services start it (its opponent 10 x quest + battle - 1 on a
     // cell of the arena drawn from the start tick), for the same party.
-    void LoadTraining(int quest, int battle, long startMs = 100000);
+    void LoadTraining(int quest, int battle, long startMs = 100000, int preset = 0);
     static constexpr int kTrainingOpponents = 41;
     // Lets the player play until it stops; the record of the battle.
     BATTLERECORD Play(int turnLimit);

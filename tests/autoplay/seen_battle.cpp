@@ -20,22 +20,72 @@ CELL CellOf(std::uint32_t pos) {
     return {PosX(pos) / 32, PosY(pos) / 32};
 }
 
+const ITEM* PackItem(const HERO& h, int p) {
+    const std::uint16_t id = h.inventory[p];
+    if (!id || id >= kItemCount || !GameBuffers.pItemTable) return nullptr;
+    return &GameBuffers.pItemTable[id];
+}
+
 // Items of the healing kind in the pack (the pack lists them by name).
-int Potions(const HERO& h) {
-    int n = 0;
+void LookAtPotions(const HERO& h, SEENFIGURE& f) {
     for (int p = kFirstPackPosition; p < kInventorySize; ++p) {
-        const std::uint16_t id = h.inventory[p];
-        if (id && id < kItemCount && GameBuffers.pItemTable &&
-            GameBuffers.pItemTable[id].GetKind() == KIND_HEALING_POTION)
-            ++n;
+        const ITEM* item = PackItem(h, p);
+        if (!item || item->GetKind() != KIND_HEALING_POTION) continue;
+        if (f.potions++ == 0) f.potion = std::string(item->GetName());
     }
-    return n;
+}
+
+SPELLKIND KindOf(const ITEM& scroll) {
+    switch (scroll.GetKind()) {
+    case KIND_ATTACK_SPELL:
+        return SPELLKIND::Attack;
+    case KIND_HEALING_SPELL:
+        return SPELLKIND::Heal;
+    case KIND_MP_TO_HP_SPELL:
+        return SPELLKIND::SelfHeal;
+    default:
+        return SPELLKIND::Other;
+    }
+}
+
+// The scrolls in the pack, as the spell list names them and their effect
+// lines and requirements read.
+void LookAtSpells(const HERO& h, SEENFIGURE& f) {
+    for (int p = kFirstPackPosition; p < kInventorySize; ++p) {
+        const ITEM* item = PackItem(h, p);
+        if (!item || item->GetCategory() != CATEGORY_SCROLLS) continue;
+        SEENSPELL s;
+        s.name = std::string(item->GetSpellName());
+        s.kind = KindOf(*item);
+        s.mpCost = item->GetStat(ITEMSTAT_MPCOST);
+        s.hp = item->GetStat(ITEMSTAT_HPEFFECT);
+        s.range = item->GetStat(ITEMSTAT_RANGE);
+        s.area = std::max<int>(1, item->GetArea());
+        s.learned = h.creature.GetIntelligence() >= item->GetRequirement(STAT_INTELLIGENCE) &&
+                    h.creature.GetMana() >= item->GetRequirement(STAT_MANA);
+        f.spells.push_back(s);
+    }
+}
+
+SEENFIGURE LookAtEnemy(const ENEMY& e, CELL cell) {
+    SEENFIGURE f;
+    f.cell = cell;
+    f.alive = e.IsAlive() != 0;
+    f.hp = e.GetHitPoints();
+    f.maxHp = e.creature.GetMaxHP();
+    f.dp = e.creature.GetDP();
+    f.resist = e.creature.GetResist();
+    return f;
 }
 
 } // namespace
 
 int Steps(CELL a, CELL b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+int Reach(CELL a, CELL b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
 std::vector<int> WalkingSteps(const SEENBATTLE& seen, CELL from, CELL walker) {
@@ -85,19 +135,19 @@ SEENBATTLE LookAtBattle() {
         f.acted = h.creature.GetActionState() != 0;
         f.hp = h.GetHitPoints();
         f.maxHp = h.creature.GetMaxHP();
+        f.mp = h.GetMagicPoints();
+        f.maxMp = h.creature.GetMaxMP();
         f.range = std::max<int>(1, h.creature.GetRange());
-        f.potions = Potions(h);
+        f.ap = h.creature.GetAP();
+        f.hitPercent = h.creature.GetHitPercent();
+        LookAtPotions(h, f);
+        LookAtSpells(h, f);
         seen.heroes.push_back(f);
     }
     QUEST& quest = *Battle.GetQuest();
     for (std::uint16_t i = 0; i < quest.GetEnemyCount(); ++i) {
         const ENEMY& e = *quest.GetEnemy(i);
-        SEENFIGURE f;
-        f.cell = CellOf(e.creature.GetLocation());
-        f.alive = e.IsAlive() != 0;
-        f.hp = e.GetHitPoints();
-        f.maxHp = e.creature.GetMaxHP();
-        seen.enemies.push_back(f);
+        seen.enemies.push_back(LookAtEnemy(e, CellOf(e.creature.GetLocation())));
     }
     for (std::uint16_t i = 0; i < quest.GetBoxCount(); ++i) {
         const TBOX& b = *quest.GetBox(i);
@@ -107,15 +157,8 @@ SEENBATTLE LookAtBattle() {
     seen.goalKind = goal.GetKind();
     seen.goal = CellOf(goal.GetLocation());
     // The goal's enemy stands on the map with the goal object it carries.
-    if (seen.goalKind == GOAL_DEFEAT_GOAL_ENEMY && goal.GetEnemy()->IsAlive()) {
-        const ENEMY& e = *goal.GetEnemy();
-        SEENFIGURE f;
-        f.cell = seen.goal;
-        f.alive = true;
-        f.hp = e.GetHitPoints();
-        f.maxHp = e.creature.GetMaxHP();
-        seen.enemies.push_back(f);
-    }
+    if (seen.goalKind == GOAL_DEFEAT_GOAL_ENEMY && goal.GetEnemy()->IsAlive())
+        seen.enemies.push_back(LookAtEnemy(*goal.GetEnemy(), seen.goal));
     if (NODELIST* lit = Battle.GetHighlights())
         for (const NODE& n : *lit)
             seen.lit.push_back(CellOf(PackPos(n.x, n.y)));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace autoplay {
@@ -17,14 +18,34 @@ struct CELL {
 
 // Steps between two cells when a figure may step along the diagonals.
 int Steps(CELL a, CELL b);
+// How far apart two cells are for a blow, a spell, a potion or an opening:
+// a step along a diagonal counts two, as the lit cells show (a Range of 1
+// reaches left, right, up and down only).
+int Reach(CELL a, CELL b);
+
+// A scroll in a hero's pack as the spell list and its effect line show it:
+// "MP Req: 10  HP Eff: -25  Range: 5  Area: N/A".
+enum class SPELLKIND { Attack, Heal, SelfHeal, Other };
+struct SEENSPELL {
+    std::string name; // its line in the spell list
+    SPELLKIND kind = SPELLKIND::Other;
+    int mpCost = 0, hp = 0, range = 0;
+    int area = 1;        // 1: one figure; n: the figures within n - 1 of the target
+    bool learned = true; // the hero's Intelligence and Mana are enough for it
+};
 
 struct SEENFIGURE {
     CELL cell;
     bool alive = false;
     bool acted = false; // a hero that has had its action this turn
     int hp = 0, maxHp = 0;
-    int range = 1;   // a hero's own sheet shows it
-    int potions = 0; // a hero's pack: items that heal
+    int mp = 0, maxMp = 0;
+    int range = 1; // a hero's own sheet shows it
+    // The sheets' AP, Hit % (a hero's), DP and Resist (an enemy's).
+    int ap = 0, hitPercent = 100, dp = 0, resist = 0;
+    int potions = 0;    // a hero's pack: items that heal
+    std::string potion; // the first of them, as the items list names it
+    std::vector<SEENSPELL> spells;
 };
 
 struct SEENBOX {

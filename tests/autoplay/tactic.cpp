@@ -1,5 +1,8 @@
 #include "tactic.h"
 
+#include "tactic_spells.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace autoplay {
@@ -10,6 +13,25 @@ bool GoalIsOpened(int kind) {
     return kind == 1 || kind == 9;
 }
 
+bool Lit(const SEENBATTLE& seen, CELL c) {
+    for (CELL l : seen.lit)
+        if (l == c) return true;
+    return false;
+}
+
+// The weakest living enemy on a lit cell, or null.
+const SEENFIGURE* WeakestLit(const SEENBATTLE& seen) {
+    const SEENFIGURE* weakest = nullptr;
+    for (const SEENFIGURE& e : seen.enemies)
+        if (e.alive && Lit(seen, e.cell) && (!weakest || e.hp < weakest->hp)) weakest = &e;
+    return weakest;
+}
+
+bool EnemyAt(const SEENBATTLE& seen, CELL c) {
+    return std::any_of(seen.enemies.begin(), seen.enemies.end(),
+                       [&](const SEENFIGURE& e) { return e.alive && e.cell == c; });
+}
+
 bool Occupied(const SEENBATTLE& seen, CELL c) {
     for (const SEENFIGURE& f : seen.heroes)
         if (f.alive && f.cell == c) return true;
@@ -18,13 +40,12 @@ bool Occupied(const SEENBATTLE& seen, CELL c) {
     return false;
 }
 
-std::optional<CELL> WeakestInReach(const SEENBATTLE& seen, const SEENFIGURE& hero) {
+const SEENFIGURE* WeakestInReach(const SEENBATTLE& seen, const SEENFIGURE& hero) {
     const SEENFIGURE* best = nullptr;
     for (const SEENFIGURE& e : seen.enemies)
-        if (e.alive && Steps(hero.cell, e.cell) <= hero.range && (!best || e.hp < best->hp))
+        if (e.alive && Reach(hero.cell, e.cell) <= hero.range && (!best || e.hp < best->hp))
             best = &e;
-    if (!best) return std::nullopt;
-    return best->cell;
+    return best;
 }
 
 // Steps on foot from the hero to stand beside `c` (figures and boxes are
@@ -65,44 +86,52 @@ CELL NearestAim(const SEENBATTLE& seen, const SEENFIGURE& hero) {
 
 PLAN ChooseAim(const SEENBATTLE& seen, int index) {
     const SEENFIGURE& hero = seen.heroes[std::size_t(index)];
-    if (hero.hp * 3 < hero.maxHp && hero.potions > 0) return {AIM::Drink, hero.cell};
-    if (std::optional<CELL> target = WeakestInReach(seen, hero)) return {AIM::Strike, *target};
+    if (std::optional<PLAN> aid = ChooseAid(seen, index)) return *aid;
+    if (std::optional<PLAN> area = ChooseAreaSpell(seen, index)) return *area;
+    const SEENFIGURE* target = WeakestInReach(seen, hero);
+    if (std::optional<PLAN> spell =
+            ChooseAttackSpell(seen, index, target ? ExpectedBlow(hero, *target) : 0))
+        return *spell;
+    if (target) return {AIM::Strike, target->cell, {}};
     for (const SEENBOX& b : seen.boxes)
-        if (b.shut && Steps(hero.cell, b.cell) == 1) return {AIM::Open, b.cell};
-    if (GoalIsOpened(seen.goalKind) && Steps(hero.cell, seen.goal) == 1)
-        return {AIM::Open, seen.goal};
-    return {AIM::Approach, NearestAim(seen, hero)};
+        if (b.shut && Reach(hero.cell, b.cell) == 1) return {AIM::Open, b.cell, {}};
+    if (GoalIsOpened(seen.goalKind) && Reach(hero.cell, seen.goal) == 1)
+        return {AIM::Open, seen.goal, {}};
+    return {AIM::Approach, NearestAim(seen, hero), {}};
+}
+
+std::optional<CELL> ChooseAimedTarget(const SEENBATTLE& seen, CELL aim) {
+    if (Lit(seen, aim)) return aim;
+    const SEENFIGURE* weakest = WeakestLit(seen);
+    if (!EnemyAt(seen, aim) || !weakest) return std::nullopt;
+    return weakest->cell;
 }
 
 std::optional<CELL> ChooseLitTarget(const SEENBATTLE& seen, CELL aim) {
-    auto lit = [&](CELL c) {
-        for (CELL l : seen.lit)
-            if (l == c) return true;
-        return false;
-    };
-    if (lit(aim)) return aim;
-    const SEENFIGURE* weakest = nullptr;
-    for (const SEENFIGURE& e : seen.enemies)
-        if (e.alive && lit(e.cell) && (!weakest || e.hp < weakest->hp)) weakest = &e;
-    if (weakest) return weakest->cell;
+    if (Lit(seen, aim)) return aim;
+    if (const SEENFIGURE* weakest = WeakestLit(seen)) return weakest->cell;
     for (const SEENBOX& b : seen.boxes)
-        if (b.shut && lit(b.cell)) return b.cell;
-    if (lit(seen.goal)) return seen.goal;
+        if (b.shut && Lit(seen, b.cell)) return b.cell;
+    if (Lit(seen, seen.goal)) return seen.goal;
     return std::nullopt;
 }
 
-std::optional<CELL> ChooseWalkEnd(const SEENBATTLE& seen, CELL from, CELL toward) {
+std::optional<CELL> ChooseWalkEnd(const SEENBATTLE& seen, int index, CELL toward) {
+    const SEENFIGURE& hero = seen.heroes[std::size_t(index)];
+    const int reach = EnemyAt(seen, toward) ? hero.range : 1;
     // Steps on foot from the aim, so a wall between is walked round; where
-    // the ground does not reach, the straight distance.
-    const std::vector<int> steps = WalkingSteps(seen, toward, from);
+    // the ground does not reach, the straight distance. A cell in reach of
+    // the aim comes before every other.
+    const std::vector<int> steps = WalkingSteps(seen, toward, hero.cell);
     const auto distance = [&](CELL c) {
         const int s = steps[std::size_t(c.y * kSeenWidth + c.x)];
-        return s >= 0 ? s : 1000 + Steps(c, toward);
+        const int onFoot = s >= 0 ? s : 1000 + Steps(c, toward);
+        return Reach(c, toward) <= reach ? onFoot : 10000 + onFoot;
     };
     std::optional<CELL> best;
-    int bestDistance = distance(from);
+    int bestDistance = distance(hero.cell);
     for (CELL c : seen.lit) {
-        if (c == from || Occupied(seen, c)) continue;
+        if (c == hero.cell || Occupied(seen, c)) continue;
         const int d = distance(c);
         if (d < bestDistance) best = c, bestDistance = d;
     }

@@ -5,10 +5,12 @@
 #include "battle/grid/node_list.h"
 
 #include "battle_map.h"
+#include "plan_ground.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 namespace {
@@ -57,6 +59,13 @@ bool Reachable(BattleMap& map, ENEMY& enemy, std::uint32_t pos) {
     return grid->GetA(PosX(pos) / kCellPixels, PosY(pos) / kCellPixels) == 15;
 }
 
+// The plan of enemy e on the map, made with the marked ranges given (or its own).
+std::unique_ptr<ENEMYAI> MakePlan(BattleMap& map, ENEMY& e, SIGHTSETS* sights = nullptr) {
+    auto ai = std::make_unique<ENEMYAI>(&e, &map.party, FixtureGround(map, e, sights));
+    ai->Plan();
+    return ai;
+}
+
 // Builds trial `trial` of a run of random battles and plans it; `walled`
 // shuts the enemy in a ring of wall, so an aggressive one has no way to any
 // hero. `check` sees the map, the enemy and the finished plan.
@@ -96,15 +105,7 @@ void PlanRandomBattle(std::mt19937& rng, int trial, bool walled, CHECK check) {
     }
     if (trial % 13 == 0) map.Hero(0).creature.x = -4000; // a damaged position
 
-    PLANGROUND ground;
-    ground.quest = &map.quest;
-    ground.tiles = map.cells;
-    ground.context.tiles = FixtureTiles();
-    ground.context.tileCount = 5;
-    ground.context.actingEnemy = &e;
-    ENEMYAI ai(&e, &map.party, ground);
-    ai.Plan();
-    check(map, e, ai);
+    check(map, e, *MakePlan(map, e));
 }
 
 TEST(EnemyPlanOnRandomMaps, EndsWithAPlaceTheEnemyMayBe) {
@@ -180,6 +181,42 @@ TEST(EnemyPlanOnRandomMaps, ChoosesWhatItAlwaysChose) {
             all = all * 31 + Fingerprint(ai);
         });
     EXPECT_EQ(all, 14581659155366802760u);
+}
+
+} // namespace
+
+namespace {
+
+// One set of marked ranges shared, as the plans of an enemy turn share it,
+// over battles of other terrain, by every enemy of a battle, and again after
+// heroes moved, a hero died and the terrain changed: each plan is the plan
+// the enemy makes alone.
+TEST(EnemyPlanOnRandomMaps, SharedRangesChangeNoPlan) {
+    std::mt19937 rng(31);
+    SIGHTSETS shared;
+    for (int trial = 0; trial < 200; ++trial)
+        PlanRandomBattle(rng, trial, trial % 3 == 0, [&](BattleMap& map, ENEMY& e, ENEMYAI&) {
+            SCOPED_TRACE("trial " + std::to_string(trial));
+            auto same = [&](ENEMY& who, const char* after) {
+                SCOPED_TRACE(after);
+                EXPECT_EQ(Fingerprint(*MakePlan(map, who, &shared)),
+                          Fingerprint(*MakePlan(map, who)));
+            };
+            for (int i = 0; i < map.quest.GetEnemyCount(); ++i)
+                if (map.Enemy(i).IsAlive()) same(map.Enemy(i), "each enemy in turn");
+            for (int i = 0; i < map.heroCount; ++i)
+                map.Hero(i).creature.x = std::int16_t(map.Hero(i).creature.x + kCellPixels);
+            same(e, "the heroes moved");
+            if (map.heroCount > 1) map.Hero(1).SetAlive(0);
+            same(e, "a hero died");
+            const int x = PixelToCell(map.Hero(0).creature.x) - 1;
+            const int y = PixelToCell(map.Hero(0).creature.y);
+            if (CellOnMap(x, y))
+                map.cells[CellIndex(x, y)] = map.cells[CellIndex(x, y)] ? kWall : kOpen;
+            for (int c = 0; c < kMapCells; c += 7)
+                if (map.cells[c] == kOpen) map.cells[c] = kWater;
+            same(e, "the terrain changed");
+        });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/random.h"
 
 #include "battle_map.h"
+#include "plan_ground.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,8 @@ struct Planner {
         return h;
     }
     std::unique_ptr<ENEMYAI> NewPlan() {
-        PLANGROUND ground;
-        ground.quest = &map.quest;
-        ground.tiles = map.cells;
-        ground.context.tiles = FixtureTiles();
-        ground.context.tileCount = 5;
-        ground.context.actingEnemy = &map.Enemy(0);
-        return std::make_unique<ENEMYAI>(&map.Enemy(0), &map.party, ground);
+        return std::make_unique<ENEMYAI>(&map.Enemy(0), &map.party,
+                                         FixtureGround(map, map.Enemy(0)));
     }
     std::unique_ptr<ENEMYAI> Plan() {
         auto ai = NewPlan();
@@ -307,6 +303,15 @@ TEST(EnemyPlan, AnEnclosedHeroCannotBeApproached) {
     ai->GetEnd(&a);
     EXPECT_EQ(PosX(a) / kCellPixels + PosY(a) / kCellPixels, 3); // three steps on its way
     EXPECT_EQ(p.map.cells[CellIndex(PosX(a) / kCellPixels, PosY(a) / kCellPixels)], kOpen);
+}
+
+// The last free cell around the hero is taken; a box's cell is not free.
+TEST(EnemyPlan, AnApproachSpotIsNeverABox) {
+    Planner p({"..H..", "..B..", ".....", ".....", ".....", ".....", "..E.."});
+    p.Foe(5, 1, 1, kBehaviorAggressive);
+    p.Hero(0, 25);
+    auto ai = p.Plan();
+    EXPECT_EQ(ai->GetPathLength(0), 8); // to the right of the hero, around the box
 }
 
 TEST(EnemyPlan, TheTargetIsTheHeroTakingTheMostDamage) {

@@ -6,6 +6,7 @@
 #include "battle/enemies/enemy_ai.h"
 
 #include "battle_map.h"
+#include "plan_ground.h"
 #include "data/random.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,7 @@ std::vector<std::string> Duel(w32::DWORD seed) {
     hero.alive = 1;
     hero.creature.SetDP(1);
 
-    PLANGROUND ground;
-    ground.quest = &map.quest;
-    ground.tiles = map.cells;
-    ground.context.tiles = FixtureTiles();
-    ground.context.tileCount = 5;
-    ground.context.actingEnemy = &enemy;
+    const PLANGROUND ground = FixtureGround(map, enemy);
     RANDOM random;
     random.Seed(seed);
     std::vector<std::string> turns;
