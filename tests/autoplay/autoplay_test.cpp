@@ -260,12 +260,14 @@ TEST_F(QuestBattle, AWoundedHeroDrinksAndTheWizardsCastThroughTheDialogs) {
 }
 
 // The whole set: every battle of the four quests from several start ticks
-// (OM2_AUTOPLAY_STARTS, default 5), each with a fresh preset party, the table
+// (OM2_AUTOPLAY_STARTS, default 5), each with a fresh "The Fighter's Circle"
+// (the party the road plays with), the table
 // written where OM2_AUTOPLAY_REPORT names (scripts/autoplay.sh); skipped
 // without it. OM2_AUTOPLAY_QUEST (0 to 3) plays one quest only, and
 // OM2_AUTOPLAY_BATTLE (1 to 11) one battle of each quest. The screen
 // at each battle's end is kept as shots/report_qQ_bB_sS.png.
 TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
+    constexpr int kFightersCircle = 1;
     const char* path = std::getenv("OM2_AUTOPLAY_REPORT");
     if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_REPORT to a file for the table";
     const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
@@ -282,7 +284,7 @@ TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
             for (int s = 0; s < startCount; ++s) {
                 TearDown();
                 SetUp();
-                LoadBattle(q, b, 100000 + 7919 * s);
+                LoadBattle(q, b, 100000 + 7919 * s, kFightersCircle);
                 rows.push_back(Play(60));
                 const std::string shot = "report_q" + std::to_string(q + 1) + "_b" +
                                          std::to_string(b) + "_s" + std::to_string(s + 1);

@@ -90,11 +90,15 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     std::printf("%s", autoplay::ReportTable(player.Records()).c_str());
 }
 
+// The heroes' sides after which the player gives a battle up, ending the game.
+constexpr int kTurnLimit = 60;
+
 // Plays quest `quest` (0 to 3) in order on the road from one start tick:
-// until the epilogue is won or a battle is lost three times in a row.
-std::vector<autoplay::BATTLERECORD> PlayTheQuest(int quest, long start) {
+// until the epilogue is won, a battle is lost three times in a row or
+// `battles` have been played.
+std::vector<autoplay::BATTLERECORD> PlayTheQuest(int quest, long start, int battles = 40) {
     autoplay::GAMEPLAYER player(
-        autoplay::ROADPLAYER(kQuestTitles[quest], "The Fighter's Circle", 40), 60, start);
+        autoplay::ROADPLAYER(kQuestTitles[quest], "The Fighter's Circle", battles), kTurnLimit, start);
     EXPECT_EQ(PlayTheGame(player, std::uint64_t(start), 4000000), 0);
     return player.Records();
 }
@@ -108,8 +112,10 @@ constexpr bool kUnderSanitizers = false;
 #endif
 
 // The battles come in order, each after a win or, after a loss, the same one
-// again; a run stops at the epilogue won or at three losses in a row, and
-// the party's gold is carried from battle to battle.
+// again; a run stops at the epilogue won, at three losses in a row, at the
+// count of battles asked for or at a battle given up (the turn limit, a
+// stall: the game ends there), and the party's gold is carried from battle
+// to battle.
 void ExpectPlayedInOrder(const std::vector<autoplay::BATTLERECORD>& rows, int limit) {
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].battle, 1);
@@ -123,13 +129,16 @@ void ExpectPlayedInOrder(const std::vector<autoplay::BATTLERECORD>& rows, int li
         }
     }
     const autoplay::BATTLERECORD& last = rows.back();
-    EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 || int(rows.size()) == limit);
+    const bool givenUp = !last.won && (last.stalled || last.turns >= kTurnLimit);
+    EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 ||
+                int(rows.size()) == limit || givenUp);
 }
 
 TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
     if (kUnderSanitizers) GTEST_SKIP() << "a whole quest is played in the normal build only";
-    const std::vector<autoplay::BATTLERECORD> rows = PlayTheQuest(0, 100000);
-    ExpectPlayedInOrder(rows, 40);
+    constexpr int kBattles = 3; // a whole quest takes minutes: CI plays its start
+    const std::vector<autoplay::BATTLERECORD> rows = PlayTheQuest(0, 100000, kBattles);
+    ExpectPlayedInOrder(rows, kBattles);
     for (const autoplay::BATTLERECORD& r : rows)
         EXPECT_EQ(r.quest, kQuestTitles[0]);
     std::printf("%s", autoplay::ReportTable(rows).c_str());
