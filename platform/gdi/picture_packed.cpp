@@ -26,6 +26,16 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
         out.push_back(std::uint8_t(v >> (8 * i)));
 }
 
+// Eight pixels a step, which the compiler turns into vector instructions.
+void DropAlpha(std::uint32_t* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (std::size_t k = 0; k < 8; ++k)
+            p[i + k] &= 0x00FFFFFF;
+    for (; i < n; ++i)
+        p[i] &= 0x00FFFFFF;
+}
+
 bool Refuse(std::string* error, const char* why) {
     if (error) *error = std::string("packed picture: ") + why;
     return false;
@@ -48,15 +58,15 @@ bool ReadPackedPicture(const void* data, std::size_t size, Surface& out, std::st
         return Refuse(error, "size out of range");
     if (packed > size - kHeaderSize || packed > std::uint32_t(LZ4_compressBound(int(w * h * 4))))
         return Refuse(error, "data cut short");
-    Surface s{int(w), int(h)};
+    // Every pixel is written by the decoder (a shorter output is refused), so
+    // the storage is not cleared first.
+    Surface s = Surface::Unset(int(w), int(h));
     const int bytes = int(w * h * 4);
     const int got =
         LZ4_decompress_safe(reinterpret_cast<const char*>(p + kHeaderSize),
                             reinterpret_cast<char*>(s.pixels.data()), int(packed), bytes);
     if (got != bytes) return Refuse(error, "damaged pixels");
-    if (alpha == Alpha::Drop)
-        for (std::uint32_t& px : s.pixels)
-            px &= 0x00FFFFFF;
+    if (alpha == Alpha::Drop) DropAlpha(s.pixels.data(), s.pixels.size());
     out = std::move(s);
     return true;
 }
