@@ -1,5 +1,5 @@
 // FluidSynth, opened when the first synthesizer is made instead of linked:
-// the library and the sixty libraries it needs (audio servers, codecs, glib)
+// the library and the 55 libraries it needs (audio servers, codecs, glib)
 // cost a start-up about ten milliseconds of dynamic linking, and a run with
 // no soundfont or no audio output (the headless runs) never uses it.
 #pragma once
