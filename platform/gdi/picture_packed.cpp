@@ -3,6 +3,7 @@
 // instead of decoding PNG. Layout (little-endian): the 8-byte signature, the
 // width, the height, the length of the compressed pixels, then the pixels.
 #include "gdi/picture.h"
+#include "gdi/pixel_steps.h"
 
 #include <lz4.h>
 #include <lz4hc.h>
@@ -24,16 +25,6 @@ std::uint32_t U32(const std::uint8_t* p) {
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         out.push_back(std::uint8_t(v >> (8 * i)));
-}
-
-// Eight pixels a step, which the compiler turns into vector instructions.
-void DropAlpha(std::uint32_t* p, std::size_t n) {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (std::size_t k = 0; k < 8; ++k)
-            p[i + k] &= 0x00FFFFFF;
-    for (; i < n; ++i)
-        p[i] &= 0x00FFFFFF;
 }
 
 bool Refuse(std::string* error, const char* why) {
@@ -66,7 +57,8 @@ bool ReadPackedPicture(const void* data, std::size_t size, Surface& out, std::st
         LZ4_decompress_safe(reinterpret_cast<const char*>(p + kHeaderSize),
                             reinterpret_cast<char*>(s.pixels.data()), int(packed), bytes);
     if (got != bytes) return Refuse(error, "damaged pixels");
-    if (alpha == Alpha::Drop) DropAlpha(s.pixels.data(), s.pixels.size());
+    if (alpha == Alpha::Drop)
+        EachPixel(s.pixels.data(), s.pixels.size(), [](std::uint32_t& px) { px &= 0x00FFFFFF; });
     out = std::move(s);
     return true;
 }
