@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,18 +125,20 @@ void BM_StartupToMainMenuProcess(benchmark::State& state) {
     const std::string script = Runtime().dir + "/to_main_menu.txt";
     std::ofstream(script) << kToMainMenu;
     double userMs = 0, sysMs = 0, faults = 0;
+    // Spawned, not forked: the child never gets a copy of this process's
+    // memory to give back at its exec, which would count in its time.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(OM2_HEADLESS),   const_cast<char*>("--dir"),
+                    const_cast<char*>(OM2_RUN_DIR),    const_cast<char*>("--script"),
+                    const_cast<char*>(script.c_str()), nullptr};
     for (auto _ : state) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            execl(OM2_HEADLESS, OM2_HEADLESS, "--dir", OM2_RUN_DIR, "--script", script.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        pid_t child = -1;
         int status = 0;
         rusage r{};
-        if (child < 0 || wait4(child, &status, 0, &r) != child || !WIFEXITED(status) ||
+        if (posix_spawn(&child, OM2_HEADLESS, &quiet, nullptr, argv, environ) != 0 ||
+            wait4(child, &status, 0, &r) != child || !WIFEXITED(status) ||
             WEXITSTATUS(status) != 0) {
             state.SkipWithError("om2-headless did not run to the main menu and out");
             break;
@@ -145,6 +148,7 @@ void BM_StartupToMainMenuProcess(benchmark::State& state) {
         sysMs += Ms(r.ru_stime);
         faults += double(r.ru_minflt);
     }
+    posix_spawn_file_actions_destroy(&quiet);
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     ReportFigures(state,
                   {{"user_ms", userMs / n}, {"sys_ms", sysMs / n}, {"page_faults", faults / n}});
