@@ -8,6 +8,8 @@
 #include "autoplay/game_player.h"
 
 #include "data/game_flags.h"
+#include "data/game_records.h"
+#include "data/item_table.h"
 #include "frontend/front_end_wnd_proc.h"
 #include "game/one_instance.h"
 #include "game/win_main.h"
@@ -25,6 +27,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -34,8 +38,10 @@ using namespace w32;
 namespace {
 
 // Runs the real game from the start-up screen with the player as its idle
-// handler, on the virtual clock from `startTicks`, until the game ends.
-int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idleLimit) {
+// handler, on the virtual clock from `startTicks`, until the game ends;
+// `look` is called before each of the player's inputs.
+int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idleLimit,
+                const std::function<void()>& look = {}) {
     PrivateRuntimeDir runtime;
     std::filesystem::current_path(OM2_RUN_DIR);
     plat::Clock::Get().UseVirtualTime(startTicks);
@@ -53,6 +59,7 @@ int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idle
             plat::DumpWindowTree(tree);
             throw std::runtime_error("the road did not end; clicked" + clicks + "\n" + tree.str());
         }
+        if (look) look();
         return player.OnIdle();
     });
     plat::InstallBackend(std::move(backend));
@@ -87,6 +94,37 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     std::printf("%s", autoplay::ReportTable(player.Records()).c_str());
 }
 
+// Before the first battle the party shops with its 600 gold, and each hero
+// wears the last weapon bought for it (the party after the battle won).
+TEST(AutoplayRoad, ThePartyWearsTheWeaponsItBought) {
+    autoplay::GAMEPLAYER player(
+        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60, 1000);
+    std::vector<std::string> worn(kPartySize); // the weapons as the game quits
+    EXPECT_EQ(
+        PlayTheGame(
+            player, 1000, 40000,
+            [&] {
+                for (int h = 0; h < PlayerParty.MemberCount(); ++h)
+                    worn[std::size_t(h)] = std::string(
+                        GetItem(PlayerParty.member[h].GetEquippedItem(SLOT_WEAPON)).GetName());
+            }),
+        0);
+    ASSERT_EQ(player.Records().size(), 1u);
+    ASSERT_TRUE(player.Records()[0].won);
+    EXPECT_GT(player.Records()[0].spent, 0);
+    std::map<int, std::string> weapons;
+    long spent = 0;
+    for (const autoplay::PURCHASE& p : player.Road().Purchases()) {
+        spent += p.price;
+        if (p.goods == autoplay::GOODS::Weapon) weapons[p.hero] = p.name;
+    }
+    EXPECT_EQ(spent, player.Records()[0].spent);
+    EXPECT_LE(spent, kStartingGold);
+    ASSERT_FALSE(weapons.empty());
+    for (const auto& [hero, name] : weapons)
+        EXPECT_EQ(worn[std::size_t(hero)], name) << hero;
+}
+
 // Plays the first quest in order on the road from one start tick: until the
 // epilogue is won or a battle is lost three times in a row.
 std::vector<autoplay::BATTLERECORD> PlayTheFirstQuest(long start) {
@@ -113,14 +151,25 @@ TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].battle, 1);
     EXPECT_TRUE(rows[0].won);
-    int lostInARow = 0;
+    EXPECT_GT(rows[1].spent, 0) << "the party shops with what battle 1 gave";
+    int lostInARow = 0, trainings = 0;
+    const autoplay::BATTLERECORD* before = &rows[0]; // the last battle of the quest
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].battle, rows[i - 1].battle + (rows[i - 1].won ? 1 : 0)) << i;
-        lostInARow = rows[i].won ? 0 : lostInARow + 1;
+        // What a battle won leaves, less what the shops took, is carried on.
         if (rows[i - 1].won) {
-            EXPECT_GE(rows[i].gold, rows[i - 1].gold) << i;
+            EXPECT_GE(rows[i].gold, rows[i - 1].gold - rows[i].spent) << i;
         }
+        if (rows[i].training) {
+            ++trainings;
+            EXPECT_EQ(before->battle, 5) << "training comes after battle 5 is won";
+            EXPECT_TRUE(before->won);
+            continue;
+        }
+        EXPECT_EQ(rows[i].battle, before->battle + (before->won ? 1 : 0)) << i;
+        lostInARow = rows[i].won ? 0 : lostInARow + 1;
+        before = &rows[i];
     }
+    EXPECT_EQ(trainings, 1) << "battle 5 is won from this start";
     const autoplay::BATTLERECORD& last = rows.back();
     EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 || rows.size() == 40);
     std::printf("%s", autoplay::ReportTable(rows).c_str());
