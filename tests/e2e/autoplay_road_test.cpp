@@ -20,6 +20,9 @@
 #include "kernel/clock.h"
 #include "kernel/process.h"
 #include "w32.h"
+#include "user/screen.h"
+#include "gdi/picture.h"
+#include "autoplay/screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -100,15 +104,12 @@ TEST(AutoplayRoad, ThePartyWearsTheWeaponsItBought) {
     autoplay::GAMEPLAYER player(
         autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60, 1000);
     std::vector<std::string> worn(kPartySize); // the weapons as the game quits
-    EXPECT_EQ(
-        PlayTheGame(
-            player, 1000, 40000,
-            [&] {
-                for (int h = 0; h < PlayerParty.MemberCount(); ++h)
-                    worn[std::size_t(h)] = std::string(
-                        GetItem(PlayerParty.member[h].GetEquippedItem(SLOT_WEAPON)).GetName());
-            }),
-        0);
+    const auto lookAtWeapons = [&] {
+        for (int h = 0; h < PlayerParty.MemberCount(); ++h)
+            worn[std::size_t(h)] =
+                std::string(GetItem(PlayerParty.member[h].GetEquippedItem(SLOT_WEAPON)).GetName());
+    };
+    EXPECT_EQ(PlayTheGame(player, 1000, 40000, lookAtWeapons), 0);
     ASSERT_EQ(player.Records().size(), 1u);
     ASSERT_TRUE(player.Records()[0].won);
     EXPECT_GT(player.Records()[0].spent, 0);
