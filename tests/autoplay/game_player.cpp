@@ -26,12 +26,21 @@ bool GAMEPLAYER::OnIdle() {
     if (battle_) {
         // The battle screen gone (torn down after its end notices) ends the
         // battle player's part too.
-        if (battleShown && !battle_->Finished()) {
+        // A battle that takes input without end (a heroes' side that comes
+        // back again and again without an enemies' side between) has stalled.
+        const bool stalled = battle_->Actions() > kActionsPerBattle;
+        if (battleShown && !battle_->Finished() && !stalled) {
             const bool acted = battle_->OnIdle();
             if (!battle_->Finished()) return acted;
         }
-        const bool givenUp = battleShown && GameFlags.Get(flags::BattleResult) == 0;
-        Keep(battle_->Record());
+        // (All enemies down with boxes left shut is not won yet.)
+        const bool givenUp = battleShown && (stalled || GameFlags.Get(flags::BattleResult) == 0);
+        BATTLERECORD r = battle_->Record();
+        if (stalled) {
+            r.stalled = true;
+            r.won = false;
+        }
+        Keep(r);
         battle_.reset();
         if (givenUp) {
             w32::DestroyWindow(hWndMain); // the game closes as by its window's close box

@@ -48,7 +48,7 @@ bool ROADPLAYER::OnIdle() {
 template <typename PRESS> bool ROADPLAYER::AtServices(HWND, PRESS& press) {
     if (started_ >= battles_) return press("Exit");
     if (shops_ && !shop_) {
-        shop_.emplace();
+        shop_.emplace(visits_++);
         if (shop_->OnIdle()) return true;
     }
     if (shop_) {

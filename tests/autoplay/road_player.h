@@ -55,6 +55,7 @@ class ROADPLAYER {
     bool partyTaken_ = false;
     bool trainNext_ = false, lastWasTraining_ = false;
     std::optional<SHOPPLAYER> shop_; // shopping in this visit to the services
+    int visits_ = 0;                 // visits shopped in
     std::vector<PURCHASE> purchases_;
     long spent_ = 0;
     std::vector<std::string> clicks_;

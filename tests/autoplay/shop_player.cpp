@@ -208,10 +208,8 @@ bool SHOPPLAYER::AnswerBox(HWND top) {
 }
 
 bool SHOPPLAYER::MoveTo(HWND combo, int line) {
-    if (SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) {
-        PressKey(VK_ESCAPE);
-    } else if (GetFocus() != combo) {
-        Click(combo); // gives the list the focus and drops it down
+    if (GetFocus() != combo) {
+        PressKey(VK_TAB); // the focus to the next control, until the list has it
     } else {
         PressKey(ListSelection(combo) < line ? VK_DOWN : VK_UP);
     }
@@ -224,9 +222,10 @@ void SHOPPLAYER::Plan(int heroes) {
     errands_.clear();
     for (int i = 0; i < heroes; ++i)
         errands_.push_back({JOB::Look, i});
+    // The heroes take turns at being served first in the rounds.
     for (GOODS g : kRounds)
-        for (int i = 0; i < heroes; ++i)
-            errands_.push_back({JOB::Buy, i, g});
+        for (int k = 0; k < heroes; ++k)
+            errands_.push_back({JOB::Buy, (visit_ + k) % heroes, g, k});
     for (int i = 0; i < heroes; ++i)
         errands_.push_back({JOB::Equip, i});
 }
@@ -260,7 +259,7 @@ WANT SHOPPLAYER::WantFor(const ERRAND& e, long gold) const {
     const int slot = SlotOf(e.goods);
     w.key = slot < 0 ? "HP Eff:" : KeyOfSlot(slot);
     w.worn = slot < 0 ? 0 : h.worn[std::size_t(slot)];
-    w.limit = (gold - reserve_) / (heroes_ - e.hero);
+    w.limit = (gold - reserve_) / (heroes_ - e.place);
     if (e.goods == GOODS::Potion) w.limit /= kPotionShareDivisor;
     w.oneHanded = e.goods == GOODS::Weapon && h.worn[kShieldSlot] > 0;
     return w;

@@ -4,7 +4,8 @@
 // in rounds: a weapon for each hero in turn, then body armour, a shield, a
 // helmet, and last a healing potion; each hero may spend its share of the
 // gold left (the gold over a small reserve, split among the heroes still to
-// be served in the round, a potion a quarter of that). In the buy dialog it
+// be served in the round, a potion a quarter of that). From visit to visit
+// another hero is served first. In the buy dialog it
 // reads every line of the merchandise (needs, effect, price) and takes the
 // line ChooseOffer picks. Then it equips what it bought (Equip, the hero,
 // the slot, the bought line).
@@ -31,7 +32,8 @@ struct PURCHASE {
 
 class SHOPPLAYER {
   public:
-    explicit SHOPPLAYER(long reserve = 60) : reserve_(reserve) {}
+    // `visit`: the how-manieth visit to the services (who is served first).
+    explicit SHOPPLAYER(int visit = 0, long reserve = 60) : visit_(visit), reserve_(reserve) {}
 
     // One input for the screen that is up while it shops; false once it is
     // done (the genie's services are up and nothing is left to do).
@@ -45,6 +47,7 @@ class SHOPPLAYER {
         JOB job;
         int hero;
         GOODS goods = GOODS::Weapon;
+        int place = 0; // in its round: the heroes served before it
     };
     // What it has seen of a hero.
     struct HERO {
@@ -68,6 +71,7 @@ class SHOPPLAYER {
     bool Skipped(const ERRAND& e) const;
     WANT WantFor(const ERRAND& e, long gold) const;
 
+    int visit_;
     long reserve_;
     bool done_ = false;
     long gold_ = 0;   // as the services show it

@@ -126,11 +126,13 @@ TEST(AutoplayRoad, ThePartyWearsTheWeaponsItBought) {
         EXPECT_EQ(worn[std::size_t(hero)], name) << hero;
 }
 
+constexpr int kTurnLimit = 60;
+
 // Plays the first quest in order on the road from one start tick: until the
 // epilogue is won or a battle is lost three times in a row.
 std::vector<autoplay::BATTLERECORD> PlayTheFirstQuest(long start) {
     autoplay::GAMEPLAYER player(
-        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 40), 60, start);
+        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 40), kTurnLimit, start);
     EXPECT_EQ(PlayTheGame(player, std::uint64_t(start), 2000000), 0);
     return player.Records();
 }
@@ -172,7 +174,9 @@ TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
     }
     EXPECT_EQ(trainings, 1) << "battle 5 is won from this start";
     const autoplay::BATTLERECORD& last = rows.back();
-    EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 || rows.size() == 40);
+    // A battle given up (the turn limit, a stall) ends the game.
+    const bool givenUp = last.stalled || last.turns >= kTurnLimit;
+    EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 || givenUp || rows.size() == 40);
     std::printf("%s", autoplay::ReportTable(rows).c_str());
 }
 
