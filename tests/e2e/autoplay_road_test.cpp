@@ -1,7 +1,7 @@
 // The automatic player plays the real game through the input a person gives:
 // the start-up screen, the first quest on the main menu, the quest map, the
 // first genie, a preset party and its members' Continue, the genie's
-// services' Play Quest, the quest's first battle on the battle screen, the
+// services' shops and Play Quest, the quest's first battle on the battle screen, the
 // notices of its end, the services' Exit and the main menu's Quit.
 #include "private_runtime_dir.h"
 
@@ -75,10 +75,18 @@ int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idle
     return code;
 }
 
+// Before the battle the party shops with its 600 gold: each hero wears the
+// last weapon bought for it (the party after the battle won).
 TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     autoplay::GAMEPLAYER player(
         autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60, 1000);
-    EXPECT_EQ(PlayTheGame(player, 1000, 20000), 0);
+    std::vector<std::string> worn(kPartySize); // the weapons as the game quits
+    const auto lookAtWeapons = [&] {
+        for (int h = 0; h < PlayerParty.MemberCount(); ++h)
+            worn[std::size_t(h)] =
+                std::string(GetItem(PlayerParty.member[h].GetEquippedItem(SLOT_WEAPON)).GetName());
+    };
+    EXPECT_EQ(PlayTheGame(player, 1000, 40000, lookAtWeapons), 0);
 
     const std::vector<std::string> road = {
         "OK",       "The Emberfell Crown", "OK", "Jinn", "Premade Party", "The Fighter's Circle",
@@ -96,30 +104,15 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     EXPECT_EQ(r.battle, 1);
     EXPECT_GE(r.turns, 2);
     std::printf("%s", autoplay::ReportTable(player.Records()).c_str());
-}
 
-// Before the first battle the party shops with its 600 gold, and each hero
-// wears the last weapon bought for it (the party after the battle won).
-TEST(AutoplayRoad, ThePartyWearsTheWeaponsItBought) {
-    autoplay::GAMEPLAYER player(
-        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60, 1000);
-    std::vector<std::string> worn(kPartySize); // the weapons as the game quits
-    const auto lookAtWeapons = [&] {
-        for (int h = 0; h < PlayerParty.MemberCount(); ++h)
-            worn[std::size_t(h)] =
-                std::string(GetItem(PlayerParty.member[h].GetEquippedItem(SLOT_WEAPON)).GetName());
-    };
-    EXPECT_EQ(PlayTheGame(player, 1000, 40000, lookAtWeapons), 0);
-    ASSERT_EQ(player.Records().size(), 1u);
-    ASSERT_TRUE(player.Records()[0].won);
-    EXPECT_GT(player.Records()[0].spent, 0);
     std::map<int, std::string> weapons;
     long spent = 0;
     for (const autoplay::PURCHASE& p : player.Road().Purchases()) {
         spent += p.price;
         if (p.goods == autoplay::GOODS::Weapon) weapons[p.hero] = p.name;
     }
-    EXPECT_EQ(spent, player.Records()[0].spent);
+    EXPECT_GT(spent, 0);
+    EXPECT_EQ(spent, r.spent);
     EXPECT_LE(spent, kStartingGold);
     ASSERT_FALSE(weapons.empty());
     for (const auto& [hero, name] : weapons)
