@@ -22,7 +22,7 @@ bool ROADPLAYER::OnIdle() {
         HWND b = FindButton(buttons, text);
         if (!b) return false;
         clicks_.push_back(text);
-        Click(b);
+        ClickControl(b);
         return true;
     };
     // The main menu's Quit asks: Yes. Any other question on the road (the

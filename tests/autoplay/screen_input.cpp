@@ -1,6 +1,5 @@
 #include "screen_input.h"
 
-#include "user/input.h"
 #include "user/window.h"
 
 #include "w32.h"
@@ -9,19 +8,9 @@
 #include <strings.h>
 
 namespace autoplay {
-namespace {
 
 using namespace w32;
 using namespace w32::plat;
-
-std::string WithoutPrefixes(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != '&') out += c;
-    return out;
-}
-
-} // namespace
 
 std::vector<SHOWNBUTTON> ShownButtons(HWND window) {
     std::vector<SHOWNBUTTON> buttons;
@@ -44,19 +33,8 @@ HWND FindButton(const std::vector<SHOWNBUTTON>& buttons, const std::string& text
     return nullptr;
 }
 
-HWND ShownControl(HWND window, int id) {
-    HWND c = GetDlgItem(window, id);
-    return c && IsWindowVisible(c) && IsWindowEnabled(c) ? c : nullptr;
-}
-
-std::string ControlText(HWND window, int id) {
-    char text[512] = {};
-    GetDlgItemTextA(window, id, text, sizeof text);
-    return text;
-}
-
 long ControlNumber(HWND window, int id) {
-    return std::strtol(ControlText(window, id).c_str(), nullptr, 10);
+    return std::strtol(TextOf(window, id).c_str(), nullptr, 10);
 }
 
 std::vector<std::string> ListLines(HWND combo) {
@@ -72,20 +50,6 @@ std::vector<std::string> ListLines(HWND combo) {
 
 int ListSelection(HWND combo) {
     return int(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-}
-
-void Click(HWND control) {
-    RECT r;
-    GetWindowRect(control, &r);
-    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    QueueMouseMove(x, y);
-    QueueMouseButton(x, y, MouseButton::Left, true);
-    QueueMouseButton(x, y, MouseButton::Left, false);
-}
-
-void PressKey(unsigned vk) {
-    QueueKey(vk, true, false, vk == VK_RETURN ? 13 : 0);
-    QueueKey(vk, false, false, 0);
 }
 
 } // namespace autoplay

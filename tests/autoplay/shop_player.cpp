@@ -51,9 +51,9 @@ const char* KeyOfSlot(int slot) {
 }
 
 bool ClickId(HWND top, int id) {
-    HWND c = ShownControl(top, id);
+    HWND c = Button(top, id);
     if (!c) return false;
-    Click(c);
+    ClickControl(c);
     return true;
 }
 
@@ -64,13 +64,13 @@ bool SHOPPLAYER::OnIdle() {
     HWND top = GetActiveWindow();
     if (!top) return false;
     if (GetDlgItem(top, kMessageTextControlId)) return AnswerBox(top);
-    if (ShownControl(top, kPlayQuest)) return AtServices(top);
-    if (ShownControl(top, kFirstMember)) return AtMembers(top);
-    if (ShownControl(top, kShopBuy) && ShownControl(top, kShopSell))
+    if (Button(top, kPlayQuest)) return AtServices(top);
+    if (Button(top, kFirstMember)) return AtMembers(top);
+    if (Button(top, kShopBuy) && Button(top, kShopSell))
         return ClickId(top, errandDone_ ? IDCANCEL : kShopBuy);
-    if (ShownControl(top, kLeaveShop)) return AtBuy(top);
-    if (ShownControl(top, kFirstSlot + kWeaponSlot)) return AtEquipCharacter(top);
-    if (ShownControl(top, kList)) return AtEquipItem(top);
+    if (Button(top, kLeaveShop)) return AtBuy(top);
+    if (Button(top, kFirstSlot + kWeaponSlot)) return AtEquipCharacter(top);
+    if (Button(top, kList)) return AtEquipItem(top);
     // The armour kinds: Body Armor, Helmets, Shields.
     if (FindButton(ShownButtons(top), "Helmets")) {
         const GOODS g = errands_[next_].goods;
@@ -100,7 +100,7 @@ bool SHOPPLAYER::AtServices(HWND top) {
 bool SHOPPLAYER::AtMembers(HWND top) {
     if (heroes_ < 0) {
         int n = 0;
-        while (n < kMaxMembers && ShownControl(top, kFirstMember + n))
+        while (n < kMaxMembers && Button(top, kFirstMember + n))
             ++n;
         Plan(n);
     }
@@ -121,7 +121,7 @@ bool SHOPPLAYER::AtBuy(HWND top) {
         OFFER o;
         o.name = ListLines(combo)[std::size_t(line)];
         o.price = ControlNumber(top, kPrice);
-        o.effect = ControlText(top, kEffect);
+        o.effect = TextOf(top, kEffect);
         for (int k = 0; k < kBaseStats; ++k)
             o.needs[std::size_t(k)] = int(ControlNumber(top, kFirstNeed + k));
         offers_.push_back(o);
@@ -163,7 +163,7 @@ bool SHOPPLAYER::AtEquipItem(HWND top) {
     const std::size_t s = std::size_t(slotOpen_);
     if (e.job == JOB::Look) {
         // The list opens on the worn item: its effect is shown.
-        const std::string effect = ControlText(top, kEffect);
+        const std::string effect = TextOf(top, kEffect);
         h.worn[s] = EffectValue(effect, KeyOfSlot(slotOpen_));
         if (slotOpen_ == kWeaponSlot) h.twoHanded = IsTwoHanded(effect);
         h.looked[s] = true;
@@ -197,7 +197,7 @@ bool SHOPPLAYER::AnswerBox(HWND top) {
             if (slot >= 0) h.bought[std::size_t(slot)] = o.name;
             if (e.goods == GOODS::Weapon) h.twoHanded = IsTwoHanded(o.effect);
         }
-        Click(yes);
+        ClickControl(yes);
         return true;
     }
     // A notice: a full pack, too little gold, a refused equipping. The
