@@ -1,6 +1,7 @@
 // BitBlt, StretchBlt and PatBlt on 32-bit surfaces. The raster operations work
 // on whole pixels; the unused top byte of every pixel stays 0.
 #include "gdi/objects.h"
+#include "gdi/pixel_steps.h"
 #include "gdi/rect_util.h"
 
 #include <cstring>
@@ -162,10 +163,10 @@ bool Overlaps(const RECT& a, const RECT& b) {
 } // namespace
 
 void FillSurfaceRect(Surface& s, RECT r, std::uint32_t pixel) {
-    for (int y = r.top; y < r.bottom; ++y) {
-        std::uint32_t* p = s.Row(y);
-        std::fill(p + r.left, p + r.right, pixel);
-    }
+    if (r.right <= r.left) return;
+    const auto width = static_cast<std::size_t>(r.right - r.left);
+    for (int y = r.top; y < r.bottom; ++y)
+        EachPixel(s.Row(y) + r.left, width, [pixel](std::uint32_t& p) { p = pixel; });
 }
 
 } // namespace w32::plat

@@ -3,6 +3,7 @@
 // instead of decoding PNG. Layout (little-endian): the 8-byte signature, the
 // width, the height, the length of the compressed pixels, then the pixels.
 #include "gdi/picture.h"
+#include "gdi/pixel_steps.h"
 
 #include <lz4.h>
 #include <lz4hc.h>
@@ -48,15 +49,16 @@ bool ReadPackedPicture(const void* data, std::size_t size, Surface& out, std::st
         return Refuse(error, "size out of range");
     if (packed > size - kHeaderSize || packed > std::uint32_t(LZ4_compressBound(int(w * h * 4))))
         return Refuse(error, "data cut short");
-    Surface s{int(w), int(h)};
+    // Every pixel is written by the decoder (a shorter output is refused), so
+    // the storage is not cleared first.
+    Surface s = Surface::Unset(int(w), int(h));
     const int bytes = int(w * h * 4);
     const int got =
         LZ4_decompress_safe(reinterpret_cast<const char*>(p + kHeaderSize),
                             reinterpret_cast<char*>(s.pixels.data()), int(packed), bytes);
     if (got != bytes) return Refuse(error, "damaged pixels");
     if (alpha == Alpha::Drop)
-        for (std::uint32_t& px : s.pixels)
-            px &= 0x00FFFFFF;
+        EachPixel(s.pixels.data(), s.pixels.size(), [](std::uint32_t& px) { px &= 0x00FFFFFF; });
     out = std::move(s);
     return true;
 }

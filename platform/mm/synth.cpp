@@ -1,6 +1,6 @@
 #include "mm/synth.h"
 
-#include <fluidsynth.h>
+#include "mm/fluidsynth_library.h"
 
 #include <filesystem>
 #include <mutex>
@@ -18,16 +18,6 @@ const char* const kSearch[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
 };
-
-void QuietLog(int, const char*, void*) {}
-
-void QuietFluidSynth() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, QuietLog, nullptr);
-    });
-}
 
 } // namespace
 
@@ -48,28 +38,31 @@ void SetSoundFontPath(const std::string& path) {
 }
 
 struct SYNTH::IMPL {
+    const FLUIDSYNTHLIBRARY& fs;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
+    explicit IMPL(const FLUIDSYNTHLIBRARY& library) : fs(library) {}
     ~IMPL() {
-        if (synth) delete_fluid_synth(synth);
-        if (settings) delete_fluid_settings(settings);
+        if (synth) fs.delete_fluid_synth(synth);
+        if (settings) fs.delete_fluid_settings(settings);
     }
 };
 
 std::unique_ptr<SYNTH> SYNTH::Create(int rate, const std::string& soundfont) {
     if (soundfont.empty()) return nullptr;
-    QuietFluidSynth();
+    const FLUIDSYNTHLIBRARY* fs = FluidSynthLibrary();
+    if (!fs) return nullptr;
     std::unique_ptr<SYNTH> synth(new SYNTH);
-    synth->m_impl = std::make_unique<IMPL>();
+    synth->m_impl = std::make_unique<IMPL>(*fs);
     IMPL& impl = *synth->m_impl;
-    impl.settings = new_fluid_settings();
+    impl.settings = fs->new_fluid_settings();
     if (!impl.settings) return nullptr;
-    fluid_settings_setnum(impl.settings, "synth.sample-rate", double(rate));
-    fluid_settings_setnum(impl.settings, "synth.gain", 0.6);
-    fluid_settings_setint(impl.settings, "synth.threadsafe-api", 1);
-    impl.synth = new_fluid_synth(impl.settings);
+    fs->fluid_settings_setnum(impl.settings, "synth.sample-rate", double(rate));
+    fs->fluid_settings_setnum(impl.settings, "synth.gain", 0.6);
+    fs->fluid_settings_setint(impl.settings, "synth.threadsafe-api", 1);
+    impl.synth = fs->new_fluid_synth(impl.settings);
     if (!impl.synth) return nullptr;
-    if (fluid_synth_sfload(impl.synth, soundfont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    if (fs->fluid_synth_sfload(impl.synth, soundfont.c_str(), 1) == FLUID_FAILED) return nullptr;
     return synth;
 }
 
@@ -81,27 +74,28 @@ void SYNTH::ShortMsg(DWORD msg) {
     int d1 = int((msg >> 8) & 0x7F);
     int d2 = int((msg >> 16) & 0x7F);
     fluid_synth_t* s = m_impl->synth;
+    const FLUIDSYNTHLIBRARY& fs = m_impl->fs;
     switch (status & 0xF0) {
     case 0x80:
-        fluid_synth_noteoff(s, channel, d1);
+        fs.fluid_synth_noteoff(s, channel, d1);
         break;
     case 0x90:
-        fluid_synth_noteon(s, channel, d1, d2);
+        fs.fluid_synth_noteon(s, channel, d1, d2);
         break;
     case 0xA0:
-        fluid_synth_key_pressure(s, channel, d1, d2);
+        fs.fluid_synth_key_pressure(s, channel, d1, d2);
         break;
     case 0xB0:
-        fluid_synth_cc(s, channel, d1, d2);
+        fs.fluid_synth_cc(s, channel, d1, d2);
         break;
     case 0xC0:
-        fluid_synth_program_change(s, channel, d1);
+        fs.fluid_synth_program_change(s, channel, d1);
         break;
     case 0xD0:
-        fluid_synth_channel_pressure(s, channel, d1);
+        fs.fluid_synth_channel_pressure(s, channel, d1);
         break;
     case 0xE0:
-        fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7));
+        fs.fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7));
         break;
     default:
         break; // not a channel message: never forwarded
@@ -111,13 +105,13 @@ void SYNTH::ShortMsg(DWORD msg) {
 void SYNTH::Reset() {
     constexpr int kSustain = 64;
     for (int channel = 0; channel < 16; ++channel) {
-        fluid_synth_cc(m_impl->synth, channel, kSustain, 0);
-        fluid_synth_all_notes_off(m_impl->synth, channel);
+        m_impl->fs.fluid_synth_cc(m_impl->synth, channel, kSustain, 0);
+        m_impl->fs.fluid_synth_all_notes_off(m_impl->synth, channel);
     }
 }
 
 void SYNTH::Render(float* out, int frames) {
-    fluid_synth_write_float(m_impl->synth, frames, out, 0, 2, out, 1, 2);
+    m_impl->fs.fluid_synth_write_float(m_impl->synth, frames, out, 0, 2, out, 1, 2);
 }
 
 } // namespace w32::mm

@@ -51,14 +51,31 @@ void BeforeSleep(std::uint32_t ms) {
     CurrentBackend().PumpEvents();
 }
 
+// Whether the window's surface, where it lies, covers the whole screen.
+bool CoversScreen(const Window& w, const Surface& screen) {
+    return w.Visible() && w.surface && w.rect.left <= 0 && w.rect.top <= 0 &&
+           w.rect.left + w.surface->width >= screen.width &&
+           w.rect.top + w.surface->height >= screen.height;
+}
+
 } // namespace
 
+// What lies under the topmost window that covers the screen (the game's main
+// window) is never seen: the composing starts there, or with black.
 const Surface& ComposeScreen() {
     auto& s = State();
-    std::fill(s.screen.pixels.begin(), s.screen.pixels.end(), 0u);
-    for (Window* w : TopLevelWindows())
-        if (w->Visible() && w->surface)
-            CopySurface(s.screen, *w->surface, w->rect.left, w->rect.top);
+    const std::vector<Window*>& windows = TopLevelWindows(); // bottom first
+    std::size_t first = windows.size();
+    while (first > 0 && !CoversScreen(*windows[first - 1], s.screen))
+        --first;
+    if (first == 0)
+        std::fill(s.screen.pixels.begin(), s.screen.pixels.end(), 0u);
+    else
+        --first;
+    for (std::size_t i = first; i < windows.size(); ++i)
+        if (windows[i]->Visible() && windows[i]->surface)
+            CopySurface(s.screen, *windows[i]->surface, windows[i]->rect.left,
+                        windows[i]->rect.top);
     return s.screen;
 }
 

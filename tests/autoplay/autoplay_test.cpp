@@ -1,6 +1,7 @@
 // The automatic player: its tactic on battles it sees, its report, and its
 // heroes' sides on a real quest battle.
 #include "quest_battle_fixture.h"
+#include "shop_choice.h"
 
 #include "battle/screen/battle.h"
 #include "data/game_flags.h"
@@ -200,12 +201,73 @@ TEST(Tactic, AWalkEndsOnTheFreeLitCellNearestItsAim) {
 
 TEST(Report, OneRowPerBattle) {
     const std::vector<BATTLERECORD> rows = {{"The Emberfell Crown", 1, 1000, true, 4, 0, 850},
-                                            {"Training", 3, 1001, false, 20, 6, 0}};
+                                            {"The Emberfell Crown", 6, 1001, false, 20, 6, 0}};
+    std::vector<BATTLERECORD> withTraining = rows;
+    withTraining[1].training = true;
     EXPECT_EQ(ReportTable(rows),
               "| quest | battle | start | result | turns | heroes lost | gold |\n"
               "|---|---|---|---|---|---|---|\n"
               "| The Emberfell Crown | 1 | 1000 | won | 4 | 0 | 850 |\n"
-              "| Training | 3 | 1001 | lost | 20 | 6 | 0 |\n");
+              "| The Emberfell Crown | 6 | 1001 | lost | 20 | 6 | 0 |\n");
+    EXPECT_NE(ReportTable(withTraining).find("| The Emberfell Crown | training | 1001 | lost |"),
+              std::string::npos);
+}
+
+// Lines of a weapon shop as its buy dialog shows them (needs: endurance,
+// dexterity, intelligence, strength, agility, mana), two of equal value the
+// dearer first.
+const std::vector<OFFER> kWeapons = {
+    {"Club", 10, {}, "AP Mod: +2"},
+    {"Short Sword", 45, {0, 15, 0, 15, 0, 0}, "AP Mod: +5  Hit % Mod: +5"},
+    {"Hand Axe", 30, {0, 0, 0, 20, 0, 0}, "AP Mod: +5"},
+    {"Spear", 60, {0, 0, 0, 25, 0, 0}, "AP Mod: +6  Range: 2  Two-handed"},
+    {"Mace", 95, {0, 0, 0, 30, 0, 0}, "AP Mod: +7"},
+    {"Battle Axe", 180, {0, 0, 0, 45, 0, 0}, "AP Mod: +11  Hit % Mod: -5  Two-handed"},
+};
+
+TEST(Shopper, BuysTheBestItemTheHeroCanUseAndAfford) {
+    const std::array<int, kBaseStats> strong = {40, 30, 10, 50, 30, 10},
+                                      weak = {20, 10, 10, 10, 20, 10};
+    struct CASE {
+        const char* what;
+        std::array<int, kBaseStats> stats;
+        int worn;
+        long limit;
+        bool oneHanded;
+        const char* bought; // nullptr: nothing
+    } cases[] = {
+        {"the best of all", strong, 3, 1000, false, "Battle Axe"},
+        {"the gold stops it", strong, 3, 100, false, "Mace"},
+        {"a shield is worn: no two-handed", strong, 3, 1000, true, "Mace"},
+        {"the stats stop it", weak, 0, 1000, false, "Club"},
+        {"nothing better than what it wears", weak, 2, 1000, false, nullptr},
+        {"equal is not better", strong, 11, 1000, false, nullptr},
+        {"the cheaper of equals", {0, 20, 0, 20, 0, 0}, 3, 1000, false, "Hand Axe"},
+        {"nothing affordable", strong, 0, 5, false, nullptr},
+    };
+    for (const CASE& c : cases) {
+        WANT want;
+        want.key = "AP Mod:";
+        want.worn = c.worn;
+        want.limit = c.limit;
+        want.stats = c.stats;
+        want.oneHanded = c.oneHanded;
+        const int line = ChooseOffer(kWeapons, want);
+        EXPECT_EQ(line < 0 ? std::string() : kWeapons[std::size_t(line)].name,
+                  c.bought ? c.bought : "")
+            << c.what;
+    }
+}
+
+TEST(Shopper, ReadsTheEffectTexts) {
+    EXPECT_EQ(EffectValue("AP Mod: +11  Hit % Mod: -5  Two-handed", "AP Mod:"), 11);
+    EXPECT_EQ(EffectValue("AP Mod: +11  Hit % Mod: -5  Two-handed", "Hit % Mod:"), -5);
+    EXPECT_EQ(EffectValue("Hit % Mod: +5", "AP Mod:"), 0);
+    EXPECT_EQ(EffectValue("DP: +2  Resist: +10", "DP:"), 2);
+    EXPECT_EQ(EffectValue("MP Eff: +30", "HP Eff:"), 0);
+    EXPECT_EQ(EffectValue("", "DP:"), 0);
+    EXPECT_TRUE(IsTwoHanded("AP Mod: +4  Hit % Mod: +5  Two-handed"));
+    EXPECT_FALSE(IsTwoHanded("AP Mod: +7"));
 }
 
 using QuestBattle = QuestBattleTest;

@@ -1,6 +1,7 @@
 #include "battle_report.h"
 
 #include <sstream>
+#include <string>
 
 namespace autoplay {
 
@@ -9,7 +10,9 @@ std::string ReportTable(const std::vector<BATTLERECORD>& rows) {
     out << "| quest | battle | start | result | turns | heroes lost | gold |\n"
         << "|---|---|---|---|---|---|---|\n";
     for (const BATTLERECORD& r : rows)
-        out << "| " << r.quest << " | " << r.battle << " | " << r.startTicks << " | "
+        out << "| " << r.quest << " | "
+            << (r.training ? std::string("training") : std::to_string(r.battle)) << " | "
+            << r.startTicks << " | "
             << (r.won       ? "won"
                 : r.stalled ? "stalled"
                             : "lost")

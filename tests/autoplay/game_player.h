@@ -1,11 +1,12 @@
 // The automatic player on the whole game: the road player on the front end
 // and the genie's services, and a battle player for each battle the battle
 // screen shows, whose records it keeps. It plays the quest's battles in order
-// with the party they leave: a lost battle is offered again by the services,
-// and it stops playing once the epilogue is won or a battle is lost three
+// with the party they leave: a lost battle is offered again by the services;
+// once battle 5 is won it plays the training battle before the next; and it
+// stops playing once the epilogue is won or a battle is lost three
 // times in a row (or the road's count of battles is reached). A battle that
-// the battle player gives up on while it still runs (its turn limit, a stall)
-// ends the game there.
+// the battle player gives up on while it still runs (its turn limit, a stall,
+// or far more inputs than the turn limit allows) ends the game there.
 #pragma once
 
 #include "battle_player.h"
@@ -32,6 +33,8 @@ class GAMEPLAYER {
 
     static constexpr int kEpilogue = 11;
     static constexpr int kLossesInARow = 3;
+    static constexpr int kActionsPerBattle = 20000; // far beyond the turn limit's
+    static constexpr int kTrainingAfter = 5; // the training battle, once, after this one is won
     int turnLimit_;
     long startTicks_;
     int lostInARow_ = 0;

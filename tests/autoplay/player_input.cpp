@@ -48,11 +48,15 @@ std::string TextOf(HWND window, int id) {
     return text;
 }
 
+std::string WithoutPrefixes(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '&') out += c;
+    return out;
+}
+
 std::string LabelOf(HWND window, int id) {
-    std::string label;
-    for (char c : TextOf(window, id))
-        if (c != '&') label += c;
-    return label;
+    return WithoutPrefixes(TextOf(window, id));
 }
 
 } // namespace autoplay

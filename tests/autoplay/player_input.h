@@ -19,7 +19,8 @@ bool ClickOrEnter(w32::HWND button);
 void PressKey(unsigned vk, int times = 1);
 // The control's text.
 std::string TextOf(w32::HWND window, int id);
-// A button's label as a person reads it: its text without the '&' prefixes.
+// A button's text as a person reads it: without its '&' prefixes.
+std::string WithoutPrefixes(const std::string& text);
 std::string LabelOf(w32::HWND window, int id);
 
 } // namespace autoplay

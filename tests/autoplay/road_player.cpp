@@ -1,102 +1,76 @@
 #include "road_player.h"
 
-#include "ui/message_box_layouts.h"
+#include "screen_input.h"
 
-#include "user/input.h"
-#include "user/window.h"
+#include "ui/message_box_layouts.h"
 
 #include "w32.h"
 
-#include <algorithm>
-#include <strings.h>
-
 namespace autoplay {
-namespace {
 
 using namespace w32;
-using namespace w32::plat;
 
-std::string WithoutPrefixes(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != '&') out += c;
-    return out;
-}
-
-struct SHOWNBUTTON {
-    std::string text; // without its '&' prefixes
-    HWND handle;
-};
-
-std::vector<SHOWNBUTTON> ShownButtons(HWND window) {
-    std::vector<SHOWNBUTTON> buttons;
-    Window* w = FindWindowOf(window);
-    if (!w) return buttons;
-    for (Window* c : w->children) {
-        if (!c->alive || !c->Visible() || !c->Enabled() || !c->wndClass ||
-            strcasecmp(c->wndClass->name.c_str(), "BUTTON") != 0)
-            continue;
-        char text[256] = {};
-        GetWindowTextA(c->handle, text, sizeof text);
-        buttons.push_back({WithoutPrefixes(text), c->handle});
-    }
-    return buttons;
-}
-
-HWND Find(const std::vector<SHOWNBUTTON>& buttons, const std::string& text) {
-    for (const SHOWNBUTTON& b : buttons)
-        if (b.text == text) return b.handle;
-    return nullptr;
-}
-
-void Click(HWND button) {
-    RECT r;
-    GetWindowRect(button, &r);
-    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    QueueMouseMove(x, y);
-    QueueMouseButton(x, y, MouseButton::Left, true);
-    QueueMouseButton(x, y, MouseButton::Left, false);
-}
-
-} // namespace
-
-ROADPLAYER::ROADPLAYER(std::string quest, std::string preset, int battles)
-    : quest_(std::move(quest)), preset_(std::move(preset)), battles_(battles) {}
+ROADPLAYER::ROADPLAYER(std::string quest, std::string preset, int battles, bool shops)
+    : quest_(std::move(quest)), preset_(std::move(preset)), battles_(battles), shops_(shops) {}
 
 bool ROADPLAYER::OnIdle() {
+    if (shop_ && shop_->OnIdle()) return true;
     HWND top = GetActiveWindow();
     if (!top) return false;
     const std::vector<SHOWNBUTTON> buttons = ShownButtons(top);
     auto press = [&](const std::string& text) {
-        HWND b = Find(buttons, text);
+        HWND b = FindButton(buttons, text);
         if (!b) return false;
         clicks_.push_back(text);
-        Click(b);
+        ClickControl(b);
         return true;
     };
     // The main menu's Quit asks: Yes. Any other question on the road (the
     // services' Exit offers a save) is answered No. A notice is closed with
     // Enter.
-    if (Find(buttons, "Yes") && Find(buttons, "No"))
+    if (FindButton(buttons, "Yes") && FindButton(buttons, "No"))
         return press(!clicks_.empty() && clicks_.back() == "Quit" ? "Yes" : "No");
     if (GetDlgItem(top, kMessageTextControlId)) {
-        QueueKey(VK_RETURN, true, false, 13);
-        QueueKey(VK_RETURN, false, false, 0);
+        PressKey(VK_RETURN);
         return true;
     }
-    if (Find(buttons, "Quit")) return press(partyTaken_ ? "Quit" : quest_);
-    if (Find(buttons, "Play Quest")) {
-        if (started_ >= battles_) return press("Exit");
-        ++started_;
-        return press("Play Quest");
-    }
+    if (FindButton(buttons, "Quit")) return press(partyTaken_ ? "Quit" : quest_);
+    if (FindButton(buttons, "Play Quest")) return AtServices(top, press);
     if (press("Jinn") || press("Premade Party") || press(preset_)) return true;
-    if (Find(buttons, "Continue") && Find(buttons, "View")) {
+    if (FindButton(buttons, "Continue") && FindButton(buttons, "View")) {
         partyTaken_ = true;
         return press("Continue");
     }
     // The start-up screen (OK alone) and the quest map (OK and Cancel).
     return press("OK");
+}
+
+template <typename PRESS> bool ROADPLAYER::AtServices(HWND, PRESS& press) {
+    if (started_ >= battles_) return press("Exit");
+    if (shops_ && !shop_) {
+        shop_.emplace(visits_++);
+        if (shop_->OnIdle()) return true;
+    }
+    if (shop_) {
+        const std::vector<PURCHASE>& bought = shop_->Purchases();
+        purchases_.insert(purchases_.end(), bought.begin(), bought.end());
+        for (const PURCHASE& p : bought)
+            spent_ += p.price;
+        shop_.reset();
+    }
+    lastWasTraining_ = trainNext_;
+    if (trainNext_) {
+        trainNext_ = false;
+        return press("Training");
+    }
+    ++started_;
+    return press("Play Quest");
+}
+
+long ROADPLAYER::TakeSpent() {
+    const long spent = spent_;
+    spent_ = 0;
+    return spent;
 }
 
 } // namespace autoplay

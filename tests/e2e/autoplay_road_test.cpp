@@ -1,7 +1,7 @@
 // The automatic player plays the real game through the input a person gives:
 // the start-up screen, the first quest on the main menu, the quest map, the
 // first genie, a preset party and its members' Continue, the genie's
-// services' Play Quest, the quest's first battle on the battle screen, the
+// services' shops and Play Quest, the quest's first battle on the battle screen, the
 // notices of its end, the services' Exit and the main menu's Quit.
 #include "private_runtime_dir.h"
 
@@ -10,6 +10,8 @@
 #include "content/names.h"
 
 #include "data/game_flags.h"
+#include "data/game_records.h"
+#include "data/item_table.h"
 #include "frontend/front_end_wnd_proc.h"
 #include "game/one_instance.h"
 #include "game/win_main.h"
@@ -20,6 +22,9 @@
 #include "kernel/clock.h"
 #include "kernel/process.h"
 #include "w32.h"
+#include "user/screen.h"
+#include "gdi/picture.h"
+#include "autoplay/screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -37,8 +45,10 @@ using namespace w32;
 namespace {
 
 // Runs the real game from the start-up screen with the player as its idle
-// handler, on the virtual clock from `startTicks`, until the game ends.
-int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idleLimit) {
+// handler, on the virtual clock from `startTicks`, until the game ends;
+// `look` is called before each of the player's inputs.
+int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idleLimit,
+                const std::function<void()>& look = {}) {
     PrivateRuntimeDir runtime;
     std::filesystem::current_path(OM2_RUN_DIR);
     plat::Clock::Get().UseVirtualTime(startTicks);
@@ -56,6 +66,7 @@ int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idle
             plat::DumpWindowTree(tree);
             throw std::runtime_error("the road did not end; clicked" + clicks + "\n" + tree.str());
         }
+        if (look) look();
         return player.OnIdle();
     });
     plat::InstallBackend(std::move(backend));
@@ -67,10 +78,18 @@ int PlayTheGame(autoplay::GAMEPLAYER& player, std::uint64_t startTicks, int idle
     return code;
 }
 
+// Before the battle the party shops with its 600 gold: each hero wears the
+// last weapon bought for it (the party after the battle won).
 TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     autoplay::GAMEPLAYER player(
         autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 1), 60, 1000);
-    EXPECT_EQ(PlayTheGame(player, 1000, 20000), 0);
+    std::vector<std::string> worn(kPartySize); // the weapons as the game quits
+    const auto lookAtWeapons = [&] {
+        for (int h = 0; h < PlayerParty.MemberCount(); ++h)
+            worn[std::size_t(h)] =
+                std::string(GetItem(PlayerParty.member[h].GetEquippedItem(SLOT_WEAPON)).GetName());
+    };
+    EXPECT_EQ(PlayTheGame(player, 1000, 40000, lookAtWeapons), 0);
 
     const std::vector<std::string> road = {
         "OK",       "The Emberfell Crown", "OK", "Jinn", "Premade Party", "The Fighter's Circle",
@@ -88,6 +107,19 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
     EXPECT_EQ(r.battle, 1);
     EXPECT_GE(r.turns, 2);
     std::printf("%s", autoplay::ReportTable(player.Records()).c_str());
+
+    std::map<int, std::string> weapons;
+    long spent = 0;
+    for (const autoplay::PURCHASE& p : player.Road().Purchases()) {
+        spent += p.price;
+        if (p.goods == autoplay::GOODS::Weapon) weapons[p.hero] = p.name;
+    }
+    EXPECT_GT(spent, 0);
+    EXPECT_EQ(spent, r.spent);
+    EXPECT_LE(spent, kStartingGold);
+    ASSERT_FALSE(weapons.empty());
+    for (const auto& [hero, name] : weapons)
+        EXPECT_EQ(worn[std::size_t(hero)], name) << hero;
 }
 
 // The heroes' sides after which the player gives a battle up, ending the game.
@@ -120,27 +152,45 @@ void ExpectPlayedInOrder(const std::vector<autoplay::BATTLERECORD>& rows, int li
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].battle, 1);
     EXPECT_TRUE(rows[0].won);
-    int lostInARow = 0;
+    EXPECT_GT(rows[1].spent, 0) << "the party shops with what battle 1 gave";
+    int lostInARow = 0, trainings = 0;
+    const autoplay::BATTLERECORD* before = &rows[0]; // the last battle of the quest
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].battle, rows[i - 1].battle + (rows[i - 1].won ? 1 : 0)) << i;
-        lostInARow = rows[i].won ? 0 : lostInARow + 1;
+        // What a battle won leaves, less what the shops took, is carried on.
         if (rows[i - 1].won) {
-            EXPECT_GE(rows[i].gold, rows[i - 1].gold) << i;
+            EXPECT_GE(rows[i].gold, rows[i - 1].gold - rows[i].spent) << i;
         }
+        if (rows[i].training) {
+            ++trainings;
+            EXPECT_EQ(before->battle, 5) << "training comes after battle 5 is won";
+            EXPECT_TRUE(before->won);
+            continue;
+        }
+        EXPECT_EQ(rows[i].battle, before->battle + (before->won ? 1 : 0)) << i;
+        lostInARow = rows[i].won ? 0 : lostInARow + 1;
+        before = &rows[i];
     }
+    EXPECT_LE(trainings, 1) << "one training a quest";
     const autoplay::BATTLERECORD& last = rows.back();
+    // A battle given up (the turn limit, a stall) ends the game.
     const bool givenUp = !last.won && (last.stalled || last.turns >= kTurnLimit);
     EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 ||
-                int(rows.size()) == limit || givenUp);
+                int(rows.size()) - trainings == limit || givenUp);
 }
 
 TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
     if (kUnderSanitizers) GTEST_SKIP() << "a whole quest is played in the normal build only";
-    constexpr int kBattles = 3; // a whole quest takes minutes: CI plays its start
+    // A whole quest takes minutes: CI plays its start, to the training and
+    // the battle after it.
+    constexpr int kBattles = 6;
     const std::vector<autoplay::BATTLERECORD> rows = PlayTheQuest(0, 100000, kBattles);
     ExpectPlayedInOrder(rows, kBattles);
-    for (const autoplay::BATTLERECORD& r : rows)
+    int trainings = 0;
+    for (const autoplay::BATTLERECORD& r : rows) {
         EXPECT_EQ(r.quest, kQuestTitles[0]);
+        trainings += r.training ? 1 : 0;
+    }
+    EXPECT_EQ(trainings, 1) << "battle 5 is won from this start";
     std::printf("%s", autoplay::ReportTable(rows).c_str());
 }
 

@@ -14,7 +14,7 @@ constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000
 
 Surface Square(int n, std::vector<std::uint32_t> pixels) {
     Surface s(n, n);
-    s.pixels = std::move(pixels);
+    s.pixels.assign(pixels.begin(), pixels.end());
     return s;
 }
 

@@ -82,6 +82,9 @@ void RunALoopInsideAProcedureAndAskToEnd(HWND main) {
 }
 
 TEST_F(EndRequestTest, ALoopInsideAWindowProcedureEndsTheProcessWithTheQuitCode) {
+    // A child forked beside the real timers' thread of an earlier test would
+    // wait on it for ever at its exit: the death runs in a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     HWND main = MakeMain();
     EXPECT_EXIT(RunALoopInsideAProcedureAndAskToEnd(main), ::testing::ExitedWithCode(0),
                 "the program's shutdown ran\n$");

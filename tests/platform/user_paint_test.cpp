@@ -166,6 +166,27 @@ TEST_F(PaintTest, ScreenComposesTopLevelsInZOrder) {
     EXPECT_EQ(plat::ComposeScreen().Row(300)[400], kGray);
 }
 
+// Where no window lies the screen is black, also where a window that covered
+// it has been hidden or moved, and a window over the whole screen hides
+// everything under it.
+TEST_F(PaintTest, ScreenIsBlackWhereNoShownWindowLies) {
+    Make("RecWhite", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    Drain();
+    EXPECT_EQ(plat::ComposeScreen().Row(50)[50], kWhite);
+    EXPECT_EQ(plat::ComposeScreen().Row(300)[400], kBlack);
+    HWND big = Make("RecGray", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600);
+    Drain();
+    EXPECT_EQ(plat::ComposeScreen().Row(50)[50], kGray);
+    EXPECT_EQ(plat::ComposeScreen().Row(599)[799], kGray);
+    MoveWindow(big, -1, -1, 800, 600, TRUE);
+    Drain();
+    EXPECT_EQ(plat::ComposeScreen().Row(599)[799], kBlack) << "one column and row uncovered";
+    EXPECT_EQ(plat::ComposeScreen().Row(50)[50], kGray);
+    ShowWindow(big, SW_HIDE);
+    EXPECT_EQ(plat::ComposeScreen().Row(50)[50], kWhite);
+    EXPECT_EQ(plat::ComposeScreen().Row(300)[400], kBlack);
+}
+
 TEST_F(PaintTest, PaintDcOutlivesItsWindow) {
     // A dialog destroyed while its own paint is still running: EndPaint
     // afterwards is harmless and the DC's surface is still there.

@@ -92,6 +92,9 @@ class UserTest : public ::testing::Test {
     void SetUp() override {
         w32::plat::Clock::Get().UseVirtualTime(100000);
         RegisterRecordingClasses();
+        // No button left held by an earlier test of the same program.
+        w32::plat::QueueMouseButton(0, 0, w32::plat::MouseButton::Left, false);
+        w32::plat::QueueMouseButton(0, 0, w32::plat::MouseButton::Right, false);
         Drain();
         Log().clear();
         Handlers().clear();
