@@ -130,7 +130,8 @@ constexpr int kTurnLimit = 60;
 // `battles` have been played.
 std::vector<autoplay::BATTLERECORD> PlayTheQuest(int quest, long start, int battles = 40) {
     autoplay::GAMEPLAYER player(
-        autoplay::ROADPLAYER(kQuestTitles[quest], "The Fighter's Circle", battles), kTurnLimit, start);
+        autoplay::ROADPLAYER(kQuestTitles[quest], "The Fighter's Circle", battles), kTurnLimit,
+        start);
     EXPECT_EQ(PlayTheGame(player, std::uint64_t(start), 4000000), 0);
     return player.Records();
 }
