@@ -40,7 +40,7 @@ class OPENLIST {
     void Unmark(int r);
     void Append(int r, int cell);
     void Resplit(int r, int highest);
-    int FirstRank() const;
+    int RankAbove(int r) const;
     int RankBelow(int r) const;
     void InsertInList(int cell);
 
@@ -50,6 +50,7 @@ class OPENLIST {
     std::int16_t top[kRanks], bottom[kRanks]; // each run's first and last cell
     std::uint64_t filled[kRanks / 64] = {};   // the ranks that have a run
     std::uint64_t filledWords = 0;            // the words of `filled` not 0
+    int lowest = kRanks;                      // the first run, kRanks when there is none
     std::int16_t head = kNone;                // the plain list
     bool ranked = true;
 };
@@ -58,6 +59,7 @@ inline void OPENLIST::Clear(bool runs) {
     for (std::uint64_t words = filledWords; words; words &= words - 1)
         filled[std::countr_zero(words)] = 0;
     filledWords = 0;
+    lowest = kRanks;
     head = kNone;
     ranked = runs;
 }
@@ -65,11 +67,13 @@ inline void OPENLIST::Clear(bool runs) {
 inline void OPENLIST::Mark(int r) {
     filled[r / 64] |= std::uint64_t(1) << (r % 64);
     filledWords |= std::uint64_t(1) << (r / 64);
+    lowest = std::min(lowest, r);
 }
 
 inline void OPENLIST::Unmark(int r) {
     filled[r / 64] &= ~(std::uint64_t(1) << (r % 64));
     if (!filled[r / 64]) filledWords &= ~(std::uint64_t(1) << (r / 64));
+    if (r == lowest) lowest = RankAbove(r);
 }
 
 inline void OPENLIST::Insert(int cell, std::int32_t cellF) {
@@ -102,19 +106,14 @@ inline void OPENLIST::Append(int r, int cell) {
     bottom[r] = std::int16_t(cell);
 }
 
-inline int OPENLIST::FirstRank() const {
-    const int w = std::countr_zero(filledWords);
-    return w * 64 + std::countr_zero(filled[w]);
-}
-
 inline int OPENLIST::TakeFirst() {
     if (!ranked) {
         const int first = head;
         if (first != kNone) head = next[first];
         return first;
     }
-    if (!filledWords) return kNone;
-    const int r = FirstRank();
+    if (lowest == kRanks) return kNone;
+    const int r = lowest;
     const int first = top[r];
     const int after = next[first];
     if (after == kNone) {

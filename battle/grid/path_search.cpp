@@ -16,24 +16,20 @@ struct STEP {
 constexpr STEP kEight[8] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
 constexpr STEP kFour[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-// Each cell's neighbours in the order they are offered (the cell itself
-// where the neighbour is off the map, so that every one can be read) and the
-// bits of those on the map.
+// The step to each neighbour in the order they are offered, as a change of
+// cell number, and the bits of the neighbours on the map of each cell.
 template <int kDirs> struct AROUND {
-    std::int16_t cell[kMapCells][kDirs];
+    int step[kDirs];
     std::uint8_t onMap[kMapCells];
 };
 template <int kDirs> constexpr AROUND<kDirs> MakeAround(const STEP (&steps)[kDirs]) {
     AROUND<kDirs> table{};
-    for (int c = 0; c < kMapCells; ++c) {
-        const int x = c % kMapCols, y = c / kMapCols;
-        for (int i = 0; i < kDirs; ++i) {
-            const int nx = x + steps[i].dx, ny = y + steps[i].dy;
-            const bool on = CellOnMap(nx, ny);
-            table.cell[c][i] = std::int16_t(on ? CellIndex(nx, ny) : c);
-            table.onMap[c] = std::uint8_t(table.onMap[c] | (on ? 1 << i : 0));
-        }
-    }
+    for (int i = 0; i < kDirs; ++i)
+        table.step[i] = steps[i].dx + kMapCols * steps[i].dy;
+    for (int c = 0; c < kMapCells; ++c)
+        for (int i = 0; i < kDirs; ++i)
+            if (CellOnMap(c % kMapCols + steps[i].dx, c / kMapCols + steps[i].dy))
+                table.onMap[c] = std::uint8_t(table.onMap[c] | 1 << i);
     return table;
 }
 constexpr AROUND<8> kAroundEight = MakeAround(kEight);
@@ -44,15 +40,31 @@ template <int kDirs> constexpr const AROUND<kDirs>& Around() {
     else
         return kAroundFour;
 }
-
-// The bits of the neighbours listed in `around` for which test(cell) holds,
-// all tested at once.
-template <typename TEST, std::size_t... kI>
-inline unsigned Bits(const std::int16_t* around, TEST test, std::index_sequence<kI...>) {
-    return ((unsigned(test(around[kI])) << kI) | ...);
+template <int kDirs> constexpr const STEP& StepOf(int i) {
+    if constexpr (kDirs == 8)
+        return kEight[i];
+    else
+        return kFour[i];
 }
-template <int kDirs, typename TEST> inline unsigned Bits(const std::int16_t* around, TEST test) {
-    return Bits(around, test, std::make_index_sequence<kDirs>());
+
+// visit(i) for each neighbour i in order, i a constant.
+template <int kDirs, typename VISIT> inline void EachNeighbour(VISIT visit) {
+    [&]<int... kI>(std::integer_sequence<int, kI...>) {
+        (visit(std::integral_constant<int, kI>()), ...);
+    }
+    (std::make_integer_sequence<int, kDirs>());
+}
+
+// The bits of the neighbours of `from` for which test(cell) holds. A
+// neighbour off the map is tested on some cell of the map instead (its bit
+// is left for the caller to clear).
+template <int kDirs, typename TEST> inline unsigned NeighbourBits(int from, TEST test) {
+    unsigned bits = 0;
+    EachNeighbour<kDirs>([&](auto i) {
+        const int cell = std::clamp(from + Around<kDirs>().step[i], 0, kMapCells - 1);
+        bits |= unsigned(test(cell)) << i;
+    });
+    return bits;
 }
 
 // Each cell's column and row.
@@ -91,8 +103,8 @@ bool FitsTheRanks(int gx, int gy) {
 
 } // namespace
 
-PATHSEARCH::PATHSEARCH() : stamp{} {
-    stack.reserve(kMapCells);
+PATHSEARCH::PATHSEARCH() : stamp{}, g{} {
+    stack.resize(kMapCells);
 }
 
 void PATHSEARCH::NextStamps() {
@@ -110,30 +122,32 @@ int PATHSEARCH::Find(const std::int16_t* walk, std::int16_t* seen, int sx, int s
     seenLayer = seen;
     goalX = gx;
     goalY = gy;
-    nearGoal = FitsTheRanks(gx, gy);
+    const bool near = FitsTheRanks(gx, gy);
     NextStamps();
-    open.Clear(nearGoal);
+    open.Clear(near);
     const int start = CellIndex(sx, sy);
-    return eight ? Run<8>(start) : Run<4>(start);
+    if (eight) return near ? Run<8, true>(start) : Run<8, false>(start);
+    return near ? Run<4, true>(start) : Run<4, false>(start);
 }
 
 // The squared distance to the goal.
-inline std::int32_t PATHSEARCH::Estimate(int cell) const {
-    const int x = kPlaces.x[cell], y = kPlaces.y[cell];
-    if (nearGoal) return (x - goalX) * (x - goalX) + (y - goalY) * (y - goalY);
-    return EstimateFar(x, y, goalX, goalY);
+template <bool kNear> inline std::int32_t PATHSEARCH::Estimate(int x, int y) const {
+    if constexpr (kNear)
+        return (x - goalX) * (x - goalX) + (y - goalY) * (y - goalY);
+    else
+        return EstimateFar(x, y, goalX, goalY);
 }
 
-template <int kDirs> int PATHSEARCH::Run(int start) {
+template <int kDirs, bool kNear> int PATHSEARCH::Run(int start) {
     const int goal = CellOnMap(goalX, goalY) ? CellIndex(goalX, goalY) : kNone;
     stamp[start] = stampOpen;
     g[start] = 0;
     parent[start] = kNone;
-    open.Insert(start, Estimate(start));
+    open.Insert(start, Estimate<kNear>(kPlaces.x[start], kPlaces.y[start]));
     int best;
     while ((best = open.TakeFirst()) != kNone && best != goal) {
         stamp[best] = std::uint16_t(stampOpen + 1);
-        Expand<kDirs>(best);
+        Expand<kDirs, kNear>(best);
     }
     MarkStartExamined<kDirs>(start);
     return best;
@@ -141,43 +155,59 @@ template <int kDirs> int PATHSEARCH::Run(int start) {
 
 // Each walkable neighbour, in the rules' order, is offered: a new cell is
 // marked as examined and starts waiting, a known one (examined already, but
-// for the start: see MarkStartExamined) may be lowered.
-template <int kDirs> void PATHSEARCH::Expand(int from) {
-    const std::int16_t* around = Around<kDirs>().cell[from];
+// for the start: see MarkStartExamined) may be lowered. Lowering one can
+// change what the later ones are and where they go in OPEN, so then they are
+// offered one by one; otherwise each is new or left alone, and that is known
+// for all of them at once.
+template <int kDirs, bool kNear> void PATHSEARCH::Expand(int from) {
+    const std::uint16_t open0 = stampOpen;
+    const int steps = g[from] + 1;
     const unsigned walkable =
-        Bits<kDirs>(around, [&](int c) { return walkLayer[c] == kWalkable; }) &
+        NeighbourBits<kDirs>(from, [&](int c) { return walkLayer[c] == kWalkable; }) &
         Around<kDirs>().onMap[from];
-    children[from] = std::uint8_t(walkable);
-    OfferInTurn<kDirs>(from, walkable);
+    const unsigned known = NeighbourBits<kDirs>(from, [&](int c) { return stamp[c] >= open0; });
+    const unsigned closer = NeighbourBits<kDirs>(from, [&](int c) { return steps < g[c]; });
+    children[from] = std::uint16_t(walkable);
+    if (walkable & known & closer) {
+        OfferInTurn<kDirs, kNear>(from, walkable);
+        return;
+    }
+    const unsigned fresh = walkable & ~known;
+    const int x = kPlaces.x[from], y = kPlaces.y[from];
+    std::int16_t* seen = seenLayer;
+    EachNeighbour<kDirs>([&](auto i) {
+        if (!(fresh & 1u << i)) return;
+        const int cell = from + Around<kDirs>().step[i];
+        seen[cell] = kWalkable;
+        stamp[cell] = open0;
+        g[cell] = std::int16_t(steps);
+        parent[cell] = std::int16_t(from);
+        open.Insert(cell,
+                    steps + Estimate<kNear>(x + StepOf<kDirs>(i).dx, y + StepOf<kDirs>(i).dy));
+    });
 }
 
-template <int kDirs> void PATHSEARCH::OfferInTurn(int from, unsigned walkable) {
-    const std::int16_t* around = Around<kDirs>().cell[from];
+template <int kDirs, bool kNear> void PATHSEARCH::OfferInTurn(int from, unsigned walkable) {
     const int steps = g[from] + 1;
     for (; walkable; walkable &= walkable - 1) {
-        const int cell = around[std::countr_zero(walkable)];
-        if (stamp[cell] < stampOpen)
-            Meet(cell, from, steps);
-        else if (steps < g[cell])
-            Reroute<kDirs>(cell, from, steps);
+        const int cell = from + Around<kDirs>().step[std::countr_zero(walkable)];
+        if (stamp[cell] >= stampOpen) {
+            if (steps < g[cell]) Reroute<kDirs>(cell, from, steps);
+            continue;
+        }
+        seenLayer[cell] = kWalkable;
+        stamp[cell] = stampOpen;
+        g[cell] = std::int16_t(steps);
+        parent[cell] = std::int16_t(from);
+        open.Insert(cell, steps + Estimate<kNear>(kPlaces.x[cell], kPlaces.y[cell]));
     }
-}
-
-// A cell met for the first time is examined and starts waiting.
-inline void PATHSEARCH::Meet(int cell, int from, int steps) {
-    seenLayer[cell] = kWalkable;
-    stamp[cell] = stampOpen;
-    g[cell] = std::int16_t(steps);
-    parent[cell] = std::int16_t(from);
-    open.Insert(cell, steps + Estimate(cell));
 }
 
 // The start is examined when it is walkable and a neighbour was expanded
 // (each offers it, neighbours being mutual).
 template <int kDirs> void PATHSEARCH::MarkStartExamined(int start) {
     if (walkLayer[start] != kWalkable) return;
-    const unsigned expanded =
-        Bits<kDirs>(Around<kDirs>().cell[start], [&](int c) { return Expanded(c); });
+    const unsigned expanded = NeighbourBits<kDirs>(start, [&](int c) { return Expanded(c); });
     if (expanded & Around<kDirs>().onMap[start]) seenLayer[start] = kWalkable;
 }
 
@@ -199,22 +229,23 @@ template <int kDirs> void PATHSEARCH::Reroute(int cell, int from, int steps) {
 // OPEN (its order is the nodes' places and their f), so the children to
 // lower are found at once.
 template <int kDirs> void PATHSEARCH::PassDown(int lowered) {
-    stack.push_back(std::int16_t(lowered));
-    while (!stack.empty()) {
-        const int from = stack.back();
-        stack.pop_back();
+    std::size_t size = 0;
+    stack[size++] = std::int16_t(lowered);
+    while (size) {
+        const int from = stack[--size];
         if (!Expanded(from)) continue;
-        const std::int16_t* around = Around<kDirs>().cell[from];
         const int steps = g[from] + 1;
         const unsigned closer =
-            Bits<kDirs>(around, [&](int c) { return steps < g[c]; }) & children[from];
-        for (unsigned kids = closer; kids; kids &= kids - 1) {
-            const int child = around[std::countr_zero(kids)];
+            NeighbourBits<kDirs>(from, [&](int c) { return steps < g[c]; }) & children[from];
+        if (size + kDirs > stack.size()) stack.resize(2 * stack.size());
+        EachNeighbour<kDirs>([&](auto i) {
+            if (!(closer & 1u << i)) return;
+            const int child = from + Around<kDirs>().step[i];
             const int by = g[child] - steps;
             g[child] = std::int16_t(steps);
             if (Waiting(child)) open.Lower(child, by);
             parent[child] = std::int16_t(from);
-            stack.push_back(std::int16_t(child));
-        }
+            stack[size++] = std::int16_t(child);
+        });
     }
 }

@@ -28,28 +28,26 @@ class PATHSEARCH {
     int Parent(int cell) const { return parent[cell]; }
 
   private:
-    template <int kDirs> int Run(int start);
-    template <int kDirs> [[gnu::always_inline]] inline void Expand(int from);
-    template <int kDirs>
-    [[gnu::always_inline]] inline void OfferInTurn(int from, unsigned walkable);
-    inline void Meet(int cell, int from, int steps);
+    template <int kDirs, bool kNear> int Run(int start);
+    template <int kDirs, bool kNear> [[gnu::always_inline]] inline void Expand(int from);
+    template <int kDirs, bool kNear>
+    [[gnu::noinline]] void OfferInTurn(int from, unsigned walkable);
     template <int kDirs> void MarkStartExamined(int start);
-    template <int kDirs> [[gnu::noinline]] void PassDown(int from);
-    template <int kDirs> void Reroute(int cell, int from, int g);
+    template <int kDirs> [[gnu::noinline]] void PassDown(int lowered);
+    template <int kDirs> void Reroute(int cell, int from, int steps);
+    template <bool kNear> std::int32_t Estimate(int x, int y) const;
     bool Waiting(int cell) const { return stamp[cell] == stampOpen; }
     bool Expanded(int cell) const { return stamp[cell] == stampOpen + 1; }
     void NextStamps();
-    std::int32_t Estimate(int cell) const;
 
     const std::int16_t* walkLayer = nullptr;
     std::int16_t* seenLayer = nullptr;
     int goalX = 0, goalY = 0;
-    bool nearGoal = true;             // the plain squared distance, and OPEN in runs
-    std::uint16_t stampOpen = 0;      // the stamp of a waiting cell; expanded is one more
-    std::uint16_t stamp[kMapCells];   // below stampOpen: not met in this search
-    std::int16_t g[kMapCells];        // steps from the start
-    std::int16_t parent[kMapCells];   // kNone at the start
-    std::uint8_t children[kMapCells]; // an expanded cell's walkable neighbours, a bit each
-    std::vector<std::int16_t> stack;  // the cells still to pass a lowered g on
+    std::uint16_t stampOpen = 0;       // the stamp of a waiting cell; expanded is one more
+    std::uint16_t stamp[kMapCells];    // below stampOpen: not met in this search
+    std::int16_t g[kMapCells];         // steps from the start (read, unused, before a meeting)
+    std::int16_t parent[kMapCells];    // kNone at the start
+    std::uint16_t children[kMapCells]; // an expanded cell's walkable neighbours, a bit each
+    std::vector<std::int16_t> stack;   // the cells still to pass a lowered g on
     OPENLIST open;
 };
