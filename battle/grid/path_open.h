@@ -35,7 +35,7 @@ class OPENLIST {
     void Lower(int cell, std::int32_t by);
 
   private:
-    bool Filled(int r) const { return (filled[r / 64] >> (r % 64)) & 1; }
+    bool Filled(unsigned r) const { return (filled[r / 64] >> (r % 64)) & 1; }
     void Mark(int r);
     void Unmark(int r);
     void Append(int r, int cell);
@@ -65,14 +65,15 @@ inline void OPENLIST::Clear(bool runs) {
 }
 
 inline void OPENLIST::Mark(int r) {
-    filled[r / 64] |= std::uint64_t(1) << (r % 64);
-    filledWords |= std::uint64_t(1) << (r / 64);
+    filled[unsigned(r) / 64] |= std::uint64_t(1) << (unsigned(r) % 64);
+    filledWords |= std::uint64_t(1) << (unsigned(r) / 64);
     lowest = std::min(lowest, r);
 }
 
 inline void OPENLIST::Unmark(int r) {
-    filled[r / 64] &= ~(std::uint64_t(1) << (r % 64));
-    if (!filled[r / 64]) filledWords &= ~(std::uint64_t(1) << (r / 64));
+    const unsigned w = unsigned(r) / 64;
+    filled[w] &= ~(std::uint64_t(1) << (unsigned(r) % 64));
+    if (!filled[w]) filledWords &= ~(std::uint64_t(1) << w);
     if (r == lowest) lowest = RankAbove(r);
 }
 

@@ -55,15 +55,17 @@ template <int kDirs, typename VISIT> inline void EachNeighbour(VISIT visit) {
     (std::make_integer_sequence<int, kDirs>());
 }
 
-// The bits of the neighbours of `from` for which test(cell) holds. A
-// neighbour off the map is tested on some cell of the map instead (its bit
-// is left for the caller to clear).
+// The cell of neighbour i of `from` for reading: one off the map is read on
+// some cell of the map instead (its bit is for the caller to clear).
+template <int kDirs> inline int ReadableNeighbour(int from, int i) {
+    return int(std::min(unsigned(from + Around<kDirs>().step[i]), unsigned(kMapCells - 1)));
+}
+
+// The bits of the neighbours of `from` for which test(cell) holds.
 template <int kDirs, typename TEST> inline unsigned NeighbourBits(int from, TEST test) {
     unsigned bits = 0;
-    EachNeighbour<kDirs>([&](auto i) {
-        const int cell = std::clamp(from + Around<kDirs>().step[i], 0, kMapCells - 1);
-        bits |= unsigned(test(cell)) << i;
-    });
+    EachNeighbour<kDirs>(
+        [&](auto i) { bits |= unsigned(test(ReadableNeighbour<kDirs>(from, i))) << i; });
     return bits;
 }
 
@@ -162,11 +164,14 @@ template <int kDirs, bool kNear> int PATHSEARCH::Run(int start) {
 template <int kDirs, bool kNear> void PATHSEARCH::Expand(int from) {
     const std::uint16_t open0 = stampOpen;
     const int steps = g[from] + 1;
-    const unsigned walkable =
-        NeighbourBits<kDirs>(from, [&](int c) { return walkLayer[c] == kWalkable; }) &
-        Around<kDirs>().onMap[from];
-    const unsigned known = NeighbourBits<kDirs>(from, [&](int c) { return stamp[c] >= open0; });
-    const unsigned closer = NeighbourBits<kDirs>(from, [&](int c) { return steps < g[c]; });
+    unsigned walkable = 0, known = 0, closer = 0;
+    EachNeighbour<kDirs>([&](auto i) {
+        const int c = ReadableNeighbour<kDirs>(from, i);
+        walkable |= unsigned(walkLayer[c] == kWalkable) << i;
+        known |= unsigned(stamp[c] >= open0) << i;
+        closer |= unsigned(steps < g[c]) << i;
+    });
+    walkable &= Around<kDirs>().onMap[from];
     children[from] = std::uint16_t(walkable);
     if (walkable & known & closer) {
         OfferInTurn<kDirs, kNear>(from, walkable);
