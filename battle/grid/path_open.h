@@ -31,6 +31,10 @@ class OPENLIST {
     void Insert(int cell, std::int32_t f);
     // The first waiting cell, taken out of OPEN; kNone when none waits.
     int TakeFirst();
+    // In runs: the first run's rank, kRanks when none waits; and taking its
+    // first cell when the caller knows it already.
+    int FirstRank() const { return lowest; }
+    void TakeFirstOf(int r, int first);
     // A waiting cell's f goes down by `by` (above 0); it keeps its place.
     void Lower(int cell, std::int32_t by);
 
@@ -114,8 +118,12 @@ inline int OPENLIST::TakeFirst() {
         return first;
     }
     if (lowest == kRanks) return kNone;
-    const int r = lowest;
-    const int first = top[r];
+    const int first = top[lowest];
+    TakeFirstOf(lowest, first);
+    return first;
+}
+
+inline void OPENLIST::TakeFirstOf(int r, int first) {
     const int after = next[first];
     if (after == kNone) {
         Unmark(r);
@@ -123,7 +131,6 @@ inline int OPENLIST::TakeFirst() {
         top[r] = std::int16_t(after);
         if (f[after] != r) Resplit(r, -1);
     }
-    return first;
 }
 
 inline void OPENLIST::Lower(int cell, std::int32_t by) {

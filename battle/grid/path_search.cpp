@@ -146,10 +146,10 @@ template <int kDirs, bool kNear> int PATHSEARCH::Run(int start) {
     g[start] = 0;
     parent[start] = kNone;
     open.Insert(start, Estimate<kNear>(kPlaces.x[start], kPlaces.y[start]));
-    int best;
-    while ((best = open.TakeFirst()) != kNone && best != goal) {
+    int best = open.TakeFirst();
+    while (best != kNone && best != goal) {
         stamp[best] = std::uint16_t(stampOpen + 1);
-        Expand<kDirs, kNear>(best);
+        best = Expand<kDirs, kNear>(best);
     }
     MarkStartExamined<kDirs>(start);
     return best;
@@ -160,8 +160,10 @@ template <int kDirs, bool kNear> int PATHSEARCH::Run(int start) {
 // for the start: see MarkStartExamined) may be lowered. Lowering one can
 // change what the later ones are and where they go in OPEN, so then they are
 // offered one by one; otherwise each is new or left alone, and that is known
-// for all of them at once.
-template <int kDirs, bool kNear> void PATHSEARCH::Expand(int from) {
+// for all of them at once. Gives the next cell taken from OPEN: when no cell
+// was lowered and a new cell's f is not above every other, it is the newest
+// of the lowest f.
+template <int kDirs, bool kNear> int PATHSEARCH::Expand(int from) {
     const std::uint16_t open0 = stampOpen;
     const int steps = g[from] + 1;
     unsigned walkable = 0, known = 0, closer = 0;
@@ -175,11 +177,13 @@ template <int kDirs, bool kNear> void PATHSEARCH::Expand(int from) {
     children[from] = std::uint16_t(walkable);
     if (walkable & known & closer) {
         OfferInTurn<kDirs, kNear>(from, walkable);
-        return;
+        return open.TakeFirst();
     }
     const unsigned fresh = walkable & ~known;
     const int x = kPlaces.x[from], y = kPlaces.y[from];
     std::int16_t* seen = seenLayer;
+    const int waitingRank = kNear ? open.FirstRank() : 0;
+    int lowestF = OPENLIST::kRanks, newest = kNone;
     EachNeighbour<kDirs>([&](auto i) {
         if (!(fresh & 1u << i)) return;
         const int cell = from + Around<kDirs>().step[i];
@@ -187,9 +191,17 @@ template <int kDirs, bool kNear> void PATHSEARCH::Expand(int from) {
         stamp[cell] = open0;
         g[cell] = std::int16_t(steps);
         parent[cell] = std::int16_t(from);
-        open.Insert(cell,
-                    steps + Estimate<kNear>(x + StepOf<kDirs>(i).dx, y + StepOf<kDirs>(i).dy));
+        const int f =
+            steps + Estimate<kNear>(x + StepOf<kDirs>(i).dx, y + StepOf<kDirs>(i).dy);
+        open.Insert(cell, f);
+        if (f <= lowestF) {
+            lowestF = f;
+            newest = cell;
+        }
     });
+    if (!kNear || newest == kNone || lowestF > waitingRank) return open.TakeFirst();
+    open.TakeFirstOf(lowestF, newest);
+    return newest;
 }
 
 template <int kDirs, bool kNear> void PATHSEARCH::OfferInTurn(int from, unsigned walkable) {

@@ -29,7 +29,7 @@ class PATHSEARCH {
 
   private:
     template <int kDirs, bool kNear> int Run(int start);
-    template <int kDirs, bool kNear> [[gnu::always_inline]] inline void Expand(int from);
+    template <int kDirs, bool kNear> [[gnu::always_inline]] inline int Expand(int from);
     template <int kDirs, bool kNear>
     [[gnu::noinline]] void OfferInTurn(int from, unsigned walkable);
     template <int kDirs> void MarkStartExamined(int start);
