@@ -55,20 +55,6 @@ template <int kDirs, typename VISIT> inline void EachNeighbour(VISIT visit) {
     (std::make_integer_sequence<int, kDirs>());
 }
 
-// The cell of neighbour i of `from` for reading: one off the map is read on
-// some cell of the map instead (its bit is for the caller to clear).
-template <int kDirs> inline int ReadableNeighbour(int from, int i) {
-    return int(std::min(unsigned(from + Around<kDirs>().step[i]), unsigned(kMapCells - 1)));
-}
-
-// The bits of the neighbours of `from` for which test(cell) holds.
-template <int kDirs, typename TEST> inline unsigned NeighbourBits(int from, TEST test) {
-    unsigned bits = 0;
-    EachNeighbour<kDirs>(
-        [&](auto i) { bits |= unsigned(test(ReadableNeighbour<kDirs>(from, i))) << i; });
-    return bits;
-}
-
 // Each cell's column and row.
 struct PLACES {
     std::int8_t x[kMapCells], y[kMapCells];
@@ -105,7 +91,15 @@ bool FitsTheRanks(int gx, int gy) {
 
 } // namespace
 
-PATHSEARCH::PATHSEARCH() : stamp{}, g{} {
+// Each cell's gate before the search meets it, from its aMoves (a plain loop
+// over two arrays that do not overlap, which the compiler does eight at a time).
+void PATHSEARCH::MakeGates(const std::int16_t* __restrict walk, std::int16_t* __restrict out) {
+    for (int c = 0; c < kMapCells; ++c)
+        out[c] = walk[c] == kWalkable ? kUnknown : kBlocked;
+}
+
+PATHSEARCH::PATHSEARCH() : stamp{} {
+    std::fill(std::begin(gate), std::end(gate), kBlocked);
     stack.resize(kMapCells);
 }
 
@@ -124,6 +118,7 @@ int PATHSEARCH::Find(const std::int16_t* walk, std::int16_t* seen, int sx, int s
     seenLayer = seen;
     goalX = gx;
     goalY = gy;
+    MakeGates(walk, gate + kBorder);
     const bool near = FitsTheRanks(gx, gy);
     NextStamps();
     open.Clear(near);
@@ -140,10 +135,19 @@ template <bool kNear> inline std::int32_t PATHSEARCH::Estimate(int x, int y) con
         return EstimateFar(x, y, goalX, goalY);
 }
 
+// The bits of the neighbours of `from` whose gate passes test.
+template <int kDirs, typename TEST>
+inline unsigned PATHSEARCH::GateBits(int from, TEST test) const {
+    unsigned bits = 0;
+    EachNeighbour<kDirs>(
+        [&](auto i) { bits |= unsigned(test(G(from + Around<kDirs>().step[i]))) << i; });
+    return bits & Around<kDirs>().onMap[from];
+}
+
 template <int kDirs, bool kNear> int PATHSEARCH::Run(int start) {
     const int goal = CellOnMap(goalX, goalY) ? CellIndex(goalX, goalY) : kNone;
     stamp[start] = stampOpen;
-    g[start] = 0;
+    G(start) = 0;
     parent[start] = kNone;
     open.Insert(start, Estimate<kNear>(kPlaces.x[start], kPlaces.y[start]));
     int best = open.TakeFirst();
@@ -164,22 +168,14 @@ template <int kDirs, bool kNear> int PATHSEARCH::Run(int start) {
 // was lowered and a new cell's f is not above every other, it is the newest
 // of the lowest f.
 template <int kDirs, bool kNear> int PATHSEARCH::Expand(int from) {
-    const std::uint16_t open0 = stampOpen;
-    const int steps = g[from] + 1;
-    unsigned walkable = 0, known = 0, closer = 0;
-    EachNeighbour<kDirs>([&](auto i) {
-        const int c = ReadableNeighbour<kDirs>(from, i);
-        walkable |= unsigned(walkLayer[c] == kWalkable) << i;
-        known |= unsigned(stamp[c] >= open0) << i;
-        closer |= unsigned(steps < g[c]) << i;
-    });
-    walkable &= Around<kDirs>().onMap[from];
-    children[from] = std::uint16_t(walkable);
-    if (walkable & known & closer) {
-        OfferInTurn<kDirs, kNear>(from, walkable);
+    const int steps = G(from) + 1;
+    const unsigned fresh = GateBits<kDirs>(from, [](int g) { return g == kUnknown; });
+    const unsigned closer = GateBits<kDirs>(from, [&](int g) { return steps < g; });
+    if (closer & ~fresh) {
+        OfferInTurn<kDirs, kNear>(from);
         return open.TakeFirst();
     }
-    const unsigned fresh = walkable & ~known;
+    const std::uint16_t open0 = stampOpen;
     const int x = kPlaces.x[from], y = kPlaces.y[from];
     std::int16_t* seen = seenLayer;
     const int waitingRank = kNear ? open.FirstRank() : 0;
@@ -189,10 +185,9 @@ template <int kDirs, bool kNear> int PATHSEARCH::Expand(int from) {
         const int cell = from + Around<kDirs>().step[i];
         seen[cell] = kWalkable;
         stamp[cell] = open0;
-        g[cell] = std::int16_t(steps);
+        G(cell) = std::int16_t(steps);
         parent[cell] = std::int16_t(from);
-        const int f =
-            steps + Estimate<kNear>(x + StepOf<kDirs>(i).dx, y + StepOf<kDirs>(i).dy);
+        const int f = steps + Estimate<kNear>(x + StepOf<kDirs>(i).dx, y + StepOf<kDirs>(i).dy);
         open.Insert(cell, f);
         if (f <= lowestF) {
             lowestF = f;
@@ -204,17 +199,18 @@ template <int kDirs, bool kNear> int PATHSEARCH::Expand(int from) {
     return newest;
 }
 
-template <int kDirs, bool kNear> void PATHSEARCH::OfferInTurn(int from, unsigned walkable) {
-    const int steps = g[from] + 1;
-    for (; walkable; walkable &= walkable - 1) {
+template <int kDirs, bool kNear> void PATHSEARCH::OfferInTurn(int from) {
+    const int steps = G(from) + 1;
+    for (unsigned walkable = GateBits<kDirs>(from, [](int g) { return g != kBlocked; }); walkable;
+         walkable &= walkable - 1) {
         const int cell = from + Around<kDirs>().step[std::countr_zero(walkable)];
-        if (stamp[cell] >= stampOpen) {
-            if (steps < g[cell]) Reroute<kDirs>(cell, from, steps);
+        if (G(cell) != kUnknown) {
+            if (steps < G(cell)) Reroute<kDirs>(cell, from, steps);
             continue;
         }
         seenLayer[cell] = kWalkable;
         stamp[cell] = stampOpen;
-        g[cell] = std::int16_t(steps);
+        G(cell) = std::int16_t(steps);
         parent[cell] = std::int16_t(from);
         open.Insert(cell, steps + Estimate<kNear>(kPlaces.x[cell], kPlaces.y[cell]));
     }
@@ -224,7 +220,11 @@ template <int kDirs, bool kNear> void PATHSEARCH::OfferInTurn(int from, unsigned
 // (each offers it, neighbours being mutual).
 template <int kDirs> void PATHSEARCH::MarkStartExamined(int start) {
     if (walkLayer[start] != kWalkable) return;
-    const unsigned expanded = NeighbourBits<kDirs>(start, [&](int c) { return Expanded(c); });
+    unsigned expanded = 0;
+    EachNeighbour<kDirs>([&](auto i) {
+        const int c = std::clamp(start + Around<kDirs>().step[i], 0, kMapCells - 1);
+        expanded |= unsigned(Expanded(c)) << i;
+    });
     if (expanded & Around<kDirs>().onMap[start]) seenLayer[start] = kWalkable;
 }
 
@@ -232,8 +232,8 @@ template <int kDirs> void PATHSEARCH::MarkStartExamined(int start) {
 // expanded one passes it on. The expanding cell's own g is never lowered by
 // this, so its children can be listed before or after.
 template <int kDirs> void PATHSEARCH::Reroute(int cell, int from, int steps) {
-    const int by = g[cell] - steps;
-    g[cell] = std::int16_t(steps);
+    const int by = G(cell) - steps;
+    G(cell) = std::int16_t(steps);
     parent[cell] = std::int16_t(from);
     if (Waiting(cell))
         open.Lower(cell, by);
@@ -241,25 +241,24 @@ template <int kDirs> void PATHSEARCH::Reroute(int cell, int from, int steps) {
         PassDown<kDirs>(cell);
 }
 
-// Passes a lowered cell's g on to its children, depth first; a waiting cell
-// has none. Lowering one child changes neither the others' g nor, in the end,
-// OPEN (its order is the nodes' places and their f), so the children to
-// lower are found at once.
+// Passes a lowered cell's g on to its children (its walkable neighbours, all
+// known), depth first; a waiting cell has none. Lowering one child changes
+// neither the others' g nor, in the end, OPEN (its order is the nodes' places
+// and their f), so the children to lower are found at once.
 template <int kDirs> void PATHSEARCH::PassDown(int lowered) {
     std::size_t size = 0;
     stack[size++] = std::int16_t(lowered);
     while (size) {
         const int from = stack[--size];
         if (!Expanded(from)) continue;
-        const int steps = g[from] + 1;
-        const unsigned closer =
-            NeighbourBits<kDirs>(from, [&](int c) { return steps < g[c]; }) & children[from];
+        const int steps = G(from) + 1;
+        const unsigned closer = GateBits<kDirs>(from, [&](int g) { return steps < g; });
         if (size + kDirs > stack.size()) stack.resize(2 * stack.size());
         EachNeighbour<kDirs>([&](auto i) {
             if (!(closer & 1u << i)) return;
             const int child = from + Around<kDirs>().step[i];
-            const int by = g[child] - steps;
-            g[child] = std::int16_t(steps);
+            const int by = G(child) - steps;
+            G(child) = std::int16_t(steps);
             if (Waiting(child)) open.Lower(child, by);
             parent[child] = std::int16_t(from);
             stack[size++] = std::int16_t(child);

@@ -1,16 +1,18 @@
 // PATHSEARCH: the path finder's search over map cells, by the rules in
 // path_finder.h.
 //
-// Every record is kept by cell: g, the parent, the walkable neighbours it was
-// expanded with (its children), and a stamp saying whether the cell is
-// unknown, waiting or expanded in the current search. The stamps of a search
-// are two numbers past the last one's, so a new search clears nothing.
+// Every record is kept by cell: its gate (blocked, walkable and not met yet,
+// or its g once met), made from the walkable cells for each search and
+// bordered by blocked cells so that every neighbour can be read; the parent;
+// and a stamp saying whether a met cell waits or was expanded. The stamps of
+// a search are two numbers past the last one's, so they are never cleared.
 #pragma once
 
 #include "battle/grid/map_cells.h"
 #include "battle/grid/path_open.h"
 
 #include <cstdint>
+#include <climits>
 #include <vector>
 
 class PATHSEARCH {
@@ -30,24 +32,31 @@ class PATHSEARCH {
   private:
     template <int kDirs, bool kNear> int Run(int start);
     template <int kDirs, bool kNear> [[gnu::always_inline]] inline int Expand(int from);
-    template <int kDirs, bool kNear>
-    [[gnu::noinline]] void OfferInTurn(int from, unsigned walkable);
+    template <int kDirs, bool kNear> [[gnu::noinline]] void OfferInTurn(int from);
     template <int kDirs> void MarkStartExamined(int start);
     template <int kDirs> [[gnu::noinline]] void PassDown(int lowered);
     template <int kDirs> void Reroute(int cell, int from, int steps);
     template <bool kNear> std::int32_t Estimate(int x, int y) const;
+    template <int kDirs, typename TEST> unsigned GateBits(int from, TEST test) const;
+    std::int16_t& G(int cell) { return gate[kBorder + cell]; }
+    std::int16_t G(int cell) const { return gate[kBorder + cell]; }
     bool Waiting(int cell) const { return stamp[cell] == stampOpen; }
     bool Expanded(int cell) const { return stamp[cell] == stampOpen + 1; }
     void NextStamps();
+    static void MakeGates(const std::int16_t* __restrict walk, std::int16_t* __restrict out);
 
     const std::int16_t* walkLayer = nullptr;
     std::int16_t* seenLayer = nullptr;
     int goalX = 0, goalY = 0;
-    std::uint16_t stampOpen = 0;       // the stamp of a waiting cell; expanded is one more
-    std::uint16_t stamp[kMapCells];    // below stampOpen: not met in this search
-    std::int16_t g[kMapCells];         // steps from the start (read, unused, before a meeting)
-    std::int16_t parent[kMapCells];    // kNone at the start
-    std::uint16_t children[kMapCells]; // an expanded cell's walkable neighbours, a bit each
-    std::vector<std::int16_t> stack;   // the cells still to pass a lowered g on
+    std::uint16_t stampOpen = 0; // the stamp of a waiting cell; expanded is one more
+    static constexpr std::int16_t kBlocked = INT16_MIN; // below every g
+    static constexpr std::int16_t kUnknown = INT16_MAX; // above every g
+    static constexpr int kBorder = kMapCols + 1;        // reaches past every neighbour
+    // The gate of each cell and of a border round the map: kBlocked, kUnknown,
+    // or the g of a met cell (the start's even when it is not walkable).
+    std::int16_t gate[kBorder + kMapCells + kBorder];
+    std::uint16_t stamp[kMapCells];  // below stampOpen: not met in this search
+    std::int16_t parent[kMapCells];  // kNone at the start
+    std::vector<std::int16_t> stack; // the cells still to pass a lowered g on
     OPENLIST open;
 };
