@@ -242,15 +242,15 @@ template <int kDirs> void PATHSEARCH::Reroute(int cell, int from, int steps) {
 }
 
 // Passes a lowered cell's g on to its children (its walkable neighbours, all
-// known), depth first; a waiting cell has none. Lowering one child changes
-// neither the others' g nor, in the end, OPEN (its order is the nodes' places
-// and their f), so the children to lower are found at once.
+// known), depth first. A waiting cell has none, so only expanded ones go on
+// the stack. Lowering one child changes neither the others' g nor, in the
+// end, OPEN (its order is the cells' places and their f), so the children to
+// lower are found at once.
 template <int kDirs> void PATHSEARCH::PassDown(int lowered) {
     std::size_t size = 0;
     stack[size++] = std::int16_t(lowered);
     while (size) {
         const int from = stack[--size];
-        if (!Expanded(from)) continue;
         const int steps = G(from) + 1;
         const unsigned closer = GateBits<kDirs>(from, [&](int g) { return steps < g; });
         if (size + kDirs > stack.size()) stack.resize(2 * stack.size());
@@ -259,9 +259,11 @@ template <int kDirs> void PATHSEARCH::PassDown(int lowered) {
             const int child = from + Around<kDirs>().step[i];
             const int by = G(child) - steps;
             G(child) = std::int16_t(steps);
-            if (Waiting(child)) open.Lower(child, by);
             parent[child] = std::int16_t(from);
-            stack[size++] = std::int16_t(child);
+            if (Waiting(child))
+                open.Lower(child, by);
+            else
+                stack[size++] = std::int16_t(child);
         });
     }
 }
