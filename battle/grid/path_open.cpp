@@ -20,18 +20,6 @@ void OPENLIST::Resplit(int r, int highest) {
     }
 }
 
-// The lowest rank above r that has a run, or kRanks.
-int OPENLIST::RankAbove(int r) const {
-    int w = r / 64;
-    const std::uint64_t bits =
-        filled[w] & (~std::uint64_t(0) << (r % 64)) & ~(std::uint64_t(1) << (r % 64));
-    if (bits) return w * 64 + std::countr_zero(bits);
-    const std::uint64_t words = filledWords & ~((std::uint64_t(2) << w) - 1);
-    if (!words) return kRanks;
-    w = std::countr_zero(words);
-    return w * 64 + std::countr_zero(filled[w]);
-}
-
 // The highest rank below r that has a run, or -1.
 int OPENLIST::RankBelow(int r) const {
     int w = r / 64;

@@ -44,7 +44,7 @@ class OPENLIST {
     void Unmark(int r);
     void Append(int r, int cell);
     void Resplit(int r, int highest);
-    int RankAbove(int r) const;
+    int FirstFilled() const;
     int RankBelow(int r) const;
     void InsertInList(int cell);
 
@@ -78,7 +78,12 @@ inline void OPENLIST::Unmark(int r) {
     const unsigned w = unsigned(r) / 64;
     filled[w] &= ~(std::uint64_t(1) << (unsigned(r) % 64));
     if (!filled[w]) filledWords &= ~(std::uint64_t(1) << w);
-    if (r == lowest) lowest = RankAbove(r);
+    if (r == lowest) lowest = filledWords ? FirstFilled() : kRanks; // none is below r
+}
+
+inline int OPENLIST::FirstFilled() const {
+    const int w = std::countr_zero(filledWords);
+    return w * 64 + std::countr_zero(filled[w]);
 }
 
 inline void OPENLIST::Insert(int cell, std::int32_t cellF) {

@@ -78,6 +78,14 @@ std::int32_t EstimateFar(int x, int y, int gx, int gy) {
     return std::int32_t(std::min<std::int64_t>(dx * dx + dy * dy, std::int64_t(1) << 30));
 }
 
+// The squared distance from (x, y) to the goal (gx, gy).
+template <bool kNear> inline std::int32_t Estimate(int x, int y, int gx, int gy) {
+    if constexpr (kNear)
+        return (x - gx) * (x - gx) + (y - gy) * (y - gy);
+    else
+        return EstimateFar(x, y, gx, gy);
+}
+
 // Whether every f of a search towards (gx, gy) stays below OPEN's ranks: the
 // largest squared distance on the map plus the longest chain of steps.
 bool FitsTheRanks(int gx, int gy) {
@@ -127,14 +135,6 @@ int PATHSEARCH::Find(const std::int16_t* walk, std::int16_t* seen, int sx, int s
     return near ? Run<4, true>(start) : Run<4, false>(start);
 }
 
-// The squared distance to the goal.
-template <bool kNear> inline std::int32_t PATHSEARCH::Estimate(int x, int y) const {
-    if constexpr (kNear)
-        return (x - goalX) * (x - goalX) + (y - goalY) * (y - goalY);
-    else
-        return EstimateFar(x, y, goalX, goalY);
-}
-
 // The bits of the neighbours of `from` whose gate passes test.
 template <int kDirs, typename TEST>
 inline unsigned PATHSEARCH::GateBits(int from, TEST test) const {
@@ -149,7 +149,7 @@ template <int kDirs, bool kNear> int PATHSEARCH::Run(int start) {
     stamp[start] = stampOpen;
     G(start) = 0;
     parent[start] = kNone;
-    open.Insert(start, Estimate<kNear>(kPlaces.x[start], kPlaces.y[start]));
+    open.Insert(start, Estimate<kNear>(kPlaces.x[start], kPlaces.y[start], goalX, goalY));
     int best = open.TakeFirst();
     while (best != kNone && best != goal) {
         stamp[best] = std::uint16_t(stampOpen + 1);
@@ -176,7 +176,7 @@ template <int kDirs, bool kNear> int PATHSEARCH::Expand(int from) {
         return open.TakeFirst();
     }
     const std::uint16_t open0 = stampOpen;
-    const int x = kPlaces.x[from], y = kPlaces.y[from];
+    const int x = kPlaces.x[from], y = kPlaces.y[from], gx = goalX, gy = goalY;
     std::int16_t* seen = seenLayer;
     const int waitingRank = kNear ? open.FirstRank() : 0;
     int lowestF = OPENLIST::kRanks, newest = kNone;
@@ -187,7 +187,8 @@ template <int kDirs, bool kNear> int PATHSEARCH::Expand(int from) {
         stamp[cell] = open0;
         G(cell) = std::int16_t(steps);
         parent[cell] = std::int16_t(from);
-        const int f = steps + Estimate<kNear>(x + StepOf<kDirs>(i).dx, y + StepOf<kDirs>(i).dy);
+        const int f =
+            steps + Estimate<kNear>(x + StepOf<kDirs>(i).dx, y + StepOf<kDirs>(i).dy, gx, gy);
         open.Insert(cell, f);
         if (f <= lowestF) {
             lowestF = f;
@@ -212,7 +213,7 @@ template <int kDirs, bool kNear> void PATHSEARCH::OfferInTurn(int from) {
         stamp[cell] = stampOpen;
         G(cell) = std::int16_t(steps);
         parent[cell] = std::int16_t(from);
-        open.Insert(cell, steps + Estimate<kNear>(kPlaces.x[cell], kPlaces.y[cell]));
+        open.Insert(cell, steps + Estimate<kNear>(kPlaces.x[cell], kPlaces.y[cell], goalX, goalY));
     }
 }
 

@@ -36,7 +36,6 @@ class PATHSEARCH {
     template <int kDirs> void MarkStartExamined(int start);
     template <int kDirs> [[gnu::noinline]] void PassDown(int lowered);
     template <int kDirs> void Reroute(int cell, int from, int steps);
-    template <bool kNear> std::int32_t Estimate(int x, int y) const;
     template <int kDirs, typename TEST> unsigned GateBits(int from, TEST test) const;
     std::int16_t& G(int cell) { return gate[kBorder + cell]; }
     std::int16_t G(int cell) const { return gate[kBorder + cell]; }
