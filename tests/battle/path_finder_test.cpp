@@ -198,16 +198,22 @@ void ExpectLikeTheLiteralRules(MOVES& grid, int sx, int sy, int gx, int gy, int 
     }
 }
 
+// A whole map of open ground with up to 44% of its cells walls.
+Rows RandomPicture(std::mt19937& rng) {
+    const int density = int(rng() % 45);
+    Rows picture(kMapRows, std::string(kMapCols, '.'));
+    for (auto& row : picture)
+        for (char& c : row)
+            if (int(rng() % 100) < density) c = '#';
+    return picture;
+}
+
 // The battle's search against the rules as they read, on many random maps:
 // the same path and the same examined cells.
 TEST(PathFinder, AgreesWithTheLiteralRulesOnRandomMaps) {
     std::mt19937 rng(20261221);
     for (int trial = 0; trial < 2000; ++trial) {
-        const int density = int(rng() % 45);
-        Rows picture(kMapRows, std::string(kMapCols, '.'));
-        for (auto& row : picture)
-            for (char& c : row)
-                if (int(rng() % 100) < density) c = '#';
+        const Rows picture = RandomPicture(rng);
         const int sx = int(rng() % kMapCols), sy = int(rng() % kMapRows);
         const int gx = int(rng() % kMapCols), gy = int(rng() % kMapRows);
         const int eight = int(rng() % 4 != 0);
@@ -226,11 +232,7 @@ TEST(PathFinder, AgreesWithTheLiteralRulesTowardsGoalsOffTheMap) {
     std::mt19937 rng(7);
     for (auto [gx, gy] : goals)
         for (int trial = 0; trial < 20; ++trial) {
-            const int density = int(rng() % 45);
-            Rows picture(kMapRows, std::string(kMapCols, '.'));
-            for (auto& row : picture)
-                for (char& c : row)
-                    if (int(rng() % 100) < density) c = '#';
+            const Rows picture = RandomPicture(rng);
             const int sx = int(rng() % kMapCols), sy = int(rng() % kMapRows);
             Search s(picture);
             s.grid->ClearC(0);
