@@ -200,6 +200,7 @@ template <int kDirs, bool kNear> int PATHSEARCH::Expand(int from) {
     return newest;
 }
 
+// Expand's neighbours one at a time, each as the ones before it left it.
 template <int kDirs, bool kNear> void PATHSEARCH::OfferInTurn(int from) {
     const int steps = G(from) + 1;
     for (unsigned walkable = GateBits<kDirs>(from, [](int g) { return g != kBlocked; }); walkable;

@@ -5,7 +5,8 @@
 // or its g once met), made from the walkable cells for each search and
 // bordered by blocked cells so that every neighbour can be read; the parent;
 // and a stamp saying whether a met cell waits or was expanded. The stamps of
-// a search are two numbers past the last one's, so they are never cleared.
+// a search are two numbers past the last one's, so they are cleared only when
+// that count starts over.
 #pragma once
 
 #include "battle/grid/map_cells.h"
@@ -52,7 +53,8 @@ class PATHSEARCH {
     static constexpr std::int16_t kUnknown = INT16_MAX; // above every g
     static constexpr int kBorder = kMapCols + 1;        // reaches past every neighbour
     // The gate of each cell and of a border round the map: kBlocked, kUnknown,
-    // or the g of a met cell (the start's even when it is not walkable).
+    // or the g of a met cell. A start that is not walkable reads as met with
+    // g 0, which no step lowers, so it is never offered as anything.
     std::int16_t gate[kBorder + kMapCells + kBorder];
     std::uint16_t stamp[kMapCells];  // below stampOpen: not met in this search
     std::int16_t parent[kMapCells];  // kNone at the start
