@@ -200,22 +200,67 @@ void ExpectLikeTheLiteralRules(MOVES& grid, int sx, int sy, int gx, int gy, int 
     }
 }
 
+// A whole map of open ground with up to 44% of its cells walls.
+Rows RandomPicture(std::mt19937& rng) {
+    const int density = int(rng() % 45);
+    Rows picture(kMapRows, std::string(kMapCols, '.'));
+    for (auto& row : picture)
+        for (char& c : row)
+            if (int(rng() % 100) < density) c = '#';
+    return picture;
+}
+
 // The battle's search against the rules as they read, on many random maps:
 // the same path and the same examined cells.
 TEST(PathFinder, AgreesWithTheLiteralRulesOnRandomMaps) {
     std::mt19937 rng(20261221);
     for (int trial = 0; trial < 2000; ++trial) {
-        const int density = int(rng() % 45);
-        Rows picture(kMapRows, std::string(kMapCols, '.'));
-        for (auto& row : picture)
-            for (char& c : row)
-                if (int(rng() % 100) < density) c = '#';
+        const Rows picture = RandomPicture(rng);
         const int sx = int(rng() % kMapCols), sy = int(rng() % kMapRows);
         const int gx = int(rng() % kMapCols), gy = int(rng() % kMapRows);
         const int eight = int(rng() % 4 != 0);
         Search s(picture);
         s.grid->ClearC(0);
         ExpectLikeTheLiteralRules(*s.grid, sx, sy, gx, gy, eight, "trial " + std::to_string(trial));
+    }
+}
+
+// Towards a goal off the map, which is never reached, the search examines
+// every cell it can reach: goals next to the map and far from it, none whose
+// number x + 40y names a map cell.
+TEST(PathFinder, AgreesWithTheLiteralRulesTowardsGoalsOffTheMap) {
+    const std::pair<int, int> goals[] = {{40, 29}, {20, 30},    {-1, -1},     {100, 29},
+                                         {45, 40}, {-300, 400}, {2000, -2000}};
+    std::mt19937 rng(7);
+    for (auto [gx, gy] : goals)
+        for (int trial = 0; trial < 20; ++trial) {
+            const Rows picture = RandomPicture(rng);
+            const int sx = int(rng() % kMapCols), sy = int(rng() % kMapRows);
+            Search s(picture);
+            s.grid->ClearC(0);
+            ExpectLikeTheLiteralRules(*s.grid, sx, sy, gx, gy, trial % 2,
+                                      "goal " + std::to_string(gx) + "," + std::to_string(gy) +
+                                          " trial " + std::to_string(trial));
+        }
+}
+
+// One finder serves a whole battle, so nothing of an earlier search may leak
+// into a later one, however many came between. A search whose start is its
+// goal expands nothing and so examines nothing, even long after a search that
+// expanded the start's neighbours (and past the point where the finder's
+// count of searches starts over).
+TEST(PathFinder, OneFinderForManySearches) {
+    Search s({"....", "....", "...."});
+    PATHFINDER finder;
+    NODELIST away;
+    finder.FindPathToList(1, 1, 3, 2, &away, s.grid.get(), 1);
+    ASSERT_EQ(away.GetCount(), 3);
+    s.grid->ClearC(0);
+    for (int i = 0; i < 70000; ++i) {
+        NODELIST stay;
+        finder.FindPathToList(1, 1, 1, 1, &stay, s.grid.get(), 1);
+        ASSERT_EQ(stay.GetCount(), 1) << "search " << i;
+        ASSERT_EQ(s.grid->GetC(1, 1), 0) << "search " << i;
     }
 }
 
