@@ -322,11 +322,14 @@ TEST_F(QuestBattle, AWoundedHeroDrinksAndTheWizardsCastThroughTheDialogs) {
 }
 
 // The whole set: every battle of the four quests from several start ticks
-// (OM2_AUTOPLAY_STARTS, default 5), each with a fresh preset party, the table
+// (OM2_AUTOPLAY_STARTS, default 5), each with a fresh "The Fighter's Circle"
+// (the party the road plays with), the table
 // written where OM2_AUTOPLAY_REPORT names (scripts/autoplay.sh); skipped
-// without it. OM2_AUTOPLAY_QUEST (0 to 3) plays one quest only. The screen
+// without it. OM2_AUTOPLAY_QUEST (0 to 3) plays one quest only, and
+// OM2_AUTOPLAY_BATTLE (1 to 11) one battle of each quest. The screen
 // at each battle's end is kept as shots/report_qQ_bB_sS.png.
 TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
+    constexpr int kFightersCircle = 1;
     const char* path = std::getenv("OM2_AUTOPLAY_REPORT");
     if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_REPORT to a file for the table";
     const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
@@ -334,13 +337,16 @@ TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
     const char* only = std::getenv("OM2_AUTOPLAY_QUEST");
     const int first = only ? std::clamp(std::atoi(only), 0, kQuestCount - 1) : 0;
     const int last = only ? first : kQuestCount - 1;
+    const char* battle = std::getenv("OM2_AUTOPLAY_BATTLE");
+    const int firstBattle = battle ? std::clamp(std::atoi(battle), 1, kBattlesPerQuest + 1) : 1;
+    const int lastBattle = battle ? firstBattle : kBattlesPerQuest + 1;
     std::vector<BATTLERECORD> rows;
     for (int q = first; q <= last; ++q)
-        for (int b = 1; b <= kBattlesPerQuest + 1; ++b)
+        for (int b = firstBattle; b <= lastBattle; ++b)
             for (int s = 0; s < startCount; ++s) {
                 TearDown();
                 SetUp();
-                LoadBattle(q, b, 100000 + 7919 * s);
+                LoadBattle(q, b, 100000 + 7919 * s, kFightersCircle);
                 rows.push_back(Play(60));
                 const std::string shot = "report_q" + std::to_string(q + 1) + "_b" +
                                          std::to_string(b) + "_s" + std::to_string(s + 1);
@@ -352,6 +358,39 @@ TEST_F(QuestBattle, EveryBattleOfEveryQuestForTheReport) {
     for (const BATTLERECORD& r : rows)
         gameMs += r.gameMs;
     std::printf("%zu battles in %ld minutes of game time\n", rows.size(), gameMs / 60000);
+}
+
+TEST_F(QuestBattle, TheFirstTrainingOpponentIsBeatenInTheArena) {
+    LoadTraining(0, 1);
+    const BATTLERECORD r = Play(40);
+    Shot("autoplay_training_won");
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(r.quest, "Training");
+    EXPECT_EQ(r.battle, 0);
+    EXPECT_EQ(r.heroesLost, 0);
+}
+
+// The training opponents for the report: each of the 41 as the genie's
+// services offer it before a battle (opponent 10 x quest + battle - 1; the
+// last one after the last quest's tenth battle), for the quest's fresh
+// preset party, from several start ticks (OM2_AUTOPLAY_STARTS, default 5),
+// the table written where OM2_AUTOPLAY_TRAINING_REPORT names.
+TEST_F(QuestBattle, EveryTrainingOpponentForTheReport) {
+    const char* path = std::getenv("OM2_AUTOPLAY_TRAINING_REPORT");
+    if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_TRAINING_REPORT to a file for the table";
+    const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
+    const int startCount = starts ? std::max(1, std::atoi(starts)) : 5;
+    std::vector<BATTLERECORD> rows;
+    for (int opponent = 0; opponent < kTrainingOpponents; ++opponent)
+        for (int s = 0; s < startCount; ++s) {
+            TearDown();
+            SetUp();
+            const int quest = std::min(opponent / kBattlesPerQuest, kQuestCount - 1);
+            LoadTraining(quest, opponent - kBattlesPerQuest * quest + 1, 100000 + 7919 * s);
+            rows.push_back(Play(60));
+        }
+    std::ofstream(path) << ReportTable(rows);
+    std::printf("%s", ReportTable(rows).c_str());
 }
 
 } // namespace

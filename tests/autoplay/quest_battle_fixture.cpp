@@ -2,6 +2,7 @@
 
 #include "battle/screen/battle.h"
 #include "battle/screen/battle_quest.h"
+#include "battle/screen/battle_start.h"
 #include "battle/commands/command_busy.h"
 #include "battle/enemies/enemy_turn.h"
 #include "battle/commands/hero_commands.h"
@@ -142,6 +143,17 @@ LRESULT StandInBattleScreen(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Preset party `preset` led by quest `quest`'s hero, everyone at full HP.
+PARTY FreshParty(int quest, int preset) {
+    PARTY party = PresetParties[preset];
+    party.member[0] = QuestHeroes[quest];
+    for (int i = 0; i < party.MemberCount(); ++i) {
+        party.member[i].SetAlive(1);
+        party.member[i].RefillHP();
+    }
+    return party;
+}
+
 } // namespace
 
 void QuestBattleTest::SetUp() {
@@ -190,6 +202,7 @@ void QuestBattleTest::LoadBattle(int questIndex, int battle, long start, int pre
     questNumber = questIndex;
     battleNumber = battle;
     startMs = start;
+    training = false;
     plat::Clock::Get().UseVirtualTime(std::uint64_t(start));
     Random.Reseed();
     QuestProgress.SetBattle(std::uint16_t(battle));
@@ -202,13 +215,7 @@ void QuestBattleTest::LoadBattle(int questIndex, int battle, long start, int pre
     for (std::uint16_t i = 0; i < quest.GetEnemyCount(); ++i)
         quest.ResetEnemy(i);
 
-    PARTY party = PresetParties[preset];
-    party.member[0] = QuestHeroes[questNumber];
-    for (int i = 0; i < party.MemberCount(); ++i) {
-        party.member[i].SetAlive(1);
-        party.member[i].RefillHP();
-    }
-    Battle.SetParty(party);
+    Battle.SetParty(FreshParty(questNumber, preset));
     Battle.GetTurnState()->Attach(Battle.GetParty(), Battle.GetQuest());
     *Battle.GetTurnState()->GetSidePtr() = kHeroesSide;
     GameFlags.Set(flags::Phase, flags::PhaseBattle);
@@ -224,6 +231,20 @@ void QuestBattleTest::LoadBattle(int questIndex, int battle, long start, int pre
     SetTimer(hWndMain, kBattleTimer, 100, nullptr);
 }
 
+void QuestBattleTest::LoadTraining(int questIndex, int battle, long start, int preset) {
+    questNumber = questIndex;
+    battleNumber = battle;
+    startMs = start;
+    training = true;
+    plat::Clock::Get().UseVirtualTime(std::uint64_t(start));
+    GameFlags.Set(flags::QuestNumber, questIndex);
+    QuestProgress.SetBattle(std::uint16_t(battle));
+    PlayerParty = FreshParty(questIndex, preset);
+    ASSERT_EQ(StartTraining(hWndMain), 0);
+    ASSERT_EQ(GameFlags.Get(flags::Training), 1);
+    SetTimer(hWndMain, kBattleTimer, 100, nullptr);
+}
+
 BATTLERECORD QuestBattleTest::Play(int turnLimit) {
     player = std::make_unique<BATTLEPLAYER>(turnLimit, true);
     MSG m;
@@ -232,8 +253,9 @@ BATTLERECORD QuestBattleTest::Play(int turnLimit) {
         DispatchMessageA(&m);
     }
     BATTLERECORD r = player->Record();
-    r.quest = GameBuffers.pQuestTitle;
-    r.battle = battleNumber;
+    r.quest = training ? "Training" : GameBuffers.pQuestTitle;
+    r.battle = training ? TrainingOpponentIndex(questNumber, battleNumber, kTrainingOpponents)
+                        : battleNumber;
     r.startTicks = startMs;
     return r;
 }

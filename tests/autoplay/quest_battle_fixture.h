@@ -31,11 +31,17 @@ class QuestBattleTest : public ::testing::Test {
     // virtual tick count `startMs`, as when the genie opens a battle, so a
     // start gives the same battle every time.
     void LoadBattle(int quest, int battle, long startMs = 100000, int preset = 0);
+    // The training before battle `battle` (1 to 11) of quest `quest`, as the
+    // genie's services start it (its opponent 10 x quest + battle - 1 on a
+    // cell of the arena drawn from the start tick), for the same party.
+    void LoadTraining(int quest, int battle, long startMs = 100000, int preset = 0);
+    static constexpr int kTrainingOpponents = 41;
     // Lets the player play until it stops; the record of the battle.
     BATTLERECORD Play(int turnLimit);
 
     int questNumber = 0, battleNumber = 0;
     long startMs = 0;
+    bool training = false;
     // Writes the screen as BUILD/tests/autoplay/shots/NAME.png.
     static void Shot(const char* name);
 

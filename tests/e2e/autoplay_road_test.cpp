@@ -7,6 +7,8 @@
 
 #include "autoplay/game_player.h"
 
+#include "content/names.h"
+
 #include "data/game_flags.h"
 #include "data/game_records.h"
 #include "data/item_table.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -119,14 +122,17 @@ TEST(AutoplayRoad, APresetPartyWinsTheFirstBattleThroughTheRealScreens) {
         EXPECT_EQ(worn[std::size_t(hero)], name) << hero;
 }
 
+// The heroes' sides after which the player gives a battle up, ending the game.
 constexpr int kTurnLimit = 60;
 
-// Plays the first quest in order on the road from one start tick: until the
-// epilogue is won or a battle is lost three times in a row.
-std::vector<autoplay::BATTLERECORD> PlayTheFirstQuest(long start) {
+// Plays quest `quest` (0 to 3) in order on the road from one start tick:
+// until the epilogue is won, a battle is lost three times in a row or
+// `battles` have been played.
+std::vector<autoplay::BATTLERECORD> PlayTheQuest(int quest, long start, int battles = 40) {
     autoplay::GAMEPLAYER player(
-        autoplay::ROADPLAYER("The Emberfell Crown", "The Fighter's Circle", 40), kTurnLimit, start);
-    EXPECT_EQ(PlayTheGame(player, std::uint64_t(start), 2000000), 0);
+        autoplay::ROADPLAYER(kQuestTitles[quest], "The Fighter's Circle", battles), kTurnLimit,
+        start);
+    EXPECT_EQ(PlayTheGame(player, std::uint64_t(start), 4000000), 0);
     return player.Records();
 }
 
@@ -139,11 +145,11 @@ constexpr bool kUnderSanitizers = false;
 #endif
 
 // The battles come in order, each after a win or, after a loss, the same one
-// again; a run stops at the epilogue won or at three losses in a row, and
-// the party's gold is carried from battle to battle.
-TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
-    if (kUnderSanitizers) GTEST_SKIP() << "a whole quest is played in the normal build only";
-    const std::vector<autoplay::BATTLERECORD> rows = PlayTheFirstQuest(100000);
+// again; a run stops at the epilogue won, at three losses in a row, at the
+// count of battles asked for or at a battle given up (the turn limit, a
+// stall: the game ends there), and the party's gold is carried from battle
+// to battle.
+void ExpectPlayedInOrder(const std::vector<autoplay::BATTLERECORD>& rows, int limit) {
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].battle, 1);
     EXPECT_TRUE(rows[0].won);
@@ -165,28 +171,53 @@ TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
         lostInARow = rows[i].won ? 0 : lostInARow + 1;
         before = &rows[i];
     }
-    EXPECT_EQ(trainings, 1) << "battle 5 is won from this start";
+    EXPECT_LE(trainings, 1) << "one training a quest";
     const autoplay::BATTLERECORD& last = rows.back();
     // A battle given up (the turn limit, a stall) ends the game.
-    const bool givenUp = last.stalled || last.turns >= kTurnLimit;
-    EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 || givenUp || rows.size() == 40);
+    const bool givenUp = !last.won && (last.stalled || last.turns >= kTurnLimit);
+    EXPECT_TRUE((last.won && last.battle == 11) || lostInARow == 3 ||
+                int(rows.size()) - trainings == limit || givenUp);
+}
+
+TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
+    if (kUnderSanitizers) GTEST_SKIP() << "a whole quest is played in the normal build only";
+    // A whole quest takes minutes: CI plays its start, to the training and
+    // the battle after it.
+    constexpr int kBattles = 6;
+    const std::vector<autoplay::BATTLERECORD> rows = PlayTheQuest(0, 100000, kBattles);
+    ExpectPlayedInOrder(rows, kBattles);
+    int trainings = 0;
+    for (const autoplay::BATTLERECORD& r : rows) {
+        EXPECT_EQ(r.quest, kQuestTitles[0]);
+        trainings += r.training ? 1 : 0;
+    }
+    EXPECT_EQ(trainings, 1) << "battle 5 is won from this start";
     std::printf("%s", autoplay::ReportTable(rows).c_str());
 }
 
-// The report: the first quest from several start ticks (OM2_AUTOPLAY_STARTS,
-// default 5), its table written to the file OM2_AUTOPLAY_QUEST_REPORT names.
-TEST(AutoplayQuest, TheFirstQuestFromSeveralStartsForTheReport) {
+// The report: the four quests (or the one OM2_AUTOPLAY_QUEST names, 0 to 3,
+// so that the quests can be played side by side) from several start ticks
+// (OM2_AUTOPLAY_STARTS, default 5), the table written to the file
+// OM2_AUTOPLAY_QUEST_REPORT names (scripts/autoplay.sh).
+TEST(AutoplayQuest, EveryQuestFromSeveralStartsForTheReport) {
     const char* path = std::getenv("OM2_AUTOPLAY_QUEST_REPORT");
     if (!path) GTEST_SKIP() << "set OM2_AUTOPLAY_QUEST_REPORT to a file for the table";
     const char* starts = std::getenv("OM2_AUTOPLAY_STARTS");
     const int startCount = starts ? std::max(1, std::atoi(starts)) : 5;
+    const char* only = std::getenv("OM2_AUTOPLAY_QUEST");
+    const int first = only ? std::clamp(std::atoi(only), 0, 3) : 0;
+    const int last = only ? first : 3;
     std::vector<autoplay::BATTLERECORD> rows;
     long gameMs = 0;
     const auto began = std::chrono::steady_clock::now();
-    for (int s = 0; s < startCount; ++s)
-        for (const autoplay::BATTLERECORD& r : PlayTheFirstQuest(100000 + 7919L * s)) {
-            rows.push_back(r);
-            gameMs += r.gameMs;
+    for (int q = first; q <= last; ++q)
+        for (int s = 0; s < startCount; ++s) {
+            const std::vector<autoplay::BATTLERECORD> run = PlayTheQuest(q, 100000 + 7919L * s);
+            ExpectPlayedInOrder(run, 40);
+            for (const autoplay::BATTLERECORD& r : run) {
+                rows.push_back(r);
+                gameMs += r.gameMs;
+            }
         }
     const double realS =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
