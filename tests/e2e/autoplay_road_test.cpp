@@ -181,11 +181,10 @@ void ExpectPlayedInOrder(const std::vector<autoplay::BATTLERECORD>& rows, int li
 
 TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
     if (kUnderSanitizers) GTEST_SKIP() << "a whole quest is played in the normal build only";
-    // A whole quest takes minutes: CI plays its start, to the training and
-    // the battle after it.
-    constexpr int kBattles = 6;
+    constexpr int kBattles = 40;
     const std::vector<autoplay::BATTLERECORD> rows = PlayTheQuest(0, 100000, kBattles);
     ExpectPlayedInOrder(rows, kBattles);
+    EXPECT_TRUE(rows.back().won && rows.back().battle == 11) << "the epilogue is won from this start";
     int trainings = 0;
     for (const autoplay::BATTLERECORD& r : rows) {
         EXPECT_EQ(r.quest, kQuestTitles[0]);
