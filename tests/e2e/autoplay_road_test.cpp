@@ -184,7 +184,8 @@ TEST(AutoplayQuest, TheFirstQuestIsPlayedInOrderWithThePartyItLeaves) {
     constexpr int kBattles = 40;
     const std::vector<autoplay::BATTLERECORD> rows = PlayTheQuest(0, 100000, kBattles);
     ExpectPlayedInOrder(rows, kBattles);
-    EXPECT_TRUE(rows.back().won && rows.back().battle == 11) << "the epilogue is won from this start";
+    EXPECT_TRUE(rows.back().won && rows.back().battle == 11)
+        << "the epilogue is won from this start";
     int trainings = 0;
     for (const autoplay::BATTLERECORD& r : rows) {
         EXPECT_EQ(r.quest, kQuestTitles[0]);
