@@ -19,13 +19,14 @@
 #include "data/game_records.h"
 #include "data/quest_file.h"
 #include "data/random.h"
-#include "data/startup_load.h"
 #include "shell/command_ids.h"
 #include "shell/process.h"
 #include "shell/startup_bitmaps.h"
 #include "ui/bitmap_font.h"
 #include "ui/dialog_table.h"
 #include "ui/ui_fonts.h"
+
+#include "support/quest_battle.h"
 
 #include "backend/headless/headless_backend.h"
 #include "gdi/picture.h"
@@ -52,14 +53,9 @@ void LoadStartupOnce() {
     loaded = true;
     BindBitmapFonts(LoadBitmapA(nullptr, "Font"), LoadBitmapA(nullptr, "Font18g"),
                     LoadBitmapA(nullptr, "Font24"), LoadBitmapA(nullptr, "Font24g"));
-    for (const STARTUPBITMAP& b : kSheetBitmaps)
-        StartupBitmaps.*b.slot = LoadBitmapA(nullptr, b.name);
-    ASSERT_EQ(AllocGameBuffers(), 1);
-    TagTemplates();
-    AimQuestRecordsAtBuffers();
+    questbattle::BindGameSheets();
+    ASSERT_TRUE(questbattle::LoadGameData());
     AimBattleQuestAtBuffers();
-    SetGameDirectory(OM2_RUN_DIR);
-    ASSERT_EQ(LoadStartupData(nullptr), 1);
     InstallEnemyTurn();
     // The Items and Magic commands, as the game installs them.
     SetItemCommand(CH_Item);

@@ -27,6 +27,7 @@ void BindGameSheets() {
 bool LoadGameData() {
     static const bool loaded = [] {
         if (AllocGameBuffers() != 1) return false;
+        TagTemplates();
         AimQuestRecordsAtBuffers();
         SetGameDirectory(OM2_RUN_DIR);
         return LoadStartupData(nullptr) == 1;

@@ -14,9 +14,9 @@ namespace questbattle {
 // The start-up's picture sheets from the resources, as InitInstance loads
 // them, once per program.
 void BindGameSheets();
-// The game buffers, the tables, the quest files' paths and the preset
-// parties, read once per program from the run directory; false when it does
-// not hold them.
+// The game buffers, the records' templates, the tables, the quest files'
+// paths and the preset parties, read once per program from the run
+// directory as the start-up reads them; false when it does not hold them.
 bool LoadGameData();
 // Battle b (0 to 9) of quest q (0 to 3) into `battle`, drawn through `dc`;
 // false when the data or the quest file did not load.
