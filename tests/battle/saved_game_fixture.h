@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/saves/saved_game_blocks.h"
+#include "own_temp_path.h"
 #include "data/game_flags.h"
 
 #include <gtest/gtest.h>
@@ -118,9 +119,8 @@ inline void WriteAll(const std::string& path, const Bytes& bytes) {
 class SaveFolder {
   public:
     SaveFolder() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("om2_saves_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = OwnTempPath(std::string("om2_saves_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

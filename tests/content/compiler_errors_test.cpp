@@ -1,6 +1,7 @@
 // Every check of the compiler: a shipped table with one field broken gives
 // the message at that table's line, and the tool then writes nothing.
 #include "content_fixture.h"
+#include "own_temp_path.h"
 
 #include "tools/om2-data/hero_files.h"
 #include "tools/om2-data/items.h"
@@ -234,7 +235,7 @@ TEST(CompilerErrors, RowOfTheWrongWidthAndMissingColumn) {
 // The tool itself: one broken table anywhere and not a single file appears.
 TEST(CompilerErrors, NothingIsWrittenWhenACheckFails) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("om2-content-test-" + std::to_string(::getpid()));
+    fs::path root = OwnTempPath("om2-content-test");
     fs::remove_all(root);
     fs::create_directories(root / "content");
     for (const auto& e : fs::directory_iterator(OM2_CONTENT_DIR))

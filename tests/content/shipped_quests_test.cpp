@@ -3,6 +3,7 @@
 // difficulty the quests are written for; and a quest folder with a fault is
 // refused at its file.
 #include "content_fixture.h"
+#include "own_temp_path.h"
 
 #include "data/goal.h"
 #include "data/item_table.h"
@@ -166,7 +167,7 @@ TEST(ShippedQuests, ADumpListsEveryBattle) {
 
 // A copy of the shipped quests with one fault in each of two quest folders.
 TEST(ShippedQuests, AFaultInTheQuestFolderNamesItsFile) {
-    fs::path dir = fs::temp_directory_path() / ("om2_quests_" + std::to_string(::getpid()));
+    fs::path dir = OwnTempPath("om2_quests");
     fs::remove_all(dir);
     fs::copy(fs::path(OM2_CONTENT_DIR) / "quests", dir, fs::copy_options::recursive);
     std::string quest = fixture::ReadText((dir / "q1" / "quest.txt").string());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/enemy.h"
+#include "own_temp_path.h"
 #include "data/file_messages.h"
 #include "data/game_buffers.h"
 #include "data/party.h"
@@ -118,9 +119,8 @@ class FileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(AllocGameBuffers(), 1);
-        dir = std::filesystem::temp_directory_path() /
-              ("om2_files_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = OwnTempPath(std::string("om2_files_") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Messages().clear();

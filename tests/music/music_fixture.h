@@ -3,6 +3,7 @@
 #pragma once
 
 #include "music/midi_bytes.h"
+#include "own_temp_path.h"
 #include "music/midi_player.h"
 #include "music/music_log.h"
 #include "platform/mm/headless_audio.h"
@@ -68,11 +69,7 @@ class LOGCAPTURE {
 // Song files written to a temporary folder for the player to load.
 class SONGFILES {
   public:
-    SONGFILES()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("om2_music_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dir_);
-    }
+    SONGFILES() : dir_(OwnTempPath("om2_music")) { std::filesystem::create_directories(dir_); }
     ~SONGFILES() { std::filesystem::remove_all(dir_); }
     // The path stays valid as long as this object.
     const char* Write(const std::string& name, const Bytes& bytes) {

@@ -1,4 +1,5 @@
 #include "controls/file_choice.h"
+#include "own_temp_path.h"
 #include "controls_test_util.h"
 
 #include "gdi/picture.h"
@@ -21,7 +22,7 @@ class FileDialogs : public DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("om2_files_" + std::to_string(::getpid()));
+        dir_ = OwnTempPath("om2_files");
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "older");
         for (const char* f : {"camp.sav", "Dungeon.SAV", "notes.txt"})
