@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <mutex>
+#include <initializer_list>
 
 namespace w32::mm {
 
