@@ -40,14 +40,6 @@ bool Occupied(const SEENBATTLE& seen, CELL c) {
     return false;
 }
 
-const SEENFIGURE* WeakestInReach(const SEENBATTLE& seen, const SEENFIGURE& hero) {
-    const SEENFIGURE* best = nullptr;
-    for (const SEENFIGURE& e : seen.enemies)
-        if (e.alive && Reach(hero.cell, e.cell) <= hero.range && (!best || e.hp < best->hp))
-            best = &e;
-    return best;
-}
-
 // Steps on foot from the hero to stand beside `c` (figures and boxes are
 // in the way, so a thing is reached at a neighbour); -1 when out of reach.
 int StepsToReach(const std::vector<int>& steps, CELL c) {
@@ -88,7 +80,7 @@ PLAN ChooseAim(const SEENBATTLE& seen, int index) {
     const SEENFIGURE& hero = seen.heroes[std::size_t(index)];
     if (std::optional<PLAN> aid = ChooseAid(seen, index)) return *aid;
     if (std::optional<PLAN> area = ChooseAreaSpell(seen, index)) return *area;
-    const SEENFIGURE* target = WeakestInReach(seen, hero);
+    const SEENFIGURE* target = WeakestInReach(seen, hero.cell, hero.range);
     if (std::optional<PLAN> spell =
             ChooseAttackSpell(seen, index, target ? ExpectedBlow(hero, *target) : 0))
         return *spell;

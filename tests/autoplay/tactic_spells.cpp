@@ -55,13 +55,6 @@ std::optional<PLAN> PotionForAnother(const SEENBATTLE& seen, const SEENFIGURE& g
     return std::nullopt;
 }
 
-const SEENFIGURE* WeakestInReach(const SEENBATTLE& seen, CELL from, int range) {
-    const SEENFIGURE* best = nullptr;
-    for (const SEENFIGURE& e : seen.enemies)
-        if (e.alive && Reach(from, e.cell) <= range && (!best || e.hp < best->hp)) best = &e;
-    return best;
-}
-
 int EnemiesAround(const SEENBATTLE& seen, CELL centre, int radius) {
     return int(std::count_if(seen.enemies.begin(), seen.enemies.end(), [&](const SEENFIGURE& e) {
         return e.alive && Reach(centre, e.cell) <= radius;
@@ -69,6 +62,13 @@ int EnemiesAround(const SEENBATTLE& seen, CELL centre, int radius) {
 }
 
 } // namespace
+
+const SEENFIGURE* WeakestInReach(const SEENBATTLE& seen, CELL from, int range) {
+    const SEENFIGURE* best = nullptr;
+    for (const SEENFIGURE& e : seen.enemies)
+        if (e.alive && Reach(from, e.cell) <= range && (!best || e.hp < best->hp)) best = &e;
+    return best;
+}
 
 int ExpectedBlow(const SEENFIGURE& hero, const SEENFIGURE& enemy) {
     const int power = std::max(0, hero.ap);

@@ -16,6 +16,9 @@ std::optional<PLAN> ChooseAreaSpell(const SEENBATTLE& seen, int hero);
 // `blow`: what the hero's blow is worth (ExpectedBlow), 0 with nobody in reach.
 std::optional<PLAN> ChooseAttackSpell(const SEENBATTLE& seen, int hero, int blow);
 
+// The living enemy with the least HP within `range` of `from` (the reach the
+// lit cells show), or null.
+const SEENFIGURE* WeakestInReach(const SEENBATTLE& seen, CELL from, int range);
 // The HP a blow of the hero takes from the enemy on average: its Hit % of
 // the AP roll (AP to twice AP) less the enemy's DP.
 int ExpectedBlow(const SEENFIGURE& hero, const SEENFIGURE& enemy);
